@@ -1,0 +1,1 @@
+# Renders the scores and effects of content/sounds.
