@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Platform/Core/Math.h"
+#include "Platform/Render/Picture.h"
+#include "Platform/Scene/Service.h"
+
+// What the game asks of the machine, and what the machine tells it. A backend reads the requests, keeps
+// the facts true and fills in the hooks; without one they keep their defaults.
+class Device : public WorldService {
+ public:
+  static std::string_view Version();
+
+  // Facts.
+  glm::ivec2 screenSize{1280, 720};
+  glm::ivec2 largestResolution{1280, 720};
+  Vec3 gravity{0, 0, -1};
+  float Aspect() const { return float(screenSize.x) / float(screenSize.y); }
+
+  // Requests.
+  int targetFrameRate = 30;
+  int antiAliasing = 0;  // samples
+  bool neverSleep = false;
+  bool gyroscopeEnabled = false;
+  bool fullScreen = false;
+  bool quitRequested = false;
+
+  // Scales the 3D view only, relative to the first resolution requested in the run.
+  void SetResolution(glm::ivec2 size);
+  float RenderScale() const { return renderScale_; }
+
+  // Hooks.
+  std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
+  std::function<std::string()> readClipboard = [] { return std::string(); };
+  std::function<Bitmap()> captureScreen = [this] { return Bitmap::Blank(screenSize.x, screenSize.y); };
+  // Null for bytes that are no picture, or too large a one.
+  std::function<std::optional<Bitmap>(std::string_view bytes)> decodeImage = [](std::string_view) {
+    return std::optional<Bitmap>();
+  };
+  std::function<std::string(const Bitmap&)> encodeJpg = [](const Bitmap&) { return std::string(); };
+
+ private:
+  int fullWidth_ = 0;
+  float renderScale_ = 1;
+};

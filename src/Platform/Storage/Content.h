@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
+
+// Something the program cannot run without is missing or malformed. The text is one line for the player.
+class StartupError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Throws a StartupError that names the file.
+nlohmann::json ReadJsonFile(const std::filesystem::path& file);
+
+// A file of this world's content folder.
+std::filesystem::path ContentPath(const std::filesystem::path& relative);

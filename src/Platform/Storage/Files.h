@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Files {
+
+enum class Access { Everyone, OwnerOnly };
+
+// Null when the file is missing or unreadable.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+// Writes to a temporary name, flushes and renames, making the folder if need be. On failure it logs a
+// warning, returns false and leaves the previous file as it was.
+bool Replace(const std::filesystem::path& file, std::string_view bytes, Access access = Access::Everyone);
+
+}  // namespace Files

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "Platform/Scene/Service.h"
+#include "Platform/Scene/Signal.h"
+
+struct Language {
+  std::string_view code;
+  std::string_view englishName;
+  std::string_view nativeName;
+  std::string_view base;  // the language it is an overlay of, if any
+};
+
+// In the order of the settings dropdown.
+inline constexpr std::array<Language, 12> kLanguages{{
+    {"en", "English", "English"},
+    {"fr", "French", "Français"},
+    {"de", "German", "Deutsch"},
+    {"es-ES", "Spanish (Spain)", "Español"},
+    {"it", "Italian", "Italiano"},
+    {"pt-BR", "Portuguese (Brazil)", "Português (Brasil)"},
+    {"en-US", "English (United States)", "English (US)", "en"},
+    {"fr-CA", "French (Canada)", "Français (Canada)", "fr"},
+    {"ru-RU", "Russian (Russia)", "Русский"},
+    {"uk-UA", "Ukrainian (Ukraine)", "Українська"},
+    {"ja-JP", "Japanese (Japan)", "日本語"},
+    {"zh-CN", "Chinese (Simplified)", "简体中文"},
+}};
+
+// The texts of content/texts/<code>/*.json, in English until another language is chosen.
+class Localization : public WorldService {
+ public:
+  Localization();
+
+  // An unknown code loads English.
+  void SetLanguage(std::string_view code);
+  const Language& Current() const { return *language_; }
+
+  // A key the language lacks gives the English text, else the key, and is logged once.
+  std::string Text(std::string_view key);
+  const std::set<std::string>& MissingKeys() const { return missing_; }
+
+  Signal<Localization&> languageChanged;
+
+ private:
+  using Table = std::map<std::string, std::string, std::less<>>;
+
+  static void Load(std::string_view code, Table& table);
+
+  const Language* language_ = &kLanguages[0];
+  Table english_;
+  Table current_;
+  std::set<std::string> missing_;
+};
+
+// The text of `key` in the current language.
+std::string Translate(std::string_view key);

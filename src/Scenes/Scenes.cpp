@@ -1,0 +1,20 @@
+#include "Scenes/Scenes.h"
+
+#include "Platform/Audio/AudioMixer.h"
+#include "Platform/Scene/World.h"
+
+namespace {
+
+void DefineSnapshots(AudioMixer& mixer) {
+  // Effects, interface, ambience, music.
+  mixer.DefineSnapshot("TravelerChoice", {0, 0, -6, 4});
+  mixer.DefineSnapshot("General", {0, 0, 3, 4});
+  mixer.DefineSnapshot("Station", {0, 0, 6, -3});
+  mixer.DefineSnapshot("AllMute", {-80, -80, -80, -80});
+}
+
+}  // namespace
+
+void SetUpGame(World& world) {
+  DefineSnapshots(Service<AudioMixer>());
+}

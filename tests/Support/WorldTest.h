@@ -1,0 +1,11 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "Check/Sandbox.h"
+
+// A test with a running world, which fails if an error is left in `errors`.
+class WorldTest : public ::testing::Test, public Sandbox {
+ protected:
+  void TearDown() override { EXPECT_THAT(errors, ::testing::IsEmpty()); }
+};
