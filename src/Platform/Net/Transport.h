@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+using Packet = std::vector<std::uint8_t>;
+using ConnectionId = std::uint64_t;
+
+struct TransportEvent {
+  enum class Kind { Connected, Received, Disconnected };
+  Kind kind = Kind::Received;
+  ConnectionId connection = 0;  // on the server's side only
+  Packet packet;
+};
+
+// One connection to the room service. Packets arrive whole, once and in order, or the connection ends.
+class ClientTransport {
+ public:
+  virtual ~ClientTransport() = default;
+  // Answered by Connected or Disconnected.
+  virtual void Connect() = 0;
+  // Delivers what was sent, then hangs up. No event follows.
+  virtual void Disconnect() = 0;
+  virtual void Send(const Packet& packet) = 0;
+  virtual std::optional<TransportEvent> Poll() = 0;
+};
+
+// The service's side of every connection. Ids are never used twice.
+class ServerTransport {
+ public:
+  virtual ~ServerTransport() = default;
+  // Delivers what was sent, then hangs up. No event follows.
+  virtual void Disconnect(ConnectionId connection) = 0;
+  virtual void Send(ConnectionId connection, const Packet& packet) = 0;
+  virtual std::optional<TransportEvent> Poll() = 0;
+};
