@@ -1,0 +1,169 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Platform/Scene/SceneObject.h"
+
+class Animator;
+class Camera;
+class CardClass;
+class PlayerClass;
+class StationClass;
+struct Gesture;
+
+// The board camera. It sits on a rig that follows a target along the road, takes the player's taps, drags
+// and pinches, and plays the way into and out of each close-up. Each group below has its source file in
+// CameraNewControlsScript/.
+class CameraNewControlsScript : public Component {
+ public:
+  static inline thread_local Ref<CameraNewControlsScript> ccs;
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+
+  // The rig and its target.
+  void InitializeCamera();
+  void MoveCameraToStation(const Ref<StationClass>& station);
+  void MoveCameraToBatiment(const Ref<SceneObject>& batiment);
+  void CenterCamera();
+  void CenterCameraOnPlayer(const Ref<PlayerClass>& player);
+  void MoveCameraWithInterface();
+  void SaveOriginPoint();
+  void BackToOriginPoint();
+  static Vec3 GetMeanVector(const std::vector<Ref<SceneObject>>& positions);
+  void ActivateCamera(const Ref<SceneObject>& cam);
+  void DeactivateCamera(const Ref<SceneObject>& cam);
+  void DetectKeys();
+  void FindFloorAndRotation();
+  void MoveCharacter();
+  void MoveCamera();
+
+  Ref<Camera> camera;
+  Ref<SceneObject> character;  // the target
+  Ref<PlayerClass> currentPlayerClass;
+  std::vector<Vec3> controlPath, controlPathAlternative;
+  float pathPosition = 0;
+  float rayLength = 5;
+  Vec3 offset{}, floorPosition{}, originPoint{};
+
+  // The start of a day.
+  void MoveToPathJourney(int nb);
+  void StartIAGame();
+  void EndCinematicCamera() { isOnCinematic = false; }
+  void EndScriptedCamera() { isScripted = false; }
+  void FinishMoveToPath() { isBetweenJourney = isScripted = false; }
+
+  bool isScripted = false;
+  bool isOnCinematic = false;
+  bool isBetweenJourney = false;
+
+  // Zoom.
+  void ZoomAuto();
+  void BackToNormalZoom();
+  void ZoomMax();
+  void ZoomMin();
+  void FinishZoom() { isScripted = false; }
+  void ZoomAutoOnUpdateCallBack(Vec3 value);
+  // Stays three seconds on a farm or a hot spring, then ends the turn.
+  Routine ZoomCameraToBatimentCoroutine();
+  void SetJoystickSpeedWithZoom();
+
+  float zoomMin = -18, zoomMax = 0;  // the camera's local z
+  float speedZoom = 1;
+  float speedTranslationMax = 1;
+
+  // Drags and pinches.
+  void On_DragStart(Gesture& gesture);
+  void On_Drag(Gesture& gesture);
+  void On_DragEnd(Gesture& gesture);
+  void On_Pinch(Gesture& gesture);
+  void On_PinchEnd(Gesture& gesture);
+  Routine LerpCamera(float time);
+
+  bool isOnDrag = false;
+  int directionSwipe = 0;  // 0 none, 1 with the finger moving right, 2 left
+  float speed = 0;         // path fraction a second
+  Vec2 startDragPosition{};
+  Ref<SceneObject> coinToSwipe;
+
+  // Settings.
+  void SetCameraSpeedSensitivity(const Ref<SceneObject>& slider);
+  void SetEnhancedGraphics();
+
+  float speedSensitivity = 0.5f;
+  bool hdGraphics = false;
+  Ref<Component> depthOfField;
+
+  // Taps and the choice of a station.
+  void On_SimpleTap(Gesture& gesture);
+  void SimpleTapOnStationMap(const Ref<SceneObject>& button);
+  void PressOutsideCollider(const Gesture& gesture);
+  void ConfirmWendlecottAnnexeChoice(const Ref<PlayerClass>& pclass, const Ref<StationClass>& sclass);
+  // Hides the cursor and the trail and unselects every station. False when nothing was shown.
+  bool ClearSelection();
+
+  Ref<SceneObject> taptapCloudsEffect, dottedTrail;
+  Prefab dottedTrail_Prefab, groundImpactEffect, waterImpactEffect, forestImpactEffect;
+
+  // Tutorial.
+  void LaunchTutoTravelling();
+  void StopTutoTravelling() { cameraTravelling = false; }
+
+  bool cameraTravelling = false;
+  bool tutoShopDone = false, tutoCollectionDone = false, tutoRelaisDone = false, tutoAchievements = false;
+  bool firstSouvenirBought = false;
+  bool firstTimeRelais = false, firstTimeTemple = false, firstTimeRencontre = false, firstTimeRiziere = false,
+       firstTimeMontagne = false, firstTimeMer = false, firstTimeSourceChaude = false, firstTimeFerme = false;
+
+  // Entering and leaving a close-up.
+  Routine LaunchRelaisTransition();
+  Routine LaunchEchoppeTransition(std::vector<Ref<CardClass>> cards);
+  Routine LaunchTempleTransition();
+  Routine LaunchRencontreTransition(std::vector<Ref<CardClass>> cards);
+  Routine LaunchCameraPanoramaTransition(std::string name, int indice);
+  Routine HideRelais();
+  Routine HideEchoppe();
+  Routine HideTemple();
+  Routine HideRencontre();
+  void HidePanorama(const Ref<SceneObject>& bouton);
+  Routine LaunchCameraMainTransition();
+
+  // A close-up takes input: true from the end of its entry to the first leave.
+  bool isInStationEffect = false;
+
+  // Close-up roots, cameras, canvases and fades.
+  void ShowSceneStations(const std::string& stationName);
+  void HideSceneStations();
+  void TransitionCameraWhite();
+  void TransitionCameraBlack();
+  void ShowMiniMap();
+  void HideMiniMap();
+  void ShowCanvasMainCamera();
+  void HideCanvasMainCamera();
+  void ShowCanvasCameraPanoramas();
+  void HideCanvasCameraPanoramas();
+  void ShowCanvasCameraTemple();
+  void HideCanvasCameraTemple();
+  void ShowCanvasCameraRelais();
+  void HideCanvasCameraRelais();
+  void ShowCanvasCameraRencontre();
+  void HideCanvasCameraRencontre();
+
+  Ref<SceneObject> sceneRelais, sceneTemple, sceneShop, sceneRencontre, scenePanoramas;
+  Ref<SceneObject> cameraPanoramas, cameraPanoramaWendlecott, cameraEchoppe, cameraLegendaryShop,
+      cameraTemple, cameraAmulets, cameraRelais, cameraRencontre, cameraCalligraphy;
+  std::vector<Ref<SceneObject>> canvasMainCamera, canvasCameraPanoramas, canvasCameraTemple,
+      canvasCameraRelais, canvasCameraRencontre;
+  Ref<Animator> anim;  // of the current fade
+
+  // Panoramas opened from the collection or by an encounter.
+  void LaunchPan(const Ref<SceneObject>& control);
+  Routine LaunchCameraPanoramaFromCollection(std::string name, int indice);
+  Routine LaunchReturnFromPanCollectionInStation();
+  void LaunchPanRencontre(const Ref<SceneObject>& g);
+  Routine LaunchPanFromRencontre(std::string nom);
+};
