@@ -12,19 +12,22 @@
 #include "Platform/Net/Room.h"
 #include "Platform/Net/RoomListener.h"
 #include "Platform/Net/Transport.h"
+#include "Platform/Scene/Service.h"
 
 class NetworkIdentity;
 
 // The game's end of the room service: lobby, rooms and the relay of messages. It outlives the scenes.
-// Requests return at once; answers arrive through RoomListener during a later Update.
-class RoomClient {
+// Requests return at once; answers arrive through RoomListener in a later frame.
+class RoomClient : public WorldService {
  public:
   // Without a transport no server is set, and every connection fails.
   explicit RoomClient(std::unique_ptr<ClientTransport> transport = nullptr);
-  ~RoomClient();
+  ~RoomClient() override;
 
-  // Sends what the last frame queued, and dispatches what has arrived.
-  void Update();
+  // Dispatches what has arrived.
+  void BeginFrame() override;
+  // Sends what the frame has queued.
+  void EndFrame() override { Flush(); }
   // While stopped, whatever arrives waits.
   void SetMessageQueueRunning(bool running) { queueRunning_ = running; }
 
@@ -69,7 +72,7 @@ class RoomClient {
 
   // The number that goes into the envelope of each message.
   void SetTurnSource(std::function<int()> source) { turnSource_ = std::move(source); }
-  // The other peer's message that is being run, if any.
+  // The message that is being run, if any.
   const Message* CurrentMessage() const { return current_; }
 
   // What `answer` sends goes to the sender of the current message alone.
@@ -96,13 +99,13 @@ class RoomClient {
 
   struct Gap {
     std::uint32_t request;  // serial of the packet that asks
-    bool answered = false;
     std::vector<Message> held;
   };
 
   // True when this peer is among those addressed.
   bool Post(Message& message);
   void Flush();
+  void Transmit(std::vector<Message> messages);
   void Request(const Protocol::Request& request);
   void RequestRoom(const Protocol::Request& request);
   void Dispatch(const TransportEvent& event);
@@ -110,6 +113,8 @@ class RoomClient {
   void ForgetRoom();
   void Sort(const Message& message);
   void Deliver(const Message& message);
+  void Run(const Message& message, const std::function<void(const Message&)>& receiver);
+  void SwitchMaster(int id);
   void Notify(const std::function<void(RoomListener&)>& callback);
   RoomPlayer* Player(int id);
 

@@ -1,0 +1,213 @@
+#include "Backend/Net/EnetTransport.h"
+
+#include <enet/enet.h>
+
+#include <charconv>
+
+#include "Platform/Core/Log.h"
+#include "Platform/Net/Limits.h"
+
+namespace {
+
+using Kind = TransportEvent::Kind;
+using Clock = std::chrono::steady_clock;
+using Host = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
+
+// A silent peer counts as lost after between these two times: long enough to sit out a scene's loading.
+constexpr enet_uint32 kShortestTimeoutMs = 6000;
+constexpr enet_uint32 kLongestTimeoutMs = 10000;
+constexpr int kServerSocketBytes = 4 * 1024 * 1024;
+// Lets a full service still greet a newcomer and say so.
+constexpr std::size_t kSpareConnections = 32;
+constexpr auto kLookUpPause = std::chrono::seconds(1);
+
+Host OpenHost(const ENetAddress* address, std::size_t peers) {
+  static const bool kReady = enet_initialize() == 0;
+  Host host(kReady ? enet_host_create(address, peers, 1, 0, 0) : nullptr, &enet_host_destroy);
+  if (host) {
+    // Room to reassemble a packet that is somewhat too long, so that its sender can be hung up on.
+    host->maximumPacketSize = 2 * NetLimits::kPacketBytes;
+    host->maximumWaitingData = 4 * NetLimits::kPacketBytes;
+  }
+  return host;
+}
+
+void SetTimeouts(ENetPeer* peer) {
+  enet_peer_timeout(peer, 0, kShortestTimeoutMs, kLongestTimeoutMs);
+}
+
+// The packet is the peer's from here on, unless it was refused.
+ENetPacket* Queue(ENetPeer* peer, const Packet& bytes) {
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+  if (!packet || enet_peer_send(peer, 0, packet) == 0) return packet;
+  enet_packet_destroy(packet);
+  return nullptr;
+}
+
+Packet Take(ENetPacket* packet) {
+  Packet bytes(packet->data, packet->data + packet->dataLength);
+  enet_packet_destroy(packet);
+  return bytes;
+}
+
+class Client : public ClientTransport {
+ public:
+  Client(std::string name, std::uint16_t port) : name_(std::move(name)), port_(port) {}
+
+  void Connect() override {
+    Disconnect();
+    if (!address_ && Clock::now() >= nextLookUp_) LookUp();
+    if (address_) host_ = OpenHost(nullptr, 1);
+    peer_ = host_ ? enet_host_connect(host_.get(), &*address_, 1, 0) : nullptr;
+    failed_ = !peer_;
+    if (peer_) SetTimeouts(peer_);
+  }
+
+  void Disconnect() override {
+    if (peer_) {
+      enet_host_flush(host_.get());
+      enet_peer_disconnect_now(peer_, 0);
+    }
+    peer_ = nullptr;
+    host_.reset();
+    failed_ = false;
+  }
+
+  void Send(const Packet& packet) override {
+    if (peer_ && Queue(peer_, packet)) enet_host_flush(host_.get());
+  }
+
+  std::optional<TransportEvent> Poll() override {
+    if (std::exchange(failed_, false)) return TransportEvent{Kind::Disconnected};
+    if (!peer_) return std::nullopt;
+    ENetEvent event{};
+    const int result = enet_host_service(host_.get(), &event, 0);
+    if (result == 0) return std::nullopt;
+    if (event.type == ENET_EVENT_TYPE_CONNECT) return TransportEvent{Kind::Connected};
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) return TransportEvent{Kind::Received, 0, Take(event.packet)};
+    peer_ = nullptr;
+    return TransportEvent{Kind::Disconnected};
+  }
+
+ private:
+  // The look-up blocks, so its answer is kept and a failure is not retried every frame.
+  void LookUp() {
+    ENetAddress address{.port = port_};
+    if (enet_address_set_host(&address, name_.c_str()) == 0) address_ = address;
+    nextLookUp_ = Clock::now() + kLookUpPause;
+  }
+
+  std::string name_;
+  std::uint16_t port_;
+  std::optional<ENetAddress> address_;
+  Clock::time_point nextLookUp_;
+  Host host_{nullptr, &enet_host_destroy};
+  ENetPeer* peer_ = nullptr;
+  bool failed_ = false;
+};
+
+class Server : public EnetServer {
+ public:
+  explicit Server(Host host) : unsent_(host->peerCount), ids_(host->peerCount), host_(std::move(host)) {
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBytes);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBytes);
+  }
+
+  ~Server() override {
+    for (auto& [connection, peer] : peers_) enet_peer_disconnect_now(peer, 0);
+  }
+
+  std::uint16_t Port() const override { return host_->address.port; }
+
+  void Wait(std::chrono::milliseconds limit) override {
+    enet_host_flush(host_.get());
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
+    enet_socket_wait(host_->socket, &condition, static_cast<enet_uint32>(limit.count()));
+  }
+
+  // Flushed and reset at once: a peer that was expelled must not be able to keep its slot.
+  void Disconnect(ConnectionId connection) override {
+    ENetPeer* peer = Release(connection);
+    if (!peer) return;
+    enet_host_flush(host_.get());
+    enet_peer_disconnect_now(peer, 0);
+  }
+
+  void Send(ConnectionId connection, const Packet& bytes) override {
+    const auto found = peers_.find(connection);
+    if (found == peers_.end()) return;
+    std::size_t& unsent = unsent_[found->second->incomingPeerID];
+    ENetPacket* packet = unsent <= NetLimits::kUnsentBytes ? Queue(found->second, bytes) : nullptr;
+    if (!packet) {
+      Disconnect(connection);
+      dropped_.push_back(connection);
+      return;
+    }
+    unsent += bytes.size();
+    packet->userData = &unsent;
+    packet->freeCallback = [](ENetPacket* sent) {
+      *static_cast<std::size_t*>(sent->userData) -= sent->dataLength;
+    };
+  }
+
+  std::optional<TransportEvent> Poll() override {
+    if (!dropped_.empty()) {
+      const ConnectionId connection = dropped_.back();
+      dropped_.pop_back();
+      return TransportEvent{Kind::Disconnected, connection};
+    }
+    ENetEvent event{};
+    if (enet_host_service(host_.get(), &event, 0) <= 0) return std::nullopt;
+    ConnectionId& connection = ids_[event.peer->incomingPeerID];
+    if (event.type == ENET_EVENT_TYPE_RECEIVE)
+      return TransportEvent{Kind::Received, connection, Take(event.packet)};
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+      Release(connection);
+      return TransportEvent{Kind::Disconnected, connection};
+    }
+    connection = ++lastConnection_;
+    peers_[connection] = event.peer;
+    SetTimeouts(event.peer);
+    return TransportEvent{Kind::Connected, connection};
+  }
+
+ private:
+  ENetPeer* Release(ConnectionId connection) {
+    const auto node = peers_.extract(connection);
+    return node ? node.mapped() : nullptr;
+  }
+
+  // Both by the peer's slot. The host's packets count themselves off here, so it must go first.
+  std::vector<std::size_t> unsent_;
+  std::vector<ConnectionId> ids_;
+  Host host_;
+  std::unordered_map<ConnectionId, ENetPeer*> peers_;
+  std::vector<ConnectionId> dropped_;
+  ConnectionId lastConnection_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ClientTransport> MakeEnetClient(const std::string& address) {
+  if (address.empty()) return nullptr;
+  const std::size_t colon = address.rfind(':');
+  std::uint16_t port = kDefaultRoomPort;
+  if (colon != std::string::npos) {
+    const char* end = address.data() + address.size();
+    const auto [stop, error] = std::from_chars(address.data() + colon + 1, end, port);
+    if (error != std::errc() || stop != end || colon == 0) {
+      Log::Warning("The room server's address should read host:port, not \"{}\".", address);
+      return nullptr;
+    }
+  }
+  return std::make_unique<Client>(address.substr(0, colon), port);
+}
+
+std::unique_ptr<EnetServer> EnetServer::Listen(const std::string& host, std::uint16_t port) {
+  ENetAddress address{.port = port};
+  const bool known = enet_address_set_host(&address, host.c_str()) == 0;
+  Host opened =
+      known ? OpenHost(&address, NetLimits::kConnections + kSpareConnections) : Host(nullptr, nullptr);
+  if (!opened) throw std::runtime_error(fmt::format("cannot listen for rooms on {}:{} (UDP)", host, port));
+  return std::make_unique<Server>(std::move(opened));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "Platform/Net/Transport.h"
+
+inline constexpr std::uint16_t kDefaultRoomPort = 7654;
+
+// Connects to `address`, written "host" or "host:port". Null when it is empty or malformed.
+std::unique_ptr<ClientTransport> MakeEnetClient(const std::string& address);
+
+class EnetServer : public ServerTransport {
+ public:
+  // Port 0 takes any free port. Throws std::runtime_error when the address cannot be listened on.
+  static std::unique_ptr<EnetServer> Listen(const std::string& host, std::uint16_t port);
+
+  virtual std::uint16_t Port() const = 0;
+  // Sends what is queued, then sleeps until a datagram arrives or `limit` has passed.
+  virtual void Wait(std::chrono::milliseconds limit) = 0;
+};

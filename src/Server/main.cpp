@@ -1,0 +1,81 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <nlohmann/json.hpp>
+
+#include "Backend/Net/EnetTransport.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Storage/Files.h"
+#include "Server/Rooms/RoomService.h"
+
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+constexpr std::chrono::milliseconds kLongestSleep{50};
+
+struct Options {
+  std::string listen = kLoopback;
+  std::string host;
+  std::uint16_t port = kDefaultRoomPort;
+  std::filesystem::path data = "varnelo-server-data";
+};
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+std::string PublicHost(const Options& options) {
+  if (!options.host.empty()) return options.host;
+  if (options.listen != "0.0.0.0") return options.listen;
+  fmt::print("Without --host, the settings file only works on this machine.\n");
+  return kLoopback;
+}
+
+std::filesystem::path WriteClientSettings(const Options& options, const nlohmann::json& settings) {
+  const std::filesystem::path file = std::filesystem::absolute(options.data / "client-settings.json");
+  if (!Files::Replace(file, settings.dump(2) + "\n"))
+    throw std::runtime_error("cannot write " + file.string());
+  return file;
+}
+
+void ServeRooms(EnetServer& transport) {
+  RoomService rooms(transport, Protocol::kGameVersion, std::random_device()());
+  const auto start = std::chrono::steady_clock::now();
+  while (!stopRequested) {
+    rooms.Update(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    transport.Wait(kLongestSleep);
+  }
+}
+
+void Serve(const Options& options) {
+  for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
+  std::filesystem::create_directories(options.data);
+  Log::Open(options.data / "server.log");
+  const auto transport = EnetServer::Listen(options.listen, options.port);
+  const std::string host = PublicHost(options);
+
+  const nlohmann::json settings{{"rooms.address", fmt::format("{}:{}", host, transport->Port())}};
+  const std::filesystem::path file = WriteClientSettings(options, settings);
+  fmt::print("Rooms on {}:{} (UDP). To play here: varnelo --settings {}\n", options.listen, transport->Port(),
+             file.string());
+  std::fflush(stdout);
+  ServeRooms(*transport);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App app("The server for online games of Varnelo.");
+  app.set_version_flag("--version", VARNELO_VERSION);
+  app.add_option("--listen", options.listen, "Address to listen on; 0.0.0.0 opens the server to others")
+      ->capture_default_str();
+  app.add_option("--host", options.host, "Name or address at which players reach this machine");
+  app.add_option("--port", options.port, "UDP port of the rooms; 0 takes any free one")
+      ->capture_default_str();
+  app.add_option("--data", options.data, "Folder for the server's files")->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+  try {
+    Serve(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "varnelo-server: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,47 @@
+#include "Check/LocalServer.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "Platform/Storage/Files.h"
+
+LocalServer::LocalServer() {
+  Start();
+  std::optional<std::string> settings;
+  while (!(settings = Files::Read(SettingsFile()))) {
+    if (waitpid(process_, nullptr, WNOHANG) != 0) throw std::runtime_error("varnelo-server did not start");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  roomAddress_ = nlohmann::json::parse(*settings).at("rooms.address");
+}
+
+double LocalServer::PeakMemoryMb() const {
+  std::ifstream status(fmt::format("/proc/{}/status", process_));
+  for (std::string word; status >> word;) {
+    if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+  }
+  throw std::runtime_error("varnelo-server has ended");
+}
+
+void LocalServer::Start() {
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("varnelo-server");
+  process_ = fork();
+  if (process_ < 0) throw std::runtime_error("cannot start varnelo-server");
+  if (process_ > 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+  execl(program.c_str(), program.c_str(), "--port", "0", "--data", data_.Path().c_str(), nullptr);
+  _exit(127);
+}
+
+void LocalServer::Stop() {
+  kill(process_, SIGTERM);
+  waitpid(process_, nullptr, 0);
+}
