@@ -2,6 +2,7 @@
 
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Scene/World.h"
+#include "Scenes/Match/MatchScene.h"
 
 namespace {
 
@@ -17,4 +18,5 @@ void DefineSnapshots(AudioMixer& mixer) {
 
 void SetUpGame(World& world) {
   DefineSnapshots(Service<AudioMixer>());
+  world.RegisterScene("mainLocal", BuildMatchScene);
 }

@@ -1,0 +1,35 @@
+#include "Scenes/Match/MatchScene.h"
+
+#include "Scripts/PlayerPrefsScript.h"
+#include "Scripts/_Game/GameManager.h"
+#include "Scripts/_Game/PlateauManager.h"
+#include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_Game/UIManager.h"
+
+void BuildMatchScene(SceneObject& root) {
+  root.AddChild("PlayerPrefs").Add<PlayerPrefsScript>();
+  MatchScene scene{root, root.AddChild("GameManager").Add<GameManager>(),
+                   root.AddChild("PlayerManager").Add<PlayerManager>(),
+                   root.AddChild("Plateau").Add<PlateauManager>(),
+                   root.AddChild("UIManager").Add<UIManager>()};
+
+  // The pieces of the game.
+  BuildCards(scene);
+  BuildTravellers(scene);
+  BuildAudio(scene);
+  BuildRoad(scene);
+  BuildPawnTemplate(scene);
+
+  // The land and the board camera.
+
+  // The board's interface.
+
+  // Close-up scenes.
+
+  // Panels over the board and the close-ups.
+
+  // Rooms, saving and accounts.
+
+  // The interface's start begins the match, so everything else must have started before it.
+  scene.ui.Object().SetSiblingIndex(root.ChildCount() - 1);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/Scene/SceneObject.h"
+
+class CameraNewControlsScript;
+class GameManager;
+class PlateauManager;
+class PlayerManager;
+class UIManager;
+
+// The scene "mainLocal" while it is being built. Nothing has woken yet, so the controllers' static
+// instances are still empty: build functions reach them through this.
+struct MatchScene {
+  SceneObject& root;
+  GameManager& game;  // with its cards and travellers
+  PlayerManager& players;
+  PlateauManager& plateau;  // with its stations, once the road is built
+  UIManager& ui;
+  Ref<CameraNewControlsScript> camera;  // once the board camera is built
+};
+
+void BuildMatchScene(SceneObject& root);
+
+// The pieces of the scene, a source file each.
+void BuildCards(MatchScene& scene);
+void BuildTravellers(MatchScene& scene);
+void BuildAudio(MatchScene& scene);
+void BuildRoad(MatchScene& scene);
+void BuildPawnTemplate(MatchScene& scene);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Scene/SceneObject.h"
+
+// The one saved offline game.
+class SaveManager : public Component {
+ public:
+  static inline thread_local Ref<SaveManager> sm;
+
+  void SaveGame();
+  bool CheckIfSaveExists() const;
+  void DeleteSave();
+};
