@@ -104,8 +104,8 @@ class MeshBuilder {
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c) const;
   void AddFace(std::span<const Vec3> corners, Vec2 heights) const;
   void AddGrid(const Grid& grid) const;
-  void AddSharedGrid(const Grid& grid, Vec2 heights) const;
-  void AddGridCell(const Grid& grid, int row, int column, Vec2 heights) const;
+  void AddSharedGrid(const Grid& grid) const;
+  void AddGridCell(const Grid& grid, int row, int column) const;
 
   Draft* draft_;
   Mat4 matrix_{1};

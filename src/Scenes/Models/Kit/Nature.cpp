@@ -1,0 +1,157 @@
+#include "Scenes/Models/Kit.h"
+
+using namespace Palette;
+
+namespace {
+
+// One flat cushion of a pine's needles.
+void NeedlePad(MeshBuilder m, float radius) {
+  m.AnyYaw()
+      .Scaled(radius, radius, radius * 0.85f)
+      .Ink(kDeepPine, Lerp(kPine, kLeaf, 0.6f))
+      .Lathe({{0.7f, -0.14f}, {1, 0.04f}, {0.66f, 0.36f}, {0, 0.5f}}, 7);
+}
+
+void Legs(MeshBuilder m, Vec2 stance, float height, float radius) {
+  for (auto side : m.BothSides()) {
+    for (float z : {-stance.y, stance.y}) side.Rod({stance.x, 0, z}, {stance.x, height, z}, radius);
+  }
+}
+
+void Eyes(MeshBuilder m, Vec3 place, float radius) {
+  for (auto side : m.BothSides()) side.At(place).Ink(kInk).Ball(radius, 4);
+}
+
+}  // namespace
+
+void Kit::Pine(MeshBuilder m) {
+  m = m.Yaw(m.Vary(-40, 40) + (m.Chance(0.5f) ? 180 : 0));
+  const float lean = m.Vary(0.25f, 0.7f);
+  const Vec3 knee{lean, 1, 0}, neck{lean * 0.3f, 1.9f, 0.1f}, top{lean, 2.7f, 0};
+  const MeshBuilder bark = m.Ink(kTimber, kCedar);
+  bark.Tube({{0, -0.3f, 0}, knee, neck, top}, 0.2f, 0.06f, 5);
+  NeedlePad(m.At(top), m.Vary(0.7f, 0.9f));
+  for (auto [from, reach] : {std::pair{knee, Vec3(0.95f, 0.55f, -0.2f)}, {neck, Vec3(-0.85f, 0.1f, 0.1f)}}) {
+    bark.Tube({from, from + reach}, 0.07f, 0.04f, 3);
+    NeedlePad(m.At(from + reach), m.Vary(0.6f, 0.85f));
+  }
+}
+
+void Kit::Cedar(MeshBuilder m) {
+  m = m.AnyYaw();
+  const Color green = Lerp(kPine, m.Pick({kLeaf, kSea, kDeepPine}), m.Vary(0, 0.45f));
+  m.Ink(kCedar).Lathe({{0.18f, -0.5f}, {0.12f, 1}}, 4);
+  for (float tier : {0.f, 1.f, 2.f}) {
+    const MeshBuilder boughs =
+        m.Up(0.8f + tier).Yaw(tier * 25).Ink(Shade(green, 0.25f), Lerp(green, kRice, 0.45f));
+    boughs.Lathe({{1.05f - 0.22f * tier, 0}, {tier < 2 ? 0.25f : 0, 1.35f + 0.15f * tier}}, 7);
+  }
+}
+
+void Kit::LeafyTree(MeshBuilder m, Color low, Color high) {
+  m = m.AnyYaw();
+  m.Ink(kTimber).Tube({{0, -0.3f, 0}, {0.12f, 0.8f, 0}, {0, 1.9f, 0}}, 0.17f, 0.07f, 4);
+  m.Up(2.25f).Scaled(1, 0.72f, 1).Ink(Lerp(low, high, 0.3f), high).Lump(m.Vary(0.8f, 0.95f), 0.12f, 7);
+  for (auto bough : m.Around(3, 0.72f)) {
+    bough.Up(m.Vary(1.45f, 1.8f))
+        .Scaled(1, 0.7f, 1)
+        .Ink(low, Lerp(low, high, 0.8f))
+        .Lump(m.Vary(0.6f, 0.78f), 0.12f, 6);
+  }
+}
+
+void Kit::Maple(MeshBuilder m) {
+  const auto [low, high] = m.Pick<std::pair<Color, Color>>(
+      {{Shade(kVermilion, 0.2f), kMaple}, {kVermilion, kMaple}, {kMaple, kGold}, {kGold, kGlow}});
+  LeafyTree(m, low, high);
+}
+
+void Kit::BlossomTree(MeshBuilder m) {
+  LeafyTree(m, Lerp(kBlossom, kVermilion, 0.15f), Lerp(kBlossom, kSnow, 0.6f));
+}
+
+void Kit::Bamboo(MeshBuilder m, int canes) {
+  for (auto cane : m.AnyYaw().Around(canes, 0.36f)) {
+    const float height = m.Vary(2.2f, 3.3f);
+    cane = cane.Pitch(m.Vary(0, 9));
+    cane.Ink(kLeaf, kRice).Tube({{0, -0.2f, 0}, {0, height, 0}}, 0.07f, 0.035f, 4);
+    for (float share : {0.62f, 0.8f, 0.98f}) {
+      for (auto leaf : cane.Up(height * share).AnyYaw().Around(3, 0)) {
+        leaf.Pitch(m.Vary(-25, 25))
+            .Ink(m.Pick({kLeaf, kRice, kPine}))
+            .Face({{0, 0, 0}, {-0.12f, 0.06f, 0.28f}, {0, -0.08f, 0.72f}, {0.12f, 0.06f, 0.28f}});
+      }
+    }
+  }
+}
+
+void Kit::Bush(MeshBuilder m, Color leaves) {
+  m = m.AnyYaw().Ink(Shade(leaves, 0.2f), Tint(leaves, 0.2f)).Up(-0.05f);
+  m.Dome(0.5f, m.Vary(0.5f, 0.65f), 7);
+  m.At(0.48f, 0, 0).Dome(0.34f, 0.38f, 6);
+}
+
+void Kit::Tuft(MeshBuilder m, Color blades) {
+  for (float lean : {-0.24f, 0.02f, 0.26f}) {
+    const float x = lean * 0.3f;
+    m.Ink(blades, Tint(blades, 0.25f))
+        .Face({{x - 0.06f, 0, 0}, {lean, m.Vary(0.28f, 0.48f), 0.16f}, {x + 0.06f, 0, 0}});
+  }
+}
+
+void Kit::Flowers(MeshBuilder m, Color petals) {
+  Tuft(m);
+  for (auto head : m.AnyYaw().Around(3, 0.22f)) head.Up(m.Vary(0.2f, 0.36f)).Ink(petals).Disc(0.1f, 5);
+}
+
+void Kit::Rock(MeshBuilder m, float radius) {
+  m.AnyYaw()
+      .Up(radius * 0.2f)
+      .Scaled(1.15f, m.Vary(0.65f, 1), 0.9f)
+      .Faceted()
+      .Ink(kSlate, Tint(kStone, 0.35f))
+      .Lump(radius, 0.2f, 5);
+}
+
+void Kit::Pig(MeshBuilder m) {
+  m = m.Ink(kBlossom, Tint(kBlossom, 0.4f));
+  m.Up(0.3f).Scaled(1, 0.95f, 1.35f).Ball(0.22f);
+  Legs(m, {0.11f, 0.14f}, 0.2f, 0.05f);
+  m.At(0, 0.3f, 0.26f).Pitch(90).Ink(Lerp(kBlossom, kVermilion, 0.3f)).Cylinder(0.08f, 0.09f, 6);
+  for (auto side : m.BothSides()) side.At(0.11f, 0.43f, 0.16f).Pitch(30).Roll(-25).Cone(0.07f, 0, 0.15f, 4);
+  Eyes(m, {0.1f, 0.39f, 0.235f}, 0.025f);
+}
+
+void Kit::Monkey(MeshBuilder m) {
+  const MeshBuilder fur = m.Ink(Lerp(kStone, kCedar, 0.35f), Tint(kStone, 0.6f));
+  fur.Dome(0.24f, 0.46f);
+  fur.Up(0.55f).Ball(0.2f);
+  m.At(0, 0.54f, 0.12f).Scaled(1, 1, 0.75f).Ink(Lerp(kVermilion, kBlossom, 0.4f)).Ball(0.13f, 7);
+  for (auto side : fur.BothSides()) {
+    side.At(0.2f, 0.57f, 0).Ink(kBlossom).Ball(0.055f, 5);
+    side.Tube({{0.16f, 0.34f, 0}, {0.27f, 0.18f, 0.12f}, {0.1f, 0.12f, 0.26f}}, 0.06f, 0.05f, 4);
+  }
+  Eyes(m, {0.05f, 0.57f, 0.205f}, 0.02f);
+}
+
+void Kit::Crane(MeshBuilder m) {
+  for (auto side : m.BothSides()) side.Ink(kInk).Rod({0.07f, 0, 0}, {0.05f, 0.6f, 0}, 0.02f, 3);
+  m.Up(0.7f).Pitch(-20).Scaled(1, 1, 1.8f).Ink(kSnow).Ball(0.17f, 6);
+  m.At(0, 0.64f, -0.2f).Pitch(-115).Ink(kInk).Cone(0.12f, 0, 0.3f, 4);
+  m.Ink(kSnow, kInk).Tube({{0, 0.76f, 0.2f}, {0, 1, 0.34f}, {0, 1.26f, 0.28f}}, 0.06f, 0.04f, 4);
+  m.At(0, 1.3f, 0.3f).Ink(kSnow, kVermilion).Ball(0.07f, 5);
+  m.At(0, 1.29f, 0.34f).Pitch(100).Ink(kGold).Cone(0.03f, 0, 0.22f, 3);
+}
+
+void Kit::Deer(MeshBuilder m) {
+  const MeshBuilder coat = m.Ink(kPlank, Lerp(kCedar, kMaple, 0.5f));
+  Legs(coat, {0.1f, 0.27f}, 0.6f, 0.04f);
+  coat.Up(0.68f).Scaled(1, 1.05f, 2.2f).Ball(0.19f, 6);
+  coat.Tube({{0, 0.7f, 0.28f}, {0, 1.12f, 0.44f}}, 0.11f, 0.07f, 5);
+  coat.At(0, 1.15f, 0.51f).Scaled(1, 1, 1.7f).Ball(0.1f, 6);
+  m.At(0, 0.78f, -0.4f).Ink(kSnow).Ball(0.07f, 4);
+  for (auto side : m.Ink(kSand).BothSides()) {
+    side.Tube({{0.04f, 1.2f, 0.44f}, {0.18f, 1.38f, 0.4f}, {0.15f, 1.6f, 0.42f}}, 0.025f, 0.015f, 3);
+    side.Rod({0.18f, 1.38f, 0.4f}, {0.3f, 1.48f, 0.46f}, 0.018f, 3);
+  }
+}
