@@ -23,6 +23,9 @@ class Collider : public Component {
  protected:
   // The ray is in local space and keeps the world's measure, so its direction is not of unit length.
   virtual std::optional<float> IntersectLocal(const Ray& ray) const;
+
+ private:
+  size_t listedLayer_ = 0;
 };
 
 class BoxCollider : public Collider {

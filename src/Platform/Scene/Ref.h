@@ -39,6 +39,8 @@ class Referable {
  private:
   template <class T>
   friend class Ref;
+  friend class Lifecycle;
+
   RefLife* life_ = new RefLife;
 };
 

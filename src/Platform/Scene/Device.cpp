@@ -1,0 +1,11 @@
+#include "Platform/Scene/Device.h"
+
+std::string_view Device::Version() {
+  return VARNELO_VERSION;
+}
+
+void Device::SetResolution(glm::ivec2 size) {
+  if (size.x <= 0) return;
+  if (fullWidth_ == 0) fullWidth_ = size.x;
+  renderScale_ = std::min(1.f, float(size.x) / float(fullWidth_));
+}
