@@ -1,0 +1,52 @@
+# The ways in. Each target first installs whatever packages this machine lacks.
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+BIN := build/release
+JOBS := $(shell nproc)
+SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
+SOAK_MODES := computers solo pass two monkey tutorial resume expansion online online-faults
+SOAK_MATCHES := 8
+FUZZ_SECONDS := 300
+
+.PHONY: run server build test sanitize fuzz lint check-format format packages
+
+run: build/release/build.ninja
+	cmake --build $(BIN) --target varnelo
+	$(BIN)/varnelo $(ARGS)
+
+server: build/release/build.ninja
+	cmake --build $(BIN) --target varnelo-server
+	$(BIN)/varnelo-server $(ARGS)
+
+build: build/release/build.ninja
+	cmake --build $(BIN) --target varnelo varnelo-server varnelo-check
+
+test: build/release/build.ninja
+	cmake --build $(BIN)
+	ctest --test-dir $(BIN) -j$(JOBS) --output-on-failure --progress
+	set -e; for mode in $(SOAK_MODES); do \
+	  echo "soak $$mode"; $(BIN)/varnelo-check soak --mode $$mode --matches $(SOAK_MATCHES) --seed 1; \
+	done
+
+sanitize: build/sanitize/build.ninja
+	cmake --build build/sanitize --target varnelo-tests
+	ctest --test-dir build/sanitize -j$(JOBS) --output-on-failure --progress
+
+fuzz: build/fuzz/build.ninja
+	cmake --build build/fuzz --target $(patsubst tests/Fuzz/%.cpp,fuzz-%,$(wildcard tests/Fuzz/*.cpp))
+	cd build/fuzz && ls fuzz-* | xargs -P$(JOBS) -I{} ./{} -max_total_time=$(FUZZ_SECONDS) -verbosity=0
+
+lint: check-format build/lint/build.ninja
+	run-clang-tidy-19 -p build/lint -quiet -j$(JOBS)
+
+check-format: packages
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+
+format: packages
+	@clang-format-19 -i $(SOURCES)
+
+build/%/build.ninja: CMakePresets.json | packages
+	cmake --preset $*
+
+packages:
+	@tools/install-packages.sh
