@@ -51,7 +51,7 @@ class CharacterClass : public Component {
   int pieces = 0;  // starting coins
   Picture image, portrait, collectionportrait;
   Prefab modele;
-  std::string pouvoirDescription;  // a text key
+  std::string pouvoirDescription, pouvoirSummary;  // text keys: the power in full, and in a few words
   Picture pouvoirIcon;
 };
 

@@ -104,6 +104,10 @@ class UIManager : public Component {
   void ShowPowerText(const Ref<SceneObject>& bloc);
   void ShowHelpSelectionPersoOrlevant();
   void ShowHelpSelectionPersoLunedrix();
+  // The waiting row, which takes the place of the stands. Its slots count from 1.
+  void ShowWaitingRow();
+  void FillWaitingSlot(int slot, const Ref<CharacterClass>& traveller, const std::string& label);
+  int FirstFreeWaitingSlot(int from) const;  // 0 when there is none
 
   Ref<SceneObject> sceneChoixPersonnage, youChoose_feedback;
   Ref<PlayerClass> currentPlayerVoyageurSelection;
@@ -136,8 +140,10 @@ class UIManager : public Component {
   void SetAnnaibitoPanel(const Ref<PlayerClass>& p, const Ref<CardClass>& c);
   void SelectAnnaibitoPanorama(const std::string& panoramaname);
   void CloseAnnaibitoPanel();
+  void SetCharacterPanel(const Ref<PlayerClass>& owner);
 
   Ref<SceneObject> characterPouvoir_Panel, annaibito_Panel;
+  Ref<CardClass> cardClassSetCharacterPanel;  // the meal on offer
   std::vector<Ref<CardClass>> saveRencontreToggle;
 
   // Inn.
@@ -239,13 +245,33 @@ class UIManager : public Component {
   void FriendshipAmuletAction(const Ref<PlayerClass>& player);
   void HospitalityAmuletAction(const Ref<PlayerClass>& player);
   void CanceledAmuletUse(const Ref<PlayerClass>& player);
-  void InitAmuletsPlayerPanel();
-  void SelectAmulet(const Ref<SceneObject>& button);
+  // AmuletPanelScript lays the player's amulets out and sets `amuletSelected`.
+  void InitAmuletsPlayerPanel() {}
+  void SelectAmulet(const Ref<SceneObject>& /*button*/) {}
 
   Ref<SceneObject> amuletPlayerButton;
   std::string amuletSelected;
 
  private:
+  // Traveller choice.
+  void OpenChoiceScene();
+  void RetireOfferedTravellers();
+  void OfferOnStands(const Ref<CharacterClass>& left, const Ref<CharacterClass>& right);
+  void AnnounceAllTravellers();
+  void DealTraveller(const Ref<PlayerClass>& computer);
+  void SendOnlineChoice(const std::string& name);
+
+  bool isOfferOpen_ = false;
+
+  // Power panels.
+  Ref<SceneObject> OpenPowerPanel(std::string_view traveller);
+  bool IsPowerPanelOpen(std::string_view traveller) const;
+  void KeepEncounter(size_t kept);
+  Routine LeaveInnAfterFreeMeal();
+
+  bool mayConfirmPower_ = false;
+  Ref<PlayerClass> guidedPlayer_;
+
   // Hand-over.
   bool finalScoringDone_ = false;
 };
