@@ -69,7 +69,8 @@ class Transition : public Component {
   Vec2 hiddenOffset;
 
  private:
-  double changedAt_ = -1;
+  double arrivedAt_ = -1;
+  double leftAt_ = -1;
   long drawnInFrame_ = -100;
   bool shown_ = false;
 };

@@ -68,6 +68,7 @@ class Slider : public Control {
   float minValue = 0;
   float maxValue = 1;
   bool wholeNumbers = false;
+  float margin = 0;  // units at each end that the handle does not travel
   Ref<Image> fill;
   Ref<RectTransform> handle;
   Signal<float> onValueChanged;
@@ -140,6 +141,7 @@ class InputField : public Control {
   Signal<> onSubmit;                     // on Enter, after onEndEdit
 
  private:
+  void SettleCaret();
   void Press(Key key);
   void Insert(std::string_view typed);
   void Erase(size_t from, size_t to);

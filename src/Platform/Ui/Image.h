@@ -19,6 +19,7 @@ class Image : public Graphic {
 
   Picture picture;
   bool keepAspect = false;  // and then nothing is drawn without a picture
+  bool covers = false;      // keeps its aspect by cropping instead
   // Nine-slice: the width, in units, of the rim that does not stretch. The picture has two pixels a unit.
   float border = 0;
   float fillAmount = 1;

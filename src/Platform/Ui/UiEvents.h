@@ -24,7 +24,7 @@ class UiEvents : public WorldService {
   // The box around an element in window pixels; none when it is on no canvas, or behind the camera.
   static std::optional<Rect> ScreenRect(const SceneObject& element);
 
-  // The usable control under the mouse, as of the last move or drawing.
+  // The usable control under the mouse, as of the last drawing.
   Ref<Control> Hovered() const { return hovered_; }
   void RefreshHover();
   bool IsPressed(const Control& control) const;

@@ -11,6 +11,7 @@ class Text;
 class ChangeTextDynamicScript : public Component {
  public:
   void Start() override;
+  void OnDestroy() override;
 
   void OnChangeLanguage(Localization& localization);
   // Shows the text of `key` now, and again after every change of language.

@@ -12,6 +12,7 @@ class Text;
 class SetLocalizationTextScript : public Component {
  public:
   void Start() override;
+  void OnDestroy() override;
 
   void OnChangeLanguage(Localization& localization);
   // Shows other keys until the next change of language.
