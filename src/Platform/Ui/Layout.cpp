@@ -193,15 +193,16 @@ Frame RootFrame(const Canvas& canvas) {
 
 std::vector<Canvas*> VisibleCanvases() {
   const Ref<Camera> camera = Camera::Top();
-  std::vector<Canvas*> canvases;
-  for (Canvas* canvas : LiveSet<Canvas>::All()) {
-    if (!canvas->inWorld || (camera && IsSeen(*canvas, *camera))) canvases.push_back(canvas);
-  }
-  std::ranges::stable_sort(canvases, {}, [&](const Canvas* canvas) {
+  const auto rank = [&](const Canvas* canvas) {
     if (!canvas->inWorld) return std::tuple(2, canvas->sortOrder, 0.f);
     const float distance = glm::distance(canvas->Object().Position(), camera->Object().Position());
     return std::tuple(int(canvas->alwaysOnTop), canvas->sortOrder, -distance);
-  });
+  };
+  std::vector<Canvas*> canvases;
+  for (Canvas* canvas : LiveSet<Canvas>::All()) {
+    if (canvas->inWorld && !(camera && IsSeen(*canvas, *camera))) continue;
+    canvases.insert(std::ranges::upper_bound(canvases, rank(canvas), {}, rank), canvas);
+  }
   return canvases;
 }
 

@@ -56,7 +56,8 @@ void Painter::Context::ClipTo(const Frame& frame, bool round) {
     const float angle = kTurn * float(i) / kRoundMaskSides;
     return frame.rect.At(Vec2(std::cos(angle), std::sin(angle)) * 0.5f + 0.5f);
   };
-  for (int i = 0; i < (round ? kRoundMaskSides : 4); ++i) clip.push_back(Edge(frame, corner(i), corner(i + 1)));
+  for (int i = 0; i < (round ? kRoundMaskSides : 4); ++i)
+    clip.push_back(Edge(frame, corner(i), corner(i + 1)));
 }
 
 void Painter::Paint(const Image& image, Frame frame, Context context) {
@@ -82,7 +83,9 @@ void Painter::Paint(const Image& image, Frame frame, Context context) {
 // Each half of the dial is convex, and so can be cut out by two edges.
 void Painter::PaintClockwise(const Image& image, const Frame& frame, const Context& context) {
   const Vec2 center = frame.rect.Center();
-  const auto hand = [&](float turns) { return center + Vec2(std::sin(turns * kTurn), std::cos(turns * kTurn)) * 100.f; };
+  const auto hand = [&](float turns) {
+    return center + Vec2(std::sin(turns * kTurn), std::cos(turns * kTurn)) * 100.f;
+  };
   for (const float from : {0.f, 0.5f}) {
     if (image.fillAmount <= from) break;
     Context half = context;
@@ -114,7 +117,8 @@ void Painter::Paint(Text& text, Frame frame, const Context& context) {
   const float density = TextDensity(frame);
   const std::string language(Service<Localization>().Current().code);
   const TextImage& image = text.Rendered(
-      {text.text, text, Vec3(text.color), glm::round(frame.rect.Size()), density, language, text.caret}, assets_);
+      {text.text, text, Vec3(text.color), glm::round(frame.rect.Size()), density, language, text.caret},
+      assets_);
   if (!image.bitmap) return;
 
   const Vec2 topLeft = frame.rect.At({0, 1}) + Vec2(image.offset.x, -image.offset.y) / density;
@@ -139,11 +143,11 @@ void Painter::AddQuad(const Picture& picture, const Frame& frame, Rect part, con
   if (frame.rect.Size().x <= 0 || frame.rect.Size().y <= 0) return;
   std::vector<UiVertex> polygon;
   polygon.reserve(4);
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
     const Vec2 uv = part.At(corner);
     polygon.push_back({frame.ToCanvas(frame.rect.At(corner)), {uv.x, 1 - uv.y}, context.tint});
   }
-  for (const Vec3 edge : context.clip) Cut(polygon, edge);
+  for (const Vec3& edge : context.clip) Cut(polygon, edge);
   if (polygon.size() < 3) return;
 
   if (out_.batches.empty() || out_.batches.back().picture != picture) {

@@ -71,7 +71,7 @@ std::optional<Rect> UiEvents::ScreenRect(const SceneObject& element) {
   const Canvas& canvas = *Layout::CanvasOf(element);
   constexpr float kFar = std::numeric_limits<float>::max();
   Rect box{Vec2(kFar), Vec2(-kFar)};
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
     const std::optional<Vec2> point = Layout::CanvasToScreen(canvas, frame->ToCanvas(frame->rect.At(corner)));
     if (!point) return std::nullopt;
     box = {glm::min(box.min, *point), glm::max(box.max, *point)};
@@ -99,7 +99,8 @@ void UiEvents::RefreshHover() {
 }
 
 bool UiEvents::IsPressed(const Control& control) const {
-  return std::ranges::any_of(grips_, [&](const auto& grip) { return grip.second.control.Pointer() == &control; });
+  return std::ranges::any_of(grips_,
+                             [&](const auto& grip) { return grip.second.control.Pointer() == &control; });
 }
 
 void UiEvents::Focus(Ref<InputField> field) {
@@ -186,7 +187,8 @@ bool UiEvents::Type(const InputEvent& event) {
 
 // The next field of the same canvas that a pointer could reach.
 void UiEvents::FocusNext() {
-  std::vector<Ref<InputField>> fields = Layout::CanvasOf(focused_->Object())->Object().GetAllInTree<InputField>();
+  std::vector<Ref<InputField>> fields =
+      Layout::CanvasOf(focused_->Object())->Object().GetAllInTree<InputField>();
   std::ranges::rotate(fields, std::ranges::find(fields, focused_));
   for (const Ref<InputField>& field : fields) {
     const std::optional<Rect> box = ScreenRect(field->Object());
