@@ -1,0 +1,105 @@
+#include "Backend/Window/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "Platform/Core/Log.h"
+#include "Platform/Render/Picture.h"
+#include "Platform/Storage/Content.h"
+
+namespace {
+
+constexpr glm::ivec2 kSmallest{640, 360};
+
+// Without a display the library quietly takes a driver that shows nothing. That is only wanted if asked for.
+bool ShowsNothing() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+SDL_Window* Open(glm::ivec2 size) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  return SDL_CreateWindow("Varnelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+}  // namespace
+
+Window::Video::Video(Kind kind) {
+  if (kind == Kind::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw StartupError(fmt::format("There is no display: {}.", SDL_GetError()));
+  if (kind == Kind::Desktop && ShowsNothing()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw StartupError("There is no display to open a window on.");
+  }
+}
+
+Window::Video::~Video() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(Kind kind, glm::ivec2 size)
+    : kind_(kind),
+      video_(kind),
+      window_(Open(size), SDL_DestroyWindow),
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
+  if (!context_) throw StartupError(fmt::format("OpenGL ES 3 is not available: {}.", SDL_GetError()));
+  if (kind == Kind::Offscreen) return;
+  Log::Debug("Drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
+  SDL_GL_SetSwapInterval(1);
+}
+
+glm::ivec2 Window::PixelSize() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+Vec2 Window::PixelsPerPoint() const {
+  glm::ivec2 points;
+  SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+  return Vec2(PixelSize()) / Vec2(glm::max(points, 1));
+}
+
+glm::ivec2 Window::DesktopSize() const {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) != 0) return PixelSize();
+  return Vec2(mode.w, mode.h) * PixelsPerPoint();
+}
+
+bool Window::IsMinimised() const {
+  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+  if (std::exchange(fullScreen_, fullScreen) == fullScreen) return;
+  SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.pixels.data()), icon.width, icon.height,
+                                         32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window_.get(), surface);
+  SDL_FreeSurface(surface);
+}
+
+void Window::Present() {
+  if (kind_ == Kind::Offscreen) return glFinish();
+  SDL_GL_SwapWindow(window_.get());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Core/Math.h"
+
+struct Bitmap;
+struct SDL_Window;
+
+// A window with a current OpenGL ES 3 context.
+class Window {
+ public:
+  enum class Kind { Desktop, Offscreen };
+
+  // Throws a StartupError when there is no display or no OpenGL ES 3.
+  Window(Kind kind, glm::ivec2 size);
+
+  glm::ivec2 PixelSize() const;
+  // Window pixels to each of the points in which the system reports the mouse.
+  Vec2 PixelsPerPoint() const;
+  glm::ivec2 DesktopSize() const;
+  bool IsMinimised() const;
+
+  void SetFullScreen(bool fullScreen);
+  void SetIcon(const Bitmap& icon);
+  // Shows what was drawn; off screen, waits until it has been drawn.
+  void Present();
+
+ private:
+  struct Video {
+    explicit Video(Kind kind);
+    ~Video();
+  };
+
+  Kind kind_;
+  Video video_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  std::unique_ptr<void, void (*)(void*)> context_;
+  bool fullScreen_ = false;
+};

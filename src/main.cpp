@@ -1,0 +1,56 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "Backend/Net/EnetTransport.h"
+#include "Backend/Storage/KeyringStore.h"
+#include "Backend/Window/Application.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Net/RoomClient.h"
+#include "Platform/Scene/Device.h"
+#include "Platform/Scene/World.h"
+#include "Platform/Storage/Settings.h"
+#include "Scenes/Scenes.h"
+
+namespace {
+
+void ProvideServices(const Settings& settings) {
+  Provide<ProtectedStore>(std::make_unique<KeyringStore>());
+  Provide(std::make_unique<RoomClient>(MakeEnetClient(settings.Text("rooms.address"))));
+}
+
+void Play(const std::string& settingsFile) {
+  const Folders folders = Folders::ForUser();
+  Log::Open(folders.state / "varnelo.log");
+  Log::Debug("Varnelo {}", Device::Version());
+
+  World world(folders, std::random_device()());
+  if (!settingsFile.empty()) Service<Settings>().Override(settingsFile);
+  ProvideServices(Service<Settings>());
+  SetUpGame(world);
+
+  Application application(world);
+  world.LoadScene("splash");
+  application.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App arguments("Varnelo: a quiet journey along an old road.", "varnelo");
+  std::string settingsFile;
+  arguments.set_version_flag("--version", fmt::format("Varnelo {}", Device::Version()));
+  arguments.add_option("--settings", settingsFile, "A JSON file of addresses, ids and credentials")
+      ->type_name("FILE");
+  CLI11_PARSE(arguments, argc, argv);
+
+  try {
+    Play(settingsFile);
+  } catch (const std::exception& failure) {
+    Log::Debug("Stopped: {}", failure.what());
+    fmt::print(stderr, "varnelo: {}\n", failure.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+// Prints a row of "name value" for each figure. Returns the exit status.
+int RunBench();
+
+// For the sources that measure.
+namespace Bench {
+
+void Report(std::string_view name, double value);
+double Milliseconds(const std::function<void()>& work);
+double Median(std::vector<double> samples);
+double ResidentMegabytes();
+
+}  // namespace Bench

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+class Tour;
+
+// A chapter is one function in a source file of this folder, and one row here.
+struct Chapter {
+  std::string_view name;
+  void (*play)(Tour& tour);
+};
+
+void TourPrint(Tour& tour);
+
+inline constexpr Chapter kChapters[] = {
+    {"print", TourPrint},
+};
