@@ -210,6 +210,7 @@ class UIManager : public Component {
   void SetLeaderboardAchievement();
   void CloseAchievementPanel();
   void CloseClassementPanel();
+  Ref<PlayerClass> PlayerOfMedallion(std::string_view name) const;  // "Player2_Infos"
 
   Ref<SceneObject> collection_Panel, achievements_Panel, classement_Panel;
 
@@ -271,6 +272,9 @@ class UIManager : public Component {
 
   bool mayConfirmPower_ = false;
   Ref<PlayerClass> guidedPlayer_;
+
+  // Collection and objectives.
+  Ref<SceneObject> ZoomImage() const;
 
   // Hand-over.
   bool finalScoringDone_ = false;

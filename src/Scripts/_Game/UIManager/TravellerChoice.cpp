@@ -153,12 +153,9 @@ void UIManager::SetVoyageurPanel_New() {
   OfferOnStands(offered[0], offered[1]);
 
   if (GameManager::gm->onlineGame || Prefs::GetInt("nbJoueurs") <= 1) return;
-  // Counted among the humans who choose, so that the first of them is always player 1.
-  const auto choosers = std::ranges::count_if(
-      players.players, [](const Ref<PlayerClass>& player) { return !player->isIA && !player->isNeutre; });
   youChoose_feedback->SetActive(true);
   youChoose_feedback->Find<Text>("Image/Text")->text =
-      fmt::format("{}{}{}", Translate("TextKeys.Z.Player"), choosers - std::ssize(waiting) + 1,
+      fmt::format("{}{}{}", Translate("TextKeys.Z.Player"), players.howManyPlayers - std::ssize(waiting) + 1,
                   Translate("TextKeys.Z.HasToChoose"));
 }
 

@@ -1,0 +1,33 @@
+#include "Scripts/_Game/CardCollectionScript.h"
+
+#include "Platform/Animation/Tween.h"
+
+void CardCollectionScript::Awake() {
+  oldParent = Object().Parent();
+  // Taken once: a card tapped on its way back is not at its place yet.
+  myPosition = Object().Position();
+  isZoomed = false;
+}
+
+void CardCollectionScript::SelectCollectionCard() {
+  const bool wasZoomed = isZoomed;
+  const Ref<SceneObject> anchor = FindObject(kAnchor);
+  ReturnCardsUnder(*anchor);
+  if (wasZoomed) return;
+  isZoomed = true;
+  Travel(*anchor, anchor->Position(), kZoom);
+}
+
+void CardCollectionScript::ReturnCardsUnder(const SceneObject& anchor) {
+  for (const Ref<SceneObject>& child : anchor.Children()) {
+    const Ref<CardCollectionScript> card = child->Get<CardCollectionScript>();
+    card->isZoomed = false;
+    card->Travel(*card->oldParent, card->myPosition, 1);
+  }
+}
+
+void CardCollectionScript::Travel(SceneObject& parent, Vec3 position, float scale) {
+  Object().SetParent(parent);
+  Tween::ScaleTo(Object(), Vec3(scale), {.time = kSeconds});
+  Tween::MoveTo(Object(), position, {.time = kSeconds});
+}

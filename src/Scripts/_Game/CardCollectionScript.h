@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Platform/Scene/SceneObject.h"
+
+// A card of the collection view that a tap brings to the middle of the screen, and the next puts back.
+class CardCollectionScript : public Component {
+ public:
+  static constexpr const char* kAnchor = "Card_Zoom_Center";
+  static constexpr float kZoom = 3;
+  static constexpr float kSeconds = 0.5f;
+
+  void Awake() override;
+
+  void SelectCollectionCard();
+  static void ReturnCardsUnder(const SceneObject& anchor);
+
+  Vec3 myPosition{};
+  Ref<SceneObject> oldParent;
+  bool isZoomed = false;
+
+ private:
+  void Travel(SceneObject& parent, Vec3 position, float scale);
+};
