@@ -268,7 +268,6 @@ class UIManager : public Component {
   Ref<SceneObject> OpenPowerPanel(std::string_view traveller);
   bool IsPowerPanelOpen(std::string_view traveller) const;
   void KeepEncounter(size_t kept);
-  Routine LeaveInnAfterFreeMeal();
 
   bool mayConfirmPower_ = false;
   Ref<PlayerClass> guidedPlayer_;

@@ -168,16 +168,11 @@ void UIManager::SelectYesQuillon() {
   PlayerManager::pmscript->AddCardToCollection(owner, meal);
   saveRepasToggle = nullptr;
   CloseCharacterPouvoirPanel();
-  StartRoutine(LeaveInnAfterFreeMeal());
-}
 
-// The offer is made as he sets off, so it can be taken before the inn is on screen.
-Routine UIManager::LeaveInnAfterFreeMeal() {
-  co_await Until{[] { return CameraNewControlsScript::ccs->isInStationEffect; }};
   GameManager& game = *GameManager::gm;
   if (!game.savedRepas.empty()) game.Send("UpdateRepasCards", To::Others, IdsOf(game.savedRepas));
   StartRoutine(CameraNewControlsScript::ccs->HideRelais());
-  if (!game.onlineGame) co_return;
+  if (!game.onlineGame) return;
   game.UpdateCardsDecks();
   TimerScript::tm->ResetTurnTimer();
   MaskActionPanel();
