@@ -103,7 +103,11 @@ int RunBench() {
   bool failed = false;
   for (const auto measure : kMeasures) {
     std::vector<std::string> errors;
-    measure(errors);
+    try {
+      measure(errors);
+    } catch (const std::exception& failure) {
+      errors.emplace_back(failure.what());
+    }
     for (const std::string& error : errors) fmt::print(stderr, "error: {}\n", error);
     failed |= !errors.empty();
   }

@@ -3,12 +3,14 @@
 namespace {
 
 constexpr float kLife = 10;
+// A software renderer places triangles on this thread and fills them on others, which start at a flush.
+constexpr size_t kIndicesAFlush = 45000;
 constexpr GLuint kColorAttribute = 2;
 constexpr GLuint kFirstInstanceAttribute = 3;
 
 struct Vertex {
   Vec3 position;
-  glm::i8vec4 normal;
+  glm::i8vec4 normal;  // w is full where the faces around it are flat
 };
 
 bool IsMirrored(const MeshRenderer& renderer) {
@@ -24,7 +26,15 @@ std::vector<Vertex> VerticesOf(const Mesh& mesh) {
   std::vector<Vertex> vertices(mesh.positions.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vec3 normal = i < mesh.normals.size() ? mesh.normals[i] : kUp;
-    vertices[i] = {mesh.positions[i], glm::i8vec4(glm::round(normal * 127.f), 0)};
+    vertices[i] = {mesh.positions[i], glm::i8vec4(glm::round(normal * 127.f), 127)};
+  }
+  for (size_t i = 0; i + 2 < mesh.indices.size() && mesh.normals.size() == vertices.size(); i += 3) {
+    const auto corners = std::span(mesh.indices).subspan(i, 3);
+    const auto curves = [&](uint32_t corner) {
+      return glm::dot(mesh.normals[corner], mesh.normals[corners[0]]) < 0.97f;
+    };
+    if (std::ranges::none_of(corners, curves)) continue;
+    for (const uint32_t corner : corners) vertices[corner].normal.w = 0;
   }
   return vertices;
 }
@@ -33,7 +43,7 @@ std::vector<Vertex> VerticesOf(const Mesh& mesh) {
 
 const std::string MeshDrawer::kVertexSource = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
+layout(location = 1) in vec4 aNormal;  // w: 0 on a surface that is meant to look round
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aAxisX;   // w: the strength of its outline, or its opacity if translucent
 layout(location = 4) in vec4 aAxisY;   // w: 1 if lit
@@ -48,7 +58,7 @@ vec3 WorldPosition() {
 
 vec3 WorldNormal() {
   vec3 squares = vec3(dot(aAxisX.xyz, aAxisX.xyz), dot(aAxisY.xyz, aAxisY.xyz), dot(aAxisZ.xyz, aAxisZ.xyz));
-  return normalize(mat3(aAxisX.xyz, aAxisY.xyz, aAxisZ.xyz) * (aNormal / max(squares, 1e-8)));
+  return normalize(mat3(aAxisX.xyz, aAxisY.xyz, aAxisZ.xyz) * (aNormal.xyz / max(squares, 1e-8)));
 }
 )";
 
@@ -105,9 +115,15 @@ void MeshDrawer::Draw(std::span<const MeshRenderer* const> renderers) {
   instances_.clear();
   for (const MeshRenderer* renderer : renderers) instances_.push_back(InstanceOf(*renderer));
   instanceBuffer_.Fill(GL_ARRAY_BUFFER, instances_, GL_STREAM_DRAW);
+  size_t indices = 0;
   for (size_t start = 0, end = 1; start < renderers.size(); start = end++) {
     while (end < renderers.size() && ShareACall(*renderers[start], *renderers[end])) ++end;
     DrawRun(*renderers[start], start, end - start);
+    indices += (end - start) * renderers[start]->GetMesh()->indices.size();
+    if (indices >= kIndicesAFlush) {
+      glFlush();
+      indices = 0;
+    }
   }
 }
 

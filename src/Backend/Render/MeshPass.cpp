@@ -12,6 +12,7 @@ uniform vec4 uHazePlane;
 uniform vec3 uToLight;
 uniform float uShadowTexel;
 uniform float uWind;
+uniform float uTranslucent;
 out vec4 vColor;  // a: how far it is painted
 out vec4 vLight;  // the place in the shadow map, and how squarely it faces the light
 out vec2 vAir;    // haze, outline
@@ -31,7 +32,9 @@ void main() {
   vLight.xyz = (uToShadow * vec4(world + normal * uShadowTexel, 1.0)).xyz;
   vLight.zw = mix(vec2(-1.0, 1.0), vec2(vLight.z, dot(normal, uToLight)), aAxisY.w);
   vColor = vec4(aColor.rgb * aTint, 1.0 - (aColor.a * aAlphaMap.x + aAlphaMap.y));
-  vAir = vec2(dot(uHazePlane, vec4(world, 1.0)), aAxisX.w);
+  float haze = dot(uHazePlane, vec4(world, 1.0));
+  float creased = max(aNormal.w * clamp(1.0 - 3.0 * haze, 0.0, 1.0), uTranslucent);
+  vAir = vec2(haze, aAxisX.w * (0.5 + 0.5 * creased));
 #ifdef WASH
   vWash = vec3((world.xz + world.y * vec2(0.4, 0.9)) * 0.07, aOrigin.w);
 #else
@@ -58,7 +61,7 @@ in vec3 vWash;
 out vec4 oColor;
 
 const vec3 kHalfTone = vec3(0.91, 0.885, 0.88);
-const vec3 kShade = vec3(0.69, 0.71, 0.80);
+const vec3 kShade = vec3(0.73, 0.755, 0.85);
 const vec3 kBareHalfTone = vec3(0.975, 0.97, 0.96);
 const vec3 kBareShade = vec3(0.885, 0.875, 0.87);
 
@@ -102,8 +105,8 @@ std::vector<const MeshRenderer*> MeshesShownBy(const View& view) {
   return meshes;
 }
 
-// Copies of a mesh together, for few calls; within that, what hides comes before what is hidden, and so the
-// ground, which is flat and wide, comes last.
+// Copies of a mesh together, for few calls; otherwise near before far. Wide things such as the ground go
+// first, so that a software renderer fills them while it is still placing the triangles of the rest.
 void SortForDrawing(const View& view, std::vector<const MeshRenderer*>& meshes) {
   struct Ranked {
     float meshRank;
@@ -116,7 +119,7 @@ void SortForDrawing(const View& view, std::vector<const MeshRenderer*>& meshes) 
   std::unordered_map<const Mesh*, float> meshRanks;
   for (const MeshRenderer* renderer : meshes) {
     const Bounds bounds = renderer->WorldBounds();
-    const float rank = view.DistanceTo(bounds.Center()) + 4 * (bounds.Size().x + bounds.Size().z);
+    const float rank = view.DistanceTo(bounds.Center()) - 4 * (bounds.Size().x + bounds.Size().z);
     const Mesh* mesh = renderer->GetMesh().get();
     ranked.push_back({meshRanks.try_emplace(mesh, rank).first->second, mesh, rank, renderer});
   }
@@ -184,8 +187,8 @@ void MeshPass::DrawOpaque(const View& view, const Meshes& meshes) {
   for (const MeshRenderer* mesh : meshes) (drawer_.IsPartlyPainted(*mesh) ? washed : even).push_back(mesh);
   SortForDrawing(view, even);
   SortForDrawing(view, washed);
-  DrawWith(view, even, false);
-  DrawWith(view, washed, true);
+  DrawWith(view, even, Coat::Even);
+  DrawWith(view, washed, Coat::Washed);
 }
 
 void MeshPass::DrawTranslucent(const View& view, Meshes meshes) {
@@ -195,22 +198,23 @@ void MeshPass::DrawTranslucent(const View& view, Meshes meshes) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawWith(view, meshes, true);
+  DrawWith(view, meshes, Coat::Translucent);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
 
-void MeshPass::DrawWith(const View& view, const Meshes& meshes, bool wash) {
+void MeshPass::DrawWith(const View& view, const Meshes& meshes, Coat coat) {
   if (meshes.empty()) return;
   const Camera& camera = view.camera;
   const bool shadowed = camera.shadowDistance > 0;
-  const Gl::Program& program = shader_.Use({{"WASH", wash}, {"SHADOWS", shadowed}});
+  const Gl::Program& program = shader_.Use({{"WASH", coat != Coat::Even}, {"SHADOWS", shadowed}});
   program.Set("uToClip", view.toClip);
   program.Set("uHazePlane", (view.distancePlane - Vec4(0, 0, 0, camera.haze.x)) /
                                 std::max(camera.haze.y - camera.haze.x, 0.01f));
   program.Set("uBackground", Vec3(camera.background));
   program.Set("uToLight", -glm::normalize(camera.lightDirection));
   program.Set("uWind", float(std::fmod(Time::Now() / kWindPeriod, 1)));
+  program.Set("uTranslucent", float(coat == Coat::Translucent));
   program.Set("uPaper", paper_, 2);
   if (shadowed) {
     program.Set("uShadow", shadows_->Texture(), 3);

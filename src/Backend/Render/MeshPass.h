@@ -8,7 +8,7 @@
 #include "Backend/Render/View.h"
 
 // The colour blocks of the print: meshes in flat tones, shadowed, washed and hazed. The alpha that it
-// leaves says how strongly each pixel takes an outline.
+// leaves says how strongly each pixel takes ink: up to a half for silhouettes, and beyond that for creases.
 class MeshPass {
  public:
   explicit MeshPass(const Gl::Texture& paper);
@@ -21,6 +21,8 @@ class MeshPass {
 
  private:
   using Meshes = std::vector<const MeshRenderer*>;
+
+  enum class Coat { Even, Washed, Translucent };
 
   struct Multisampled {
     Multisampled(glm::ivec2 size, int samples);
@@ -41,7 +43,7 @@ class MeshPass {
   void Begin(const View& view, int samples);
   void DrawOpaque(const View& view, const Meshes& meshes);
   void DrawTranslucent(const View& view, Meshes meshes);
-  void DrawWith(const View& view, const Meshes& meshes, bool wash);
+  void DrawWith(const View& view, const Meshes& meshes, Coat coat);
 
   const Gl::Texture& paper_;
   Gl::Shader shader_;

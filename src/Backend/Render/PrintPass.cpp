@@ -37,12 +37,15 @@ void main() {
 
   vec2 before = (depth - vec2(DepthAt(vec2(-uWidth, 0.0)), DepthAt(vec2(0.0, -uWidth)))) * toPixels / uWidth;
   vec2 after = (vec2(DepthAt(vec2(uWidth, 0.0)), DepthAt(vec2(0.0, uWidth))) - depth) * toPixels / uWidth;
-  vec2 bend = after - before;
+  vec2 inside = step(abs(vUv - 0.5), 0.5 - uWidth * uTexel);
+  vec2 bend = (after - before) * inside;
   vec2 steepness = min(abs(before), abs(after));
   vec2 gap = bend / (1.0 + 0.5 * steepness);
   vec2 sine = abs(bend) * inversesqrt((1.0 + before * before) * (1.0 + after * after));
-  float silhouette = clamp((max(gap.x, gap.y) - 1.2) * 0.4, 0.0, 1.0);
-  float crease = clamp((max(sine.x, sine.y) - 0.22) * 0.85, 0.0, 0.42);
+  float silhouette = clamp((max(gap.x, gap.y) - 1.7) * 0.4, 0.0, 1.0);
+  // A round thing shows no ridges between its facets, but still a line where it meets another.
+  sine *= mix(vec2(max(2.0 * color.a - 1.0, 0.0)), vec2(1.0), step(bend, vec2(0.0)));
+  float crease = clamp((max(sine.x, sine.y) - 0.4) * 1.1, 0.0, 0.45);
   // Beside something nearer, that thing's own outline is the line.
   crease *= clamp(min(gap.x, gap.y) * 0.25 + 2.0, 0.3, 1.0);
 
@@ -52,10 +55,11 @@ void main() {
   vec2 hollow = (2.0 * depth - vec2(DepthAt(reach) + DepthAt(-reach), DepthAt(across) + DepthAt(-across))) *
                 toPixels / uWidth;
   vec2 occlusion = clamp(hollow * 0.08, 0.0, 1.0) * clamp(2.0 - hollow * 0.03, 0.0, 1.0);
-  color.rgb *= 1.0 - (occlusion.x + occlusion.y) * color.a * vec3(0.09, 0.085, 0.06);
+  color.rgb *= 1.0 - (occlusion.x + occlusion.y) * min(2.0 * color.a, 1.0) * vec3(0.09, 0.085, 0.06);
 #endif
 
-  vec3 inked = mix(color.rgb, mix(kInk, color.rgb * 0.45, 0.25), max(silhouette * 0.92, crease) * color.a);
+  float ink = max(silhouette, crease) * min(2.0 * color.a, 1.0);
+  vec3 inked = mix(color.rgb, mix(kInk, color.rgb * 0.3, 0.25), ink);
   oColor = vec4(inked, dot(inked, vec3(0.3, 0.55, 0.15)));
 }
 )";
@@ -83,18 +87,15 @@ uniform mat4 uToLastFrame;
 in vec2 vUv;
 out vec4 oColor;
 
-float LightnessAt(ivec2 texel) {
-  return texelFetch(uInked, clamp(texel, ivec2(0), textureSize(uInked, 0) - 1), 0).a;
-}
-
-// The way to blur so that steps melt and lines stay sharp. The two directions found from the corners serve
-// for a boundary; the bend across the middle serves for a line one pixel wide.
+// The way to blur so that steps melt and lines stay sharp: further, the longer the steps are.
 vec2 AlongEdge() {
-  ivec2 texel = ivec2(vUv / uTexel);
-  float rising = LightnessAt(texel + ivec2(1, 1)) - LightnessAt(texel - ivec2(1, 1));
-  float falling = LightnessAt(texel + ivec2(1, -1)) - LightnessAt(texel - ivec2(1, -1));
+  vec2 up = 0.5 * uTexel;
+  vec2 down = vec2(up.x, -up.y);
+  float rising = texture(uInked, vUv + up).a - texture(uInked, vUv - up).a;
+  float falling = texture(uInked, vUv + down).a - texture(uInked, vUv - down).a;
   vec2 along = vec2(falling - rising, rising + falling);
-  return along * (0.62 / (max(abs(along.x), abs(along.y)) + 0.06)) * uTexel;
+  vec2 size = abs(along);
+  return along * (0.45 / (max(min(size.x, size.y), 0.4 * max(size.x, size.y)) + 0.02)) * uTexel;
 }
 
 void main() {
