@@ -103,6 +103,12 @@ class CameraNewControlsScript : public Component {
   void SimpleTapOnStationMap(const Ref<SceneObject>& button);
   void PressOutsideCollider(const Gesture& gesture);
   void ConfirmWendlecottAnnexeChoice(const Ref<PlayerClass>& pclass, const Ref<StationClass>& sclass);
+  // The station that a picked object is, or is a building of.
+  static Ref<StationClass> StationOf(const Ref<SceneObject>& picked);
+  // The move that a second tap asks for, and all that follows it.
+  void ConfirmStation(const Ref<StationClass>& station);
+  // The map is shown, the camera is free and the human on turn is not in the middle of his visit.
+  bool TakesStationTaps() const;
   // Hides the cursor and the trail and unselects every station. False when nothing was shown.
   bool ClearSelection();
 
@@ -166,4 +172,30 @@ class CameraNewControlsScript : public Component {
   Routine LaunchReturnFromPanCollectionInStation();
   void LaunchPanRencontre(const Ref<SceneObject>& g);
   Routine LaunchPanFromRencontre(std::string nom);
+
+ private:
+  // The rig, gestures and taps.
+  void FollowPlayer();
+  Vec3 RigGoal() const;
+  void ZoomTo(Vec3 localPosition);
+  void ClampZoom();
+  bool TakesDrag(const Gesture& gesture) const;
+  void ApplyGraphics();
+  void TapStation(const Ref<StationClass>& station);
+  void SelectStation(const Ref<StationClass>& station);
+  void PointAt(const Ref<StationClass>& station, bool refused);
+  bool RequestMove(const Ref<PlayerClass>& player, const Ref<StationClass>& station);
+  void HideCursor();
+  void TapItem(const Gesture& gesture);
+  void TapCloseUpItem(const Ref<SceneObject>& item);
+  void TapScenery(const Gesture& gesture);
+  bool OfferCoin(const Ref<SceneObject>& coin);
+
+  // Tutorial.
+  bool AwaitsFirstShop() const;
+  void GuideTapElsewhere(bool clearedSelection);
+  void GuideFirstTap(const StationClass& station);
+  void GuideRefusal(bool isFull);
+  bool GuideAllowsMove(const StationClass& station);
+  void GuideArrival(const StationClass& station);
 };

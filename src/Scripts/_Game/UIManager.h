@@ -63,7 +63,10 @@ class UIManager : public Component {
   Routine ShowNotificationVictoryPoint(int howmany);
   Routine ShowNotificationCoinPoint(int howmany);
 
-  Ref<SceneObject> portraitJoueur_Panel, playerinfos_Panel;
+  // The player whom the portrait shows, if any.
+  Ref<PlayerClass> PortraitPlayer() const;
+
+  Ref<SceneObject> notifications_Panel, portraitJoueur_Panel, playerinfos_Panel;
 
   // Journey map.
   void SetMedaillonMap();
@@ -75,8 +78,11 @@ class UIManager : public Component {
   Ref<SceneObject> MedallionOf(const Ref<PlayerClass>& player) const;
 
   Ref<SceneObject> map_Panel;
+  std::vector<Ref<SceneObject>> medallions;  // the five of the scene; those of absent players are destroyed
 
   // The guide. `box` is a child of guideFirstInn_Panel, such as "DialogueBox_EndShop".
+  // He says one thing at a time: showing a box hides the others.
+  static bool InTutorial();
   void ShowGuideBox(std::string_view box);
   void HideGuideBox(std::string_view box);
   void TriggerGuide(std::string_view trigger);  // "Show" or "Hide"
@@ -276,5 +282,10 @@ class UIManager : public Component {
   Ref<SceneObject> ZoomImage() const;
 
   // Hand-over.
+  // Match start and hand-over.
+  void EnterRoom();
+  void HandOver();
+  void LookAtNextPlayer() const;
+
   bool finalScoringDone_ = false;
 };
