@@ -1,0 +1,174 @@
+#include <numbers>
+
+#include "Platform/Animation/Animator.h"
+#include "Scenes/Match/Board/Board.h"
+#include "Scripts/_Game/CameraNewControlsScript.h"
+#include "Scripts/_Game/GameManager.h"
+#include "Scripts/_Game/StationKind.h"
+#include "Scripts/_Game/UIManager.h"
+#include "Scripts/_Interface/TutorialScriptingScript.h"
+
+using namespace Ui;
+
+namespace {
+
+using Script = TutorialScriptingScript;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kBoxWidth = 800;
+constexpr float kBoxHeight = 104;
+constexpr float kButtonWidth = 136;
+constexpr int kHumanId = 1;
+constexpr int kFirstInn = 14;
+
+// Where a box stands: between the road and the map, or at the foot of a close-up or a view.
+constexpr float kOverMap = 136;
+constexpr float kAtFoot = 8;
+
+// Keeps the guide beside the box that is shown, and out of sight while there is none.
+class GuideFigure : public Component {
+ public:
+  void LateUpdate() override {
+    Ref<SceneObject> bubble;
+    for (const Ref<SceneObject>& box : Object().Parent()->Children()) {
+      if (box->IsActive() && box != Object()) bubble = box->Find("Bubble");
+    }
+    Get<CanvasGroup>()->alpha = bubble ? 1 : 0;
+    if (!bubble) return;
+    const Place& beside = *bubble->Get<RectTransform>();
+    Get<RectTransform>()->anchoredPosition = beside.anchoredPosition - Vec2(beside.size.x / 2 + 80, 8);
+  }
+};
+
+SceneObject& AddGuide(SceneObject& panel) {
+  SceneObject& guide = AddGroup(panel, "TheGuide", Place::Bottom(0, 0, 132, 154));
+  SceneObject& figure = AddIcon(guide, "Figure", Place::Fill(), "guide/saru-pointing").Object();
+  guide.Add<CanvasGroup>();
+  guide.Add<GuideFigure>();
+  guide.Add<Animator>()
+      .Clip("Show", 0.4f, [&figure](float t) { figure.SetLocalPosition({0, 20 * std::sin(t * kPi), 0}); })
+      .Clip("Hide", 0.3f, [&figure](float t) { figure.SetLocalPosition({0, -20 * std::sin(t * kPi), 0}); });
+  return guide;
+}
+
+// One thing that the guide says, named "DialogueBox_" + step.
+class Box {
+ public:
+  Box(UIManager& ui, const std::string& step, float height = kOverMap, const std::string& textKey = {})
+      : ui_(ui),
+        root_(Board::Hidden(AddGroup(*ui.guideFirstInn_Panel, "DialogueBox_" + step))),
+        bubble_(EaseIn(AddBubble(root_, "Bubble", Place::Bottom(64, height, kBoxWidth, kBoxHeight),
+                                 textKey.empty() ? "TextKeys.Guide." + step : textKey, Tail::Left))) {
+    bubble_.Find<Text>("Text")->size = 20;
+    bubble_.Find<Text>("Text")->align = Align::Left;
+  }
+
+  Box& Narrow(float width, float x) {
+    bubble_.Get<RectTransform>()->size.x = width;
+    bubble_.Get<RectTransform>()->anchoredPosition.x = x;
+    return *this;
+  }
+
+  // The board and the map wait until the lesson has been read; the buttons along the top still work.
+  Box& Lesson() {
+    Image& shield = AddImage(root_, "Shield", Place::Fill(0, 80, 0, 0), "", WithAlpha(kWhite, 0));
+    shield.blocksPointer = true;
+    shield.Object().SetSiblingIndex(0);
+    return *this;
+  }
+
+  Box& Next(const std::string& step, const Action& event = {}) {
+    return Offer("Next_Button", "TextKeys.Guide.Next", [&ui = ui_, step, event] {
+      ui.ShowGuideBox("DialogueBox_" + step);
+      ui.TriggerGuide("Show");
+      if (event) event();
+    });
+  }
+
+  Box& Closable() { return Offer("Close_Button", "TextKeys.Guide.GotIt", Board::Closing(root_)); }
+
+  // Buttons line up from the right; the first is the main one.
+  Box& Offer(Name name, Name words, Action action) {
+    const Place place = Place::Right(16 + taken_, 0, kButtonWidth, 56);
+    (taken_ == 0 ? AddPrimaryButton : AddButton)(bubble_, name, place, words, std::move(action), {});
+    taken_ += kButtonWidth + 8;
+    bubble_.Find<RectTransform>("Text")->Set(Place::Fill(22, 8, 22 + taken_, 8));
+    return *this;
+  }
+
+  // A hand that bobs under a button of the HUD.
+  Box& PointAt(Name button) {
+    Place place = *ui_.canvas_UI->Find<RectTransform>(button);
+    place.anchoredPosition.y -= place.size.y + 6;
+    SceneObject& hand = AddIcon(root_, "Pointer", place, "icons/hand").Object();
+    hand.Add<Animator>().Loop(0.9f, [&hand](float t) { hand.SetLocalPosition({0, -14 * std::sin(t * kPi), 0}); });
+    return *this;
+  }
+
+  SceneObject& Root() const { return root_; }
+
+ private:
+  UIManager& ui_;
+  SceneObject& root_;
+  SceneObject& bubble_;
+  float taken_ = 0;
+};
+
+void AddOpeningLessons(UIManager& ui, const Ref<CameraNewControlsScript>& camera) {
+  Box(ui, "Welcome").Lesson().Next("Road", [camera] { camera->LaunchTutoTravelling(); }).Root().SetActive(true);
+  Box(ui, "Road").Lesson().Next("Map");
+  Box(ui, "Map").Lesson().Next("Inn", [camera] {
+    camera->StopTutoTravelling();
+    Script::MoveCameraToStationByID(kFirstInn);
+  });
+  Box(ui, "Inn").Lesson().Next("WhoMoves", [] {
+    Script::MoveCameraToPlayerByID(kHumanId);
+    Script::tuto->ZoomCamera();
+  });
+  Box(ui, "WhoMoves").Lesson().Next("EnterShop", [camera] {
+    Script::MoveCameraToStationByID(1);
+    camera->BackToNormalZoom();
+  });
+}
+
+void AddShopLessons(UIManager& ui) {
+  for (const char* step : {"EnterShop", "EnterShop2", "ValidateShop"}) Box(ui, step);
+  for (const char* step : {"InsideShop", "BoughtItem"}) Box(ui, step, kAtFoot).Narrow(780, -90);
+  Box(ui, "EndShop").Next("Collection");
+  Box(ui, "Collection").PointAt("Collection_Button");
+  Box(ui, "EnterCollection", kAtFoot).Closable();
+}
+
+void AddRoadLessons(UIManager& ui) {
+  Box(ui, "AITurns").Next("AITurnsBis");
+  Box(ui, "AITurnsBis").Closable();
+  Box(ui, "NextTurn").Next("SelectStation");
+  Box(ui, "SelectStation");
+  Box(ui, "StationFull");
+  for (const StationKind& kind : kStationKinds) Box(ui, std::string(kind.name), kOverMap, kind.TextKey("Guide"));
+}
+
+// The turn waits at the first inn until the player chooses to play on.
+void AddClosingLessons(UIManager& ui, GameManager& game) {
+  Box(ui, "EndTuto").Next("BonusMenu");
+  Box(ui, "BonusMenu").PointAt("Objectives_Button");
+  Box(ui, "BonusMenu2", kAtFoot).Closable();
+  Box last(ui, "EndTuto2");
+  last.Offer("PlayOn_Button", "TextKeys.Guide.PlayOn", [&ui, &box = last.Root()] {
+    box.SetActive(false);
+    ui.CloseActionPanel();
+  });
+  last.Offer("Menu_Button", "TextKeys.Guide.Leave", [&game] { game.CloseGame(); });
+}
+
+}  // namespace
+
+void Board::AddGuideBoxes(MatchScene& scene) {
+  UIManager& ui = scene.ui;
+  ui.guideFirstInn_Panel = Hidden(AddGroup(AddScreenCanvas(scene.root, "GuideCanvas", kGuideOrder), "GuideFirstInn_Panel"));
+  AddOpeningLessons(ui, scene.camera);
+  AddShopLessons(ui);
+  AddRoadLessons(ui);
+  AddClosingLessons(ui, scene.game);
+  ui.guideIntro_Panel = AddGuide(*ui.guideFirstInn_Panel);
+}

@@ -1,0 +1,59 @@
+#include "Scripts/_Interface/TurnPromptScript.h"
+
+#include "Platform/Text/Localization.h"
+#include "Platform/Ui/Text.h"
+#include "Scripts/_Game/GameManager.h"
+#include "Scripts/_Game/PlateauManager.h"
+#include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_Game/StationKind.h"
+
+namespace {
+
+struct Prompt {
+  std::string headline, advice;
+};
+
+std::string DisplayName(const PlayerClass& player) {
+  const auto& chosen = PlayerManager::pmscript->pseudosplayers;
+  const auto name = chosen.find(player.id);
+  return name != chosen.end() ? name->second : player.personnage->Name();
+}
+
+std::string Say(std::string_view key, const std::string& name = {}) {
+  std::string text = Translate("TextKeys.Turn." + std::string(key));
+  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
+  return text;
+}
+
+const StationKind* SelectedKind() {
+  for (const Ref<StationClass>& station : PlateauManager::pm->stations) {
+    if (station->isSelected) return KindOf(*station);
+  }
+  return nullptr;
+}
+
+Prompt PromptFor(const PlayerClass& mover) {
+  PlayerManager& players = *PlayerManager::pmscript;
+  if (players.turn.HasMoved()) {
+    const StationKind* kind = KindOf(*mover.stationActuelle);
+    return {Say("OnTheRoad", DisplayName(mover)), kind ? Translate(kind->TextKey("Name")) : ""};
+  }
+  if (!mover.IsLocalHuman()) return {Say("IsChoosing", DisplayName(mover)), Say("Wait")};
+  if (const StationKind* kind = SelectedKind()) {
+    return {Say("TapAgain", Translate(kind->TextKey("Name"))), Translate(kind->TextKey("Summary"))};
+  }
+  if (mover.isNeutre) return {Say("MoveNeutral", DisplayName(*players.WhoIsFirstTwoPlayers())), Say("TapStation")};
+  return {Say("YourTurn", DisplayName(mover)), Say("TapStation")};
+}
+
+}  // namespace
+
+void TurnPromptScript::LateUpdate() {
+  const Ref<PlayerClass>& mover = PlayerManager::pmscript->turn.Mover();
+  if (!mover || !GameManager::gm->gameLaunched) return;
+  Prompt prompt = PromptFor(*mover);
+  headline->text = std::move(prompt.headline);
+  advice->text = std::move(prompt.advice);
+  ring->color = mover->couleur;
+  portrait->picture = mover->personnage->portrait;
+}
