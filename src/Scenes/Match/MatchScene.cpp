@@ -21,12 +21,17 @@ void BuildMatchScene(SceneObject& root) {
   BuildPawnTemplate(scene);
 
   // The land and the board camera.
+  BuildBoardCamera(scene);
 
   // The board's interface.
+  BuildBoardInterface(scene);
 
   // Close-up scenes.
 
   // Panels over the board and the close-ups.
+
+  // The guide, who speaks over all of these.
+  BuildTutorial(scene);
 
   // Rooms, saving and accounts.
 

@@ -27,3 +27,6 @@ void BuildTravellers(MatchScene& scene);
 void BuildAudio(MatchScene& scene);
 void BuildRoad(MatchScene& scene);
 void BuildPawnTemplate(MatchScene& scene);
+void BuildBoardCamera(MatchScene& scene);
+void BuildBoardInterface(MatchScene& scene);
+void BuildTutorial(MatchScene& scene);

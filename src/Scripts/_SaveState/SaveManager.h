@@ -7,7 +7,7 @@ class SaveManager : public Component {
  public:
   static inline thread_local Ref<SaveManager> sm;
 
-  void SaveGame();
+  bool SaveGame();  // false when nothing was written
   bool CheckIfSaveExists() const;
   void DeleteSave();
 };

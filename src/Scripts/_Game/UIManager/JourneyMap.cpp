@@ -90,7 +90,7 @@ void LabelInns(int day) {
 
 void GatherAtMorningInn(const UIManager& ui) {
   Players players = PlayerManager::pmscript->players;
-  std::ranges::stable_sort(players, {}, [](const Ref<PlayerClass>& player) { return player->ordre; });
+  std::ranges::sort(players, {}, [](const Ref<PlayerClass>& player) { return player->ordre; });
   for (const Ref<PlayerClass>& player : players) {
     const Ref<SceneObject> medallion = ui.MedallionOf(player);
     if (medallion) Stand(*medallion, MorningInn(), kStackStep * float(player->ordre - 1));
@@ -128,7 +128,8 @@ void UIManager::SetMedaillonMap() {
 void UIManager::SetJourneeMap() {
   const int today = PlayerManager::pmscript->idJourney;
   for (int day = 1; day <= PlayerManager::kLastDay; ++day) {
-    for (bool reversed : {false, true}) DayPanel(day, reversed).SetActive(day == today && reversed == IsReversed());
+    for (bool reversed : {false, true})
+      DayPanel(day, reversed).SetActive(day == today && reversed == IsReversed());
   }
   for (const Ref<SceneObject>& point : DayPanel(today, IsReversed()).Children()) StackStation(*point, 0);
   if (today > 1) GatherAtMorningInn(*this);
