@@ -1,0 +1,79 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "Backend/Images/Images.h"
+#include "Backend/Render/AgingCache.h"
+#include "Backend/Window/Desktop.h"
+#include "Backend/Window/Events.h"
+
+namespace {
+
+TEST(DesktopTest, OnlyPlainWebAddressesAreOpened) {
+  for (const char* address : {"https://example.org/a?b=c&d=$(e)", "http://localhost:8080"}) {
+    EXPECT_TRUE(Desktop::IsWebAddress(address)) << address;
+  }
+  for (const char* address :
+       {"", "https://", "file:///etc/passwd", "--help", " https://a", "https://a b", "https://a\n"}) {
+    EXPECT_FALSE(Desktop::IsWebAddress(address)) << address;
+  }
+}
+
+TEST(ImagesTest, WhatIsEncodedDecodesUpToTheSizeLimit) {
+  for (const auto encode : {Images::EncodePng, Images::EncodeJpg}) {
+    Bitmap red = Bitmap::Blank(Images::kLargestSide, 2);
+    for (size_t i = 0; i < red.pixels.size(); i += 4) red.pixels[i + 1] = red.pixels[i + 2] = 0;
+    const std::optional<Bitmap> decoded = Images::Decode(encode(red));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, red.width);
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(decoded->pixels[i], red.pixels[i], 3);
+
+    EXPECT_FALSE(Images::Decode(encode(Bitmap::Blank(2, Images::kLargestSide + 1))));
+    EXPECT_FALSE(Images::Decode(encode(red).substr(0, 30)));
+  }
+  for (const char* bytes : {"", "<svg/>", "\xFF\xD8\xFF\xFF"}) EXPECT_FALSE(Images::Decode(bytes));
+}
+
+TEST(EventsTest, PointersCountFromTheLowerLeftInPixelsAndEachFingerHasItsOwn) {
+  EventTranslator events;
+  events.pixelsPerPoint = Vec2(2);
+  const SDL_Event click{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 20}};
+  EXPECT_EQ(events.Translate(click)->position, Vec2(21, 679));
+  EXPECT_EQ(events.Translate({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1}})->position, Vec2(21, 679));
+
+  const auto touch = [&](Uint32 type, SDL_FingerID finger) {
+    return events.Translate({.tfinger = {.type = type, .fingerId = finger, .x = 0.5f, .y = 0.25f}});
+  };
+  const InputEvent first = *touch(SDL_FINGERDOWN, 0);
+  EXPECT_EQ(first.position, Vec2(640, 540));
+  EXPECT_NE(first.pointer, 0);
+  EXPECT_NE(touch(SDL_FINGERDOWN, 7)->pointer, first.pointer);
+  EXPECT_EQ(touch(SDL_FINGERUP, 0)->pointer, first.pointer);
+  EXPECT_FALSE(touch(SDL_FINGERMOTION, 0));
+}
+
+TEST(EventsTest, ShortcutsNeedTheirModifierAndOnlyEditingKeysRepeat) {
+  const auto press = [](SDL_Keysym key, bool repeat = false) {
+    const auto event =
+        EventTranslator().Translate({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = key}});
+    return event ? event->key : Key::None;
+  };
+  EXPECT_EQ(press({.sym = SDLK_v}), Key::None);
+  EXPECT_EQ(press({.sym = SDLK_v, .mod = KMOD_LCTRL}), Key::Paste);
+  EXPECT_EQ(press({.scancode = SDL_SCANCODE_V, .sym = u'м', .mod = KMOD_RCTRL}), Key::Paste);
+  EXPECT_EQ(press({.sym = SDLK_ESCAPE}, true), Key::None);
+  EXPECT_EQ(press({.sym = SDLK_BACKSPACE}, true), Key::Backspace);
+}
+
+TEST(AgingCacheTest, KeepsWhatIsUsedHoweverSlowTheFramesAndDropsTheRest) {
+  AgingCache<int, int> cache;
+  int made = 0;
+  const auto make = [&] { return ++made; };
+  cache.Get(1, make);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(cache.Get(2, make), 2);
+    cache.Advance(100, [](int) { return 1.f; });
+  }
+  EXPECT_EQ(cache.Get(1, make), 3);
+}
+
+}  // namespace
