@@ -27,7 +27,7 @@ class FrameRenderer::Passes : public UiAssets {
 
     const bool hasMeshes = view && meshes_.Draw(*view, device.antiAliasing);
     if (hasMeshes) {
-      print_.Draw(*view, meshes_.Colors(), meshes_.Depth());
+      print_.Draw(*view, meshes_.Colors(), meshes_.Depth(), device.antiAliasing > 0);
     } else {
       Clear(device.screenSize, view ? view->camera.background : kBlankSheet);
     }

@@ -10,7 +10,7 @@ uniform mat4 uToClip;
 uniform mat4 uToShadow;
 uniform vec4 uHazePlane;
 uniform vec3 uToLight;
-uniform float uShadowTexel;
+uniform float uShadowLift;
 uniform float uWind;
 uniform float uTranslucent;
 out vec4 vColor;  // a: how far it is painted
@@ -29,7 +29,7 @@ float Wave(float x) {
 void main() {
   vec3 world = WorldPosition();
   vec3 normal = WorldNormal();
-  vLight.xyz = (uToShadow * vec4(world + normal * uShadowTexel, 1.0)).xyz;
+  vLight.xyz = (uToShadow * vec4(world + normal * uShadowLift, 1.0)).xyz;
   vLight.zw = mix(vec2(-1.0, 1.0), vec2(vLight.z, dot(normal, uToLight)), aAxisY.w);
   vColor = vec4(aColor.rgb * aTint, 1.0 - (aColor.a * aAlphaMap.x + aAlphaMap.y));
   float haze = dot(uHazePlane, vec4(world, 1.0));
@@ -80,9 +80,13 @@ void main() {
   paint = mix(0.3 * paint, mix(0.72, 1.0, Ramp(0.1, 0.45, soaked + 0.2 * paint)), wet);
   color = mix(kPaper, color, mix(vWash.z, 1.0, min(paint + 0.3 * rim, 1.0))) * (1.0 - 0.07 * rim);
 #endif
-  float sun = Ramp(0.08, 0.14, vLight.w);
+  float sun = Ramp(0.17, 0.22, vLight.w);
 #ifdef SHADOWS
-  sun *= texture(uShadow, vec3(vLight.xy, clamp(vLight.z, 0.0, 1.0)));
+  // Scattering the one look-up gives the soft, speckled edge of a wiped block.
+  vec2 seed = fract(gl_FragCoord.xy * vec2(0.1031, 0.0973));
+  seed += dot(seed, seed.yx + 33.33);
+  vec2 scatter = (fract((seed.x + seed.y) * seed) - 0.5) * 1.3 / vec2(textureSize(uShadow, 0));
+  sun *= texture(uShadow, vec3(vLight.xy + scatter, clamp(vLight.z, 0.0, 1.0)));
 #endif
   vec3 lit = mix(mix(kBareHalfTone, kHalfTone, paint), vec3(1.0), Ramp(0.57, 0.61, vLight.w));
   color *= mix(mix(kBareShade, kShade, paint), lit, sun);
@@ -219,7 +223,7 @@ void MeshPass::DrawWith(const View& view, const Meshes& meshes, Coat coat) {
   if (shadowed) {
     program.Set("uShadow", shadows_->Texture(), 3);
     program.Set("uToShadow", shadows_->ToTexture());
-    program.Set("uShadowTexel", shadows_->TexelSize());
+    program.Set("uShadowLift", 1.6f * shadows_->TexelSize());
   }
   drawer_.Draw(meshes);
 }

@@ -12,8 +12,19 @@ void main() {
 }
 )";
 
+// Where the paper is rough it takes less ink.
+const std::string kGrain = R"(
+uniform sampler2D uPaper;
+
+vec4 OnPaper(vec3 color) {
+  float grain = texelFetch(uPaper, ivec2(gl_FragCoord.xy) & 255, 0).r - 0.5;
+  return vec4(color + grain * (0.115 - 0.075 * color), 1.0);
+}
+)";
+
 // The depth buffer changes evenly across a flat face, so wherever it bends there is an edge: a sharp bend
-// is a silhouette, inked on its near side, and a slight one a crease, inked more lightly.
+// is a silhouette, and a slight one a crease, inked more lightly. Each vec4 holds four ways across the pixel,
+// and the more of them cross a silhouette, the nearer it runs, which is what makes the line smooth.
 const char* const kInk = R"(
 uniform sampler2D uColors;
 uniform vec2 uTexel;
@@ -28,39 +39,49 @@ float DepthAt(vec2 offset) {
   return texture(uDepth, vUv + offset * uTexel).r;
 }
 
+vec4 DepthsAround(float r) {
+  return vec4(DepthAt(vec2(r, 0.0)), DepthAt(vec2(0.0, r)), DepthAt(vec2(r, r)), DepthAt(vec2(r, -r)));
+}
+
 void main() {
   vec4 color = texture(uColors, vUv);
   float depth = DepthAt(vec2(0.0));
   float divisor = uUnproject.z * depth + uUnproject.w;
   float distance = DistanceOf(depth);
-  float toPixels = (uUnproject.x - distance * uUnproject.z) / (divisor * (uPixelSize.x * distance + uPixelSize.y));
+  float toSlope = (uUnproject.x - distance * uUnproject.z) / (divisor * (uPixelSize.x * distance + uPixelSize.y) * uWidth);
 
-  vec2 before = (depth - vec2(DepthAt(vec2(-uWidth, 0.0)), DepthAt(vec2(0.0, -uWidth)))) * toPixels / uWidth;
-  vec2 after = (vec2(DepthAt(vec2(uWidth, 0.0)), DepthAt(vec2(0.0, uWidth))) - depth) * toPixels / uWidth;
+  vec4 before = (depth - DepthsAround(-uWidth)) * toSlope;
+  vec4 after = (DepthsAround(uWidth) - depth) * toSlope;
   vec2 inside = step(abs(vUv - 0.5), 0.5 - uWidth * uTexel);
-  vec2 bend = (after - before) * inside;
-  vec2 steepness = min(abs(before), abs(after));
-  vec2 gap = bend / (1.0 + 0.5 * steepness);
-  vec2 sine = abs(bend) * inversesqrt((1.0 + before * before) * (1.0 + after * after));
-  float silhouette = clamp((max(gap.x, gap.y) - 1.7) * 0.4, 0.0, 1.0);
+  vec4 bend = (after - before) * inside.x * inside.y;
+  vec4 gap = bend / (vec4(1.0, 1.0, 1.4, 1.4) + 0.5 * min(abs(before), abs(after)));
+  float onEdge = dot(clamp(gap * 0.4 - 0.68, 0.0, 1.0), vec4(0.31));
+  float besideEdge = dot(clamp(-gap * 0.4 - 0.68, 0.0, 1.0), vec4(0.19));
+
+  vec2 sine = abs(bend.xy) * inversesqrt((1.0 + before.xy * before.xy) * (1.0 + after.xy * after.xy));
   // A round thing shows no ridges between its facets, but still a line where it meets another.
-  sine *= mix(vec2(max(2.0 * color.a - 1.0, 0.0)), vec2(1.0), step(bend, vec2(0.0)));
-  float crease = clamp((max(sine.x, sine.y) - 0.4) * 1.1, 0.0, 0.45);
-  // Beside something nearer, that thing's own outline is the line.
-  crease *= clamp(min(gap.x, gap.y) * 0.25 + 2.0, 0.3, 1.0);
+  sine *= max(vec2(2.0 * color.a - 1.0), step(bend.xy, vec2(0.0)));
+  float crease = clamp((max(sine.x, sine.y) - 0.4) * 1.1, 0.0, 0.45) * max(1.0 - 2.5 * besideEdge, 0.0);
+
+  float nearerInk = texture(uColors, vUv - sign(before.xy + after.xy) * uWidth * uTexel).a;
+  float ink = max(min(max(onEdge, crease), 1.0) * min(2.0 * color.a, 1.0),
+                  besideEdge * besideEdge * min(2.0 * nearerInk, 1.0));
 
 #ifdef OCCLUSION
   vec2 reach = vec2(5.0, 2.0) * uWidth;
   vec2 across = vec2(-reach.y, reach.x);
-  vec2 hollow = (2.0 * depth - vec2(DepthAt(reach) + DepthAt(-reach), DepthAt(across) + DepthAt(-across))) *
-                toPixels / uWidth;
+  vec2 hollow = (2.0 * depth - vec2(DepthAt(reach) + DepthAt(-reach), DepthAt(across) + DepthAt(-across))) * toSlope;
   vec2 occlusion = clamp(hollow * 0.08, 0.0, 1.0) * clamp(2.0 - hollow * 0.03, 0.0, 1.0);
-  color.rgb *= 1.0 - (occlusion.x + occlusion.y) * min(2.0 * color.a, 1.0) * vec3(0.09, 0.085, 0.06);
+  vec2 inReach = step(abs(vUv - 0.5), 0.5 - reach.x * uTexel);
+  color.rgb *= 1.0 - (occlusion.x + occlusion.y) * inReach.x * inReach.y * min(2.0 * color.a, 1.0) * vec3(0.09, 0.085, 0.06);
 #endif
 
-  float ink = max(silhouette, crease) * min(2.0 * color.a, 1.0);
   vec3 inked = mix(color.rgb, mix(kInk, color.rgb * 0.3, 0.25), ink);
+#ifdef LAST
+  oColor = OnPaper(inked);
+#else
   oColor = vec4(inked, dot(inked, vec3(0.3, 0.55, 0.15)));
+#endif
 }
 )";
 
@@ -80,7 +101,6 @@ void main() {
 const char* const kFinish = R"(
 uniform sampler2D uInked;  // its alpha is its lightness
 uniform sampler2D uBlurred;
-uniform sampler2D uPaper;
 uniform vec2 uTexel;
 uniform vec2 uFocus;
 uniform mat4 uToLastFrame;
@@ -130,9 +150,7 @@ void main() {
   color *= 1.0 - corner * corner * vec3(0.28, 0.4, 0.58);
 #endif
 
-  // Where the paper is rough it takes less ink.
-  float grain = texelFetch(uPaper, ivec2(gl_FragCoord.xy) & 255, 0).r - 0.5;
-  oColor = vec4(color + grain * (0.105 - 0.07 * color), 1.0);
+  oColor = OnPaper(color);
 }
 )";
 
@@ -148,23 +166,32 @@ PrintPass::Buffers::Buffers(glm::ivec2 size)
 
 PrintPass::PrintPass(const Gl::Texture& paper)
     : paper_(paper),
-      ink_(kCover, View::kDepthSource + kInk),
+      ink_(kCover, View::kDepthSource + kGrain + kInk),
       blur_(kCover, kBlur),
-      finish_(kCover, View::kDepthSource + kFinish) {}
+      finish_(kCover, View::kDepthSource + kGrain + kFinish) {}
 
-void PrintPass::Draw(const View& view, const Gl::Texture& colors, const Gl::Texture& depth) {
+void PrintPass::Draw(const View& view, const Gl::Texture& colors, const Gl::Texture& depth, bool smooth) {
+  const bool blurs = view.Effect<Bloom>() || view.Effect<DepthOfField>();
+  // A pass over the whole window is a fifth of a frame to a software renderer, so the plain print has one.
+  if (!smooth && !blurs && !view.Effect<ColorGrading>() && !view.Effect<MotionBlur>() &&
+      view.sceneSize == view.windowSize) {
+    buffers_.reset();
+    return Ink(view, colors, depth);
+  }
   if (!buffers_ || buffers_->inked.texture.Size() != view.sceneSize) buffers_.emplace(view.sceneSize);
   Ink(view, colors, depth);
-  if (view.Effect<Bloom>() || view.Effect<DepthOfField>()) Blur();
+  if (blurs) Blur();
   Finish(view, depth);
 }
 
 void PrintPass::Ink(const View& view, const Gl::Texture& colors, const Gl::Texture& depth) {
-  buffers_->inked.Use();
-  const Gl::Program& program = ink_.Use({{"OCCLUSION", view.Effect<AmbientOcclusion>() != nullptr}});
+  buffers_ ? buffers_->inked.Use() : Gl::UseWindow(view.windowSize);
+  const Gl::Program& program =
+      ink_.Use({{"OCCLUSION", view.Effect<AmbientOcclusion>() != nullptr}, {"LAST", !buffers_}});
   program.Set("uColors", colors, 0);
   view.SetDepth(program, depth);
   program.Set("uTexel", 1.f / Vec2(view.sceneSize));
+  program.Set("uPaper", paper_, 2);
   program.Set("uPixelSize", view.PixelSize());
   program.Set("uWidth", std::max(std::round(float(view.sceneSize.y) / kHeightForOnePixelLines), 1.f));
   Cover();

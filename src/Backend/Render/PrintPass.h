@@ -10,7 +10,8 @@ class PrintPass {
  public:
   explicit PrintPass(const Gl::Texture& paper);
 
-  void Draw(const View& view, const Gl::Texture& colors, const Gl::Texture& depth);
+  // `smooth` asks for edges to be smoothed even where no effect needs a second pass.
+  void Draw(const View& view, const Gl::Texture& colors, const Gl::Texture& depth, bool smooth);
 
  private:
   struct Buffers {
@@ -30,7 +31,7 @@ class PrintPass {
   const Gl::Texture& paper_;
   Gl::Shader ink_, blur_, finish_;
   Gl::VertexArray noAttributes_;
-  std::optional<Buffers> buffers_;
+  std::optional<Buffers> buffers_;  // none while the ink goes straight to the window
   Mat4 lastToClip_;
   long lastFrame_ = -1;
   const Camera* lastCamera_ = nullptr;
