@@ -1,5 +1,6 @@
 #include "Scenes/Match/MatchScene.h"
 
+#include "Scenes/Match/Panels/Panels.h"
 #include "Scripts/PlayerPrefsScript.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlateauManager.h"
@@ -29,6 +30,11 @@ void BuildMatchScene(SceneObject& root) {
   // Close-up scenes.
 
   // Panels over the board and the close-ups.
+  BuildTravellerChoice(scene);
+  BuildEndScenes(scene);
+  BuildPowerPanels(scene);
+  BuildObjectivesView(scene);
+  BuildCollectionView(scene);
 
   // The guide, who speaks over all of these.
   BuildTutorial(scene);

@@ -46,6 +46,8 @@ class CharacterClass : public Component {
   static void Pouvoir_Ansefor(const Ref<PlayerClass>& p);
 
   std::string Name() const;
+  // Gives the sash and scarf of a traveller's model his player's colour.
+  static void Dye(SceneObject& model, Color color);
 
   CharacterName nom = CharacterName::Pellardin;
   int pieces = 0;  // starting coins

@@ -27,7 +27,7 @@ class Performer : public Component {
   void Awake() override {
     model_ = Instantiate(traveller_->modele, Object());
     for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players) {
-      if (player->personnage == traveller_) player->Dye(*model_);
+      if (player->personnage == traveller_) CharacterClass::Dye(*model_, player->couleur);
     }
   }
 
@@ -99,7 +99,8 @@ struct Set {
   SceneObject &root, &camera, &canvas;
 };
 
-Set AddSet(SceneObject& parent, const char* name, int level, const char* backdrop, const char* title, const char* sound) {
+Set AddSet(SceneObject& parent, const char* name, int level, const char* backdrop, const char* title,
+           const char* sound) {
   SceneObject& root = Stage::AddRoot(parent, name, level);
   SceneObject& camera = Stage::AddCamera(root, "Camera", backdrop);
   camera.Get<Camera>()->SetEnabled(true);
@@ -112,7 +113,8 @@ Set AddSet(SceneObject& parent, const char* name, int level, const char* backdro
 }
 
 void AddContinue(SceneObject& canvas, Ui::Action action) {
-  Ui::AddPrimaryButton(canvas, "Continue_Button", Stage::FooterRight(), "TextKeys.Ending.Continue", std::move(action), "icons/right");
+  Ui::AddPrimaryButton(canvas, "Continue_Button", Stage::FooterRight(), "TextKeys.Ending.Continue",
+                       std::move(action), "icons/right");
 }
 
 void AddNamePlate(SceneObject& parent, const Place& place) {
@@ -129,7 +131,8 @@ struct Award {
 };
 
 void AddItems(SceneObject& floor, std::array<const char*, 4> slugs) {
-  constexpr std::array<Vec3, 4> kSpots{{{-1.25f, 0, 0.2f}, {-0.85f, 0, -0.7f}, {0.85f, 0, -0.7f}, {1.25f, 0, 0.2f}}};
+  constexpr std::array<Vec3, 4> kSpots{
+      {{-1.25f, 0, 0.2f}, {-0.85f, 0, -0.7f}, {0.85f, 0, -0.7f}, {1.25f, 0, 0.2f}}};
   for (size_t i = 0; i < slugs.size(); ++i) {
     AddModel(floor, slugs[i], Models::ItemMesh(slugs[i]), kSpots[i]).Object().SetLocalScale(0.62f);
   }
@@ -154,15 +157,19 @@ void AddBathers(SceneObject& floor) {
 
 const Award kAwards[]{
     {"SceneCollector", &UIManager::sceneCollector, Panels::kContests[5], "TextKeys.Ending.Collector",
-     [](SceneObject& floor) { AddItems(floor, {"paper-umbrella", "hand-drum", "fox-mask", "paper-lantern"}); }},
+     [](SceneObject& floor) {
+       AddItems(floor, {"paper-umbrella", "hand-drum", "fox-mask", "paper-lantern"});
+     }},
     {"SceneGourmet", &UIManager::sceneGourmet, Panels::kContests[7], "TextKeys.Ending.Gourmet",
      [](SceneObject& floor) { AddItems(floor, {"lacquer-feast", "sea-bream", "crab-claws", "hot-pot"}); }},
-    {"SceneChatterbox", &UIManager::sceneChatterbox, Panels::kContests[4], "TextKeys.Ending.Chatterbox", AddTeaBench},
+    {"SceneChatterbox", &UIManager::sceneChatterbox, Panels::kContests[4], "TextKeys.Ending.Chatterbox",
+     AddTeaBench},
     {"SceneBather", &UIManager::sceneBather, Panels::kContests[6], "TextKeys.Ending.Bather", AddBathers},
 };
 
 void AddAwardScene(MatchScene& scene, const Award& award) {
-  const Set set = AddSet(scene.root, award.scene, Panels::kAwards, "backdrops/awards", "TextKeys.Ending.Award", "fx/achievement");
+  const Set set = AddSet(scene.root, award.scene, Panels::kAwards, "backdrops/awards",
+                         "TextKeys.Ending.Award", "fx/achievement");
   const Vec3 feet = Stage::At(-220, -200, 8);
   AddCast(set.root.AddChild("Personnage_Mesh", feet), scene.game, true);
   Panels::AddPlinth(set.root.AddChild("Stand", feet));
@@ -186,18 +193,23 @@ SceneObject& AddDonor(SceneObject& root, const GameManager& game, int place) {
   AddCast(row.AddChild("Personnage_Mesh", feet), game, place == 1);
   Panels::AddPlinth(row.AddChild("Stand", feet));
 
-  SceneObject& canvas = Stage::AddBoard(row, "Canvas_TempleScore", Stage::At(PlaceX(place), -206, kDepth), {176, 124});
+  SceneObject& canvas =
+      Stage::AddBoard(row, "Canvas_TempleScore", Stage::At(PlaceX(place), -206, kDepth), {176, 124});
   SceneObject& infos = Ui::AddPlate(canvas, "Infos_Panel", Place::Fill());
   AddNamePlate(infos, Place::TopBand(0, 44));
-  Ui::AddCounter(infos, "Cartouche_Achievement", Place::BottomLeft(8, 24, 76, 36), "icons/offering", "0", "Bonus_PV");
-  Ui::AddCounter(infos, "Cartouche", Place::BottomRight(4, 22, 86, 40), "icons/point", "0", "Bonus_PV").color = Palette::kVermilion;
+  Ui::AddCounter(infos, "Cartouche_Achievement", Place::BottomLeft(8, 24, 76, 36), "icons/offering", "0",
+                 "Bonus_PV");
+  Ui::AddCounter(infos, "Cartouche", Place::BottomRight(4, 22, 86, 40), "icons/point", "0", "Bonus_PV")
+      .color = Palette::kVermilion;
   return row;
 }
 
 void AddDonorsScene(MatchScene& scene) {
-  const Set set = AddSet(scene.root, "SceneTempleDonation", Panels::kDonors, "backdrops/temple", "TextKeys.Ending.Donors", "fx/gong");
+  const Set set = AddSet(scene.root, "SceneTempleDonation", Panels::kDonors, "backdrops/temple",
+                         "TextKeys.Ending.Donors", "fx/gong");
   auto& centre = set.camera.Add<CentresOnRow>();
-  for (int place = 1; place <= kPlaces; ++place) centre.places.push_back(AddDonor(set.root, scene.game, place));
+  for (int place = 1; place <= kPlaces; ++place)
+    centre.places.push_back(AddDonor(set.root, scene.game, place));
   Stage::AddHint(set.canvas, "TextKeys.Ending.DonorsRule");
   AddContinue(set.canvas, [&players = scene.players] { players.LaunchSceneFinale(); });
   scene.ui.sceneTempleDonation = set.root;
@@ -208,7 +220,8 @@ constexpr std::array<float, kPlaces> kStepTops{-20, -62, -90, -112, -112};
 
 SceneObject& AddStep(SceneObject& travellers, const GameManager& game, int place) {
   const float top = kStepTops[place - 1];
-  SceneObject& step = travellers.AddChild(fmt::format("Personnage_{}", place), Stage::At(PlaceX(place), top, kDepth));
+  SceneObject& step =
+      travellers.AddChild(fmt::format("Personnage_{}", place), Stage::At(PlaceX(place), top, kDepth));
   AddCast(step, game, place == 1);
   const float height = (top - kFloor) * Stage::Unit(kDepth);
   const Color cloth = place == 1 ? Palette::kVermilion : Palette::kIndigo;
@@ -227,8 +240,10 @@ void AddScore(SceneObject& root, int place) {
   Ui::AddPlate(score, "Plate", Place::Fill());
   AddNamePlate(score, Place::TopBand(0, 44));
   Ui::AddCounter(score, "Cartouche_PV", Place::BottomLeft(6, 18, 104, 42), "icons/point", "0", "Score_text");
-  Button& collection = Ui::AddIconButton(score, "Collection_Button", Place::BottomRight(6, 12, 52, 52), "icons/collection");
-  collection.onClick.Add([&script = collection.Object().Add<PortraitClassementScript>()] { script.LaunchCollection(); });
+  Button& collection =
+      Ui::AddIconButton(score, "Collection_Button", Place::BottomRight(6, 12, 52, 52), "icons/collection");
+  collection.onClick.Add(
+      [&script = collection.Object().Add<PortraitClassementScript>()] { script.LaunchCollection(); });
 
   const float headroom = kStepTops[place - 1] + 202 + 268;
   if (place == 1) {
@@ -239,7 +254,8 @@ void AddScore(SceneObject& root, int place) {
 }
 
 void AddPodium(MatchScene& scene) {
-  const Set set = AddSet(scene.root, "SceneFinal", Panels::kPodium, "backdrops/podium", "TextKeys.Ending.Podium", "fx/fanfare");
+  const Set set = AddSet(scene.root, "SceneFinal", Panels::kPodium, "backdrops/podium",
+                         "TextKeys.Ending.Podium", "fx/fanfare");
   SceneObject& travellers = set.root.AddChild("Travelers");
   auto& centre = set.camera.Add<CentresOnRow>();
   for (int place = 1; place <= kPlaces; ++place) {
@@ -249,10 +265,15 @@ void AddPodium(MatchScene& scene) {
   AddConfetti(set.camera, {Palette::kBlossom, Palette::kGold, Palette::kSnow, Palette::kVermilion});
 
   GameManager& game = scene.game;
-  Ui::AddButton(set.canvas, "Menu_Button", Stage::FooterLeft(), "TextKeys.Ending.Menu", [&game] { game.CloseGame(); }, "icons/home");
-  Ui::AddButton(set.canvas, "Objectives_Button", Place::Bottom(0, 16, 264, 56), "TextKeys.Objectives.Title",
-                [&ui = scene.ui] { ui.OpenLeaderboardAchievement(); }, "icons/objectives");
-  Ui::AddPrimaryButton(set.canvas, "Replay_Button", Stage::FooterRight(), "TextKeys.Ending.Replay", [&game] { game.LaunchGame(); }, "icons/replay")
+  Ui::AddButton(
+      set.canvas, "Menu_Button", Stage::FooterLeft(), "TextKeys.Ending.Menu", [&game] { game.CloseGame(); },
+      "icons/home");
+  Ui::AddButton(
+      set.canvas, "Objectives_Button", Place::Bottom(0, 16, 264, 56), "TextKeys.Objectives.Title",
+      [&ui = scene.ui] { ui.OpenLeaderboardAchievement(); }, "icons/objectives");
+  Ui::AddPrimaryButton(
+      set.canvas, "Replay_Button", Stage::FooterRight(), "TextKeys.Ending.Replay",
+      [&game] { game.LaunchGame(); }, "icons/replay")
       .Object()
       .Add<OnlyOffline>();
   scene.ui.sceneFinal = set.root;

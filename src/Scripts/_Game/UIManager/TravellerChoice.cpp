@@ -297,9 +297,7 @@ void UIManager::SetMeshCharacter(const Ref<PlayerClass>& p) {
   if (p->mesh) p->mesh->Destroy();
   p->mesh = Instantiate(p->personnage->modele, holder->Position(), pawn.LocalRotation());
   p->mesh->SetParent(*holder);
-  for (const Ref<Renderer>& part : p->mesh->GetAllInTree<Renderer>(true)) {
-    if (part->Object().Name() == "MESHRENDERER") part->color = p->couleur;
-  }
+  CharacterClass::Dye(*p->mesh, p->couleur);
   if (const Ref<SceneObject> medallion = MedallionOf(p)) {
     medallion->Find<Image>("Medaillon")->picture = p->personnage->portrait;
   }
