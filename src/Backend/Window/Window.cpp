@@ -11,11 +11,18 @@
 namespace {
 
 constexpr glm::ivec2 kSmallest{640, 360};
+constexpr const char* kNoDisplay = "there is no display to open a window on";
 
 // Without a display the library quietly takes a driver that shows nothing. That is only wanted if asked for.
 bool ShowsNothing() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+// Asked before the library looks, because its search prints lines of its own.
+bool HasNoSession() {
+  return std::ranges::none_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
+                              SDL_getenv);
 }
 
 SDL_Window* Open(glm::ivec2 size) {
@@ -32,6 +39,7 @@ SDL_Window* Open(glm::ivec2 size) {
 }  // namespace
 
 Window::Video::Video(Kind kind) {
+  if (kind == Kind::Desktop && HasNoSession()) throw StartupError(kNoDisplay);
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -41,10 +49,10 @@ Window::Video::Video(Kind kind) {
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    throw StartupError(fmt::format("There is no display: {}.", SDL_GetError()));
+    throw StartupError(fmt::format("there is no display: {}", SDL_GetError()));
   if (kind == Kind::Desktop && ShowsNothing()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw StartupError("There is no display to open a window on.");
+    throw StartupError(kNoDisplay);
   }
 }
 
@@ -57,7 +65,7 @@ Window::Window(Kind kind, glm::ivec2 size)
       video_(kind),
       window_(Open(size), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
-  if (!context_) throw StartupError(fmt::format("OpenGL ES 3 is not available: {}.", SDL_GetError()));
+  if (!context_) throw StartupError(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
   if (kind == Kind::Offscreen) return;
   Log::Debug("Drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
