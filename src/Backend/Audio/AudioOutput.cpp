@@ -3,6 +3,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -27,6 +29,18 @@ constexpr ALCint kRecordingFormat[] = {ALC_FREQUENCY,
                                        ALC_FALSE,
                                        0};
 
+// The sound libraries print a screenful to the terminal when they find no device, which is no fault here.
+ALCdevice* OpenQuietly() {
+  const int terminal = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(terminal, STDERR_FILENO);
+  close(nowhere);
+  close(terminal);
+  return device;
+}
+
 }  // namespace
 
 struct AudioOutput::State {
@@ -48,7 +62,7 @@ struct AudioOutput::State {
   double framesOwed = 0;
 };
 
-AudioOutput::AudioOutput() : state_(std::make_unique<State>(alcOpenDevice(nullptr), nullptr)) {
+AudioOutput::AudioOutput() : state_(std::make_unique<State>(OpenQuietly(), nullptr)) {
   if (!state_->context) Log::Debug("There is no sound device, so the game is silent");
 }
 
