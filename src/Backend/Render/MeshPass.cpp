@@ -52,6 +52,7 @@ const char* const kFragment = R"(
 uniform sampler2DShadow uShadow;
 uniform sampler2D uPaper;
 uniform vec3 uBackground;
+uniform float uShadowBlur;
 in vec4 vColor;
 in vec4 vLight;
 in vec2 vAir;
@@ -85,7 +86,7 @@ void main() {
   // Scattering the one look-up gives the soft, speckled edge of a wiped block.
   vec2 seed = fract(gl_FragCoord.xy * vec2(0.1031, 0.0973));
   seed += dot(seed, seed.yx + 33.33);
-  vec2 scatter = (fract((seed.x + seed.y) * seed) - 0.5) * 1.3 / vec2(textureSize(uShadow, 0));
+  vec2 scatter = (fract((seed.x + seed.y) * seed) - 0.5) * uShadowBlur;
   sun *= texture(uShadow, vec3(vLight.xy + scatter, clamp(vLight.z, 0.0, 1.0)));
 #endif
   vec3 lit = mix(mix(kBareHalfTone, kHalfTone, paint), vec3(1.0), Ramp(0.57, 0.61, vLight.w));
@@ -223,6 +224,7 @@ void MeshPass::DrawWith(const View& view, const Meshes& meshes, Coat coat) {
   if (shadowed) {
     program.Set("uShadow", shadows_->Texture(), 3);
     program.Set("uToShadow", shadows_->ToTexture());
+    program.Set("uShadowBlur", 1.3f / float(shadows_->Texture().Size().x));
     program.Set("uShadowLift", 1.6f * shadows_->TexelSize());
   }
   drawer_.Draw(meshes);
