@@ -2,6 +2,7 @@
 
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Scene/World.h"
+#include "Scenes/Match/Content/MatchContent.h"
 #include "Scenes/Match/MatchScene.h"
 
 namespace {
@@ -18,5 +19,6 @@ void DefineSnapshots(AudioMixer& mixer) {
 
 void SetUpGame(World& world) {
   DefineSnapshots(Service<AudioMixer>());
+  Provide(std::make_unique<MatchContent>());  // a faulty table stops the launch, not a match
   world.RegisterScene("mainLocal", BuildMatchScene);
 }

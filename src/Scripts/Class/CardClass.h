@@ -43,6 +43,8 @@ class CardClass : public Component {
   enum class Calligraphy { Default, Contemplation, Foresight, Perfection, Patience, Nostalgia, Fasting };
   enum class Amulet { Default, Devotion, Hospitality, Vitality, Friendship, Fortune, Health };
 
+  static constexpr int kSamuraiPoints = 3;
+
   // Encounters, called on the encounter card itself.
   void EffetRencontre(const Ref<PlayerClass>& p, Rencontres kind);
   void EffetRencontreSpecialOnline(const Ref<PlayerClass>& p, Rencontres kind);

@@ -12,6 +12,7 @@ class StationClass;
 class PlayerClass : public Component {
  public:
   static constexpr int kLayer = 11;  // of the pawns' colliders, which are tagged "Player"
+  static constexpr Vec3 kFacingTheCamera{0, 200, 0};
 
   void Awake() override;
   void Start() override;
@@ -48,6 +49,8 @@ class PlayerClass : public Component {
   void ShowTurnMarker(bool shown) const;    // "IconJoueur", in his colour
   void ShowThinkingIcon(bool shown) const;  // "Reflexion_Icon", in his colour
   void DestroyPlayer();
+  // Starts IAPlayerArrivedAtStation where this computer player is run, once a turn.
+  void BeginComputerVisit();
   Routine IAPlayerArrivedAtStation();
 
   int id = 0;
@@ -123,6 +126,7 @@ class PlayerClass : public Component {
   void MatchSpeedToVisibility();
 
   int _piece = 0;
+  RoutineHandle visit_;
   Ref<SceneObject> measuredMesh_;  // the model that `body_` was looked up in
   Ref<Renderer> body_;
 };

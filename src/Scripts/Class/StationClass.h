@@ -8,6 +8,8 @@ class StationClass : public Component {
  public:
   enum class Stations { Default, Panorama, SourceChaude, Rencontre, Relais, Echoppe, Temple, Ferme };
 
+  static constexpr int kFarmCoins = 3;
+
   void Start() override;
   void Update() override;
 

@@ -6,12 +6,15 @@
 #include "Platform/Net/RoomListener.h"
 #include "Scripts/Class/PlayerClass.h"
 
+class PlayerManager;
 struct SceneLoad;
 
 // The match controller: set-up, the start of each mode, the card piles, the room and the way out.
 class GameManager : public Component, public NetworkIdentity, public RoomListener {
  public:
   static inline thread_local Ref<GameManager> gm;
+
+  static constexpr size_t kBaseTravellers = 10;
 
   void Awake() override;
   void Start() override;
@@ -87,6 +90,10 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   // The meals left on the table go under the pile, on every peer. PlayerManager::AdvanceTurn does this
   // when the last arriver's visit ends.
   void ReturnUnsoldMeals();
+  // Null for a card that is not drawn from one of the four piles.
+  Cards* DrawPileOf(const CardClass& card);
+  // Cards that a vanished peer had drawn and not yet settled go under their piles, on every peer.
+  void ReturnLooseCards();
   // The coins that one roll of the gaming room's die pays.
   int RollGamingRoomDie() const;
   Ref<CardClass> FindCard(int id, const std::string& categoryName) const;
@@ -151,8 +158,6 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   Ref<SceneObject> reconnectingToServerPanel, someoneIsDisconnected;
 
  private:
-  void StartOfflineMatch(bool tutorial);
+  void StartOfflineMatch(void (PlayerManager::*generatePlayers)(int, int));
   void LeaveFor(const std::string& sceneName);
-
-  bool isLeavingScene_ = false;
 };

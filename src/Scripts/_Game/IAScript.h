@@ -65,6 +65,7 @@ class IAScript : public Component {
   int ChoisirOffrandeTemple();
 
   // Powers.
+  void UseInnPower();
   void PouvoirPellardin();
   void PouvoirOstrane();
   void PouvoirTamberlo();
@@ -90,6 +91,7 @@ class IAScript : public Component {
   Ref<PlayerClass> myPlayerClass;
 
  private:
+  Ref<StationClass> ChooseTarget();
   Ref<StationClass> NextStation() const;
   int BaseValueOf(const StationClass& station) const;
   int ValueByProfile(IAProfil profile, int asPrimary, int asSecondary, int otherwise) const;
@@ -102,7 +104,6 @@ class IAScript : public Component {
   void UseAmulet(CardClass::Amulet kind, bool PlayerClass::* flag);
 
   RoutineHandle pendingMove_;
-  int pendingTurn_ = 0;
 };
 
 template <>

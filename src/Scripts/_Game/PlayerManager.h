@@ -14,6 +14,7 @@ class PlayerManager : public Component, public NetworkIdentity {
   static constexpr int kMinTravellers = 3;  // fewer never fill an inn
   static constexpr int kMaxTravellers = 5;
   static constexpr int kLastDay = 4;
+  static constexpr float kFastTimeScale = 3;
 
   void Awake() override;
 
@@ -66,7 +67,7 @@ class PlayerManager : public Component, public NetworkIdentity {
 
   // Moves, always of the turn record's mover and once a turn. False when nothing moved.
   bool DeplacerJoueurSurStation(const Ref<StationClass>& g);
-  bool MovePlayer(const Ref<PlayerClass>& first, const Ref<StationClass>& station);
+  bool MovePlayer(Ref<PlayerClass> first, Ref<StationClass> station);
   bool DeplacerJoueurSurStation_Online(int g_station);
   // Whether the rules let a human go there, the day's limits aside; logs the reason when not.
   bool IsLegalMove(const PlayerClass& player, const StationClass& station) const;
@@ -202,12 +203,13 @@ class PlayerManager : public Component, public NetworkIdentity {
 
  private:
   void CreatePawns(int humans, int computers);
+  void SeatPlayers();
   void DealPresetTravellers();
   void Name(const Ref<PlayerClass>& mover);
   bool Step(const Ref<PlayerClass>& mover, const Ref<StationClass>& station);
   void RecordInnArrival(const Ref<PlayerClass>& player, const StationClass& inn);
   void UsePowerAtInn(const Ref<PlayerClass>& player, const Ref<StationClass>& inn);
-  Routine FinishVisitOfLeaver(Ref<PlayerClass> leaver, int turnNumber);
+  void OfferForLeaver(const Ref<PlayerClass>& leaver);
+  void FinishVisit(const Ref<PlayerClass>& visitor);
   Ref<PlayerClass> FindServedPlayer(int id);
-  Players TempleCandidates() const;
 };
