@@ -28,6 +28,11 @@ class MeshBuilder {
     std::minstd_rand chance;
   };
 
+  struct InkedPoint {
+    Vec3 position;
+    Color color;
+  };
+
   explicit MeshBuilder(Draft& draft) : draft_(&draft) {}
 
   // Placement, each in the pen's own axes.
@@ -84,6 +89,9 @@ class MeshBuilder {
   void Panel(float width, float height) const;   // standing on the origin, facing -z
   void Face(const std::vector<Vec3>& corners) const;
   void Sheet(const std::vector<Vec3>& corners) const;
+  // A smooth surface with an ink for each point. With rows by growing x, it faces up when the columns
+  // run along z, and -z when they run along y.
+  void Surface(int rows, int columns, const std::function<InkedPoint(int row, int column)>& pointAt) const;
 
   // Variation, repeatable from the mesh's seed.
   float Vary(float from, float to) const;

@@ -175,3 +175,13 @@ void MeshBuilder::Sheet(const std::vector<Vec3>& corners) const {
   std::reverse(reverse.begin() + 1, reverse.end());
   Face(reverse);
 }
+
+void MeshBuilder::Surface(int rows, int columns, const std::function<InkedPoint(int, int)>& pointAt) const {
+  std::vector<Color> inks;
+  AddSharedGrid(Grid(rows, columns, false, {}, [&](int row, int column) {
+    const InkedPoint point = pointAt(row, column);
+    inks.push_back(WithAlpha(point.color, bareness_));
+    return point.position;
+  }));
+  std::ranges::copy_backward(inks, draft_->mesh.colors.end());
+}

@@ -11,7 +11,9 @@ struct Chapter {
 };
 
 void TourPrint(Tour& tour);
+void TourModels(Tour& tour);
 
 inline constexpr Chapter kChapters[] = {
     {"print", TourPrint},
+    {"models", TourModels},
 };

@@ -226,6 +226,10 @@ constexpr Building kBuildings[] = {
 
 }  // namespace
 
+std::span<const Building> AllBuildings() {
+  return kBuildings;
+}
+
 const Building& BuildingOf(std::string_view kind) {
   const auto found = std::ranges::find(kBuildings, kind, &Building::kind);
   if (found != std::end(kBuildings)) return *found;

@@ -13,6 +13,7 @@ struct Building {
   Vec3 vapour;  // where its smoke or steam rises; zero for none
 };
 
+std::span<const Building> AllBuildings();
 const Building& BuildingOf(std::string_view kind);
 
 // Places on a plot that the drawing leaves free for things that move.

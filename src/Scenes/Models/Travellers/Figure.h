@@ -25,5 +25,6 @@ struct Figure {
   Part back = nullptr;  // drawn about the feet, on the body
 };
 
+std::span<const Figure> AllFigures();
 // Null for an unknown name.
 const Figure* FindFigure(std::string_view name);

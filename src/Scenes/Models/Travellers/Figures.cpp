@@ -343,6 +343,10 @@ constexpr Figure kFigures[] = {
 
 }  // namespace
 
+std::span<const Figure> AllFigures() {
+  return kFigures;
+}
+
 const Figure* FindFigure(std::string_view name) {
   const auto found = std::ranges::find(kFigures, name, &Figure::name);
   return found == std::end(kFigures) ? nullptr : found;
