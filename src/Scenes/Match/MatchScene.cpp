@@ -23,6 +23,7 @@ void BuildMatchScene(SceneObject& root) {
 
   // The land and the board camera.
   BuildBoardCamera(scene);
+  BuildCountryside(scene);
 
   // The board's interface.
   BuildBoardInterface(scene);

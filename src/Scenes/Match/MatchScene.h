@@ -28,5 +28,6 @@ void BuildAudio(MatchScene& scene);
 void BuildRoad(MatchScene& scene);
 void BuildPawnTemplate(MatchScene& scene);
 void BuildBoardCamera(MatchScene& scene);
+void BuildCountryside(MatchScene& scene);
 void BuildBoardInterface(MatchScene& scene);
 void BuildTutorial(MatchScene& scene);

@@ -31,7 +31,7 @@ void ShowSheet(Tour& tour, std::string_view name, size_t count, size_t columns, 
 }
 
 void ShowItems(Tour& tour, std::string_view name, std::span<const ItemModel> items, size_t columns) {
-  ShowSheet(tour, name, items.size(), columns, {1.25f, 1.3f}, 30,
+  ShowSheet(tour, name, items.size(), columns, {1.2f, 1.4f}, 30,
             [&](SceneObject& stand, size_t i) { Models::Item(items[i].slug).build(stand); });
 }
 

@@ -5,6 +5,7 @@
 #include "Scenes/Match/RoadGeometry.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GesturesScript.h"
+#include "Scripts/_Scenery/Motions.h"
 #include "Scripts/_IOSStuff/iPhoneXCameraScript.h"
 #include "Scripts/_Interface/TutorialScriptingScript.h"
 
@@ -43,12 +44,21 @@ void AddTapBlocker(SceneObject& camera) {
 }
 
 void AddLens(SceneObject& object, CameraNewControlsScript& controls) {
-  object.Add<Camera>();
+  Camera& camera = object.Add<Camera>();
+  camera.haze = {38, 330};
+  camera.shadowDistance = 56;
   object.Add<iPhoneXCameraScript>(34.f, 32.f);
   object.Add<ColorGrading>();
   object.Add<MotionBlur>();
   object.Add<Bloom>();
   controls.depthOfField = object.Add<DepthOfField>();
+  controls.depthOfField->blur = {55, 260};
+}
+
+void KeepOverTheLand(SceneObject& rig, SceneObject& root) {
+  CameraScript& limits = rig.Add<CameraScript>();
+  limits.anchorLeft = root.AddChild("AnchorLeft", RoadGeometry::PointAt(-1));
+  limits.anchorRight = root.AddChild("AnchorRight", RoadGeometry::PointAt(RoadGeometry::kStationCount));
 }
 
 }  // namespace
@@ -70,6 +80,7 @@ void BuildBoardCamera(MatchScene& scene) {
   controls.isOnCinematic = controls.isBetweenJourney = true;
   scene.camera = controls;
 
+  KeepOverTheLand(rig, scene.root);
   AddLens(object, controls);
   AddTapBlocker(object);
   object.Add<GesturesScript>();

@@ -199,7 +199,7 @@ void BoxwoodComb(MeshBuilder m) {
 }
 
 void PaperUmbrella(MeshBuilder m) {
-  Kit::Parasol(m.At(0.22f, 0.02f, 0.2f).Pitch(-32).Roll(22), 0.55f, 0.78f);
+  Kit::Parasol(m.At(0.3f, 0.02f, -0.1f).Pitch(8).Roll(28), 0.55f, 0.9f);
 }
 
 void WindBell(MeshBuilder m) {

@@ -52,8 +52,7 @@ void AddVapour(SceneObject& house, const Building& building) {
 
 void AddMonkeys(SceneObject& house, Animator& animator) {
   const MeshPtr troop = DrawnMesh("station/monkeys", [](MeshBuilder m) {
-    for (auto monkey : m.Yaw(50).Around(3, 0.6f))
-      Kit::Monkey(monkey.Up(-0.25f).Yaw(m.Vary(-10, 10)).Scaled(1.3f));
+    for (auto monkey : m.Row(3, 1.7f)) Kit::Monkey(monkey.At(0, -0.25f, m.Vary(-0.4f, 0.2f)).Yaw(m.Vary(155, 205)).Scaled(1.4f));
   });
   RiseOn(animator, "isSinge", AddModel(house, "Singes", troop, kSpringPool));
 }

@@ -211,7 +211,7 @@ void Ladle(MeshBuilder m) {
 }
 
 void Apron(MeshBuilder m) {
-  m = m.At(0, 0.16f, 0.4f).Pitch(-9).Ink(kVermilion);
+  m = m.At(0, 0.16f, 0.41f).Pitch(-5).Ink(kVermilion);
   m.Slab({{-0.2f, 0}, {-0.17f, 0.48f}, {-0.12f, 0.8f}, {0.12f, 0.8f}, {0.17f, 0.48f}, {0.2f, 0}}, 0.05f);
   m.At(0, 0.22f, 0.03f).Pitch(90).Ink(kSnow).Disc(0.09f);
 }
@@ -272,7 +272,7 @@ void Spyglass(MeshBuilder m) {
 
 void StrawCape(MeshBuilder m) {
   for (float y : {0.58f, 0.8f}) {
-    m.At(0, y, -0.1f).Ink(kStraw).Striped(kThatch).Lathe({{0, 0.05f}, {0.47f, 0}, {0.22f, 0.34f}}, 18);
+    m.At(0, y, -0.17f).Scaled(1.15f, 1, 0.9f).Ink(kStraw).Striped(kThatch).Lathe({{0, 0.05f}, {0.47f, 0}, {0.22f, 0.34f}}, 18);
   }
 }
 

@@ -49,8 +49,8 @@ void DrawFace(MeshBuilder m, const Figure& figure) {
 }
 
 void DrawHead(MeshBuilder m, const Figure& figure) {
-  m.Ink(figure.skin).Ball(kHeadRadius, 14);
-  m.Pitch(-42).Ink(figure.hair).Dome(kHeadRadius + 0.018f, kHeadRadius + 0.018f, 14);
+  m.Ink(figure.skin).Ball(kHeadRadius, 16);
+  m.Pitch(-42).Ink(figure.hair).Dome(kHeadRadius + 0.018f, kHeadRadius + 0.018f, 16);
   if (figure.look != Figure::Look::Hidden) DrawFace(m, figure);
   figure.head(m);
 }
