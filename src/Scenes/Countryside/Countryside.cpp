@@ -2,10 +2,10 @@
 
 #include "Audio/Scripts/RandomSoundScript.h"
 #include "Platform/Physics/Collider.h"
-#include "Platform/Render/Camera.h"
 #include "Scenes/Countryside/Ground.h"
 #include "Scenes/Countryside/Plantings.h"
 #include "Scenes/Match/RoadGeometry.h"
+#include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Scenery/ContinentOptimizationScript.h"
 #include "Scripts/_Scenery/DayWashScript.h"
 

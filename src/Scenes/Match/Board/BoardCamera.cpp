@@ -5,9 +5,9 @@
 #include "Scenes/Match/RoadGeometry.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GesturesScript.h"
-#include "Scripts/_Scenery/Motions.h"
 #include "Scripts/_IOSStuff/iPhoneXCameraScript.h"
 #include "Scripts/_Interface/TutorialScriptingScript.h"
+#include "Scripts/_Scenery/Motions.h"
 
 namespace {
 
@@ -51,8 +51,9 @@ void AddLens(SceneObject& object, CameraNewControlsScript& controls) {
   object.Add<ColorGrading>();
   object.Add<MotionBlur>();
   object.Add<Bloom>();
-  controls.depthOfField = object.Add<DepthOfField>();
-  controls.depthOfField->blur = {55, 260};
+  DepthOfField& focus = object.Add<DepthOfField>();
+  focus.blur = {55, 260};
+  controls.depthOfField = focus;
 }
 
 void KeepOverTheLand(SceneObject& rig, SceneObject& root) {
