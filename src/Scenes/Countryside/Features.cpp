@@ -4,18 +4,21 @@
 
 using namespace Palette;
 
+// Rows of small arcs, as a carver cuts water.
 void Features::Wavelets(MeshBuilder m) {
   const MeshBuilder foam = m.Up(0.02f).Ink(Tint(kShallows, m.Vary(0.3f, 0.9f)));
-  const int count = m.Pick({1, 2, 3});
-  for (auto crest : foam.Row(count, 0.9f * float(count - 1))) {
-    crest.Face({{0, 0, 0.12f}, {-0.5f, 0, -0.1f}, {-0.2f, 0, 0.18f}, {0, 0, 0.36f}, {0.2f, 0, 0.18f}, {0.5f, 0, -0.1f}});
+  for (int row = 0, count = m.Pick({2, 3}); row < 2; ++row, --count) {
+    for (auto arc : foam.At(0, 0, 0.5f * float(row)).Row(count, 0.8f * float(count - 1))) {
+      arc.Face({{0, 0, 0.17f},
+                {-0.22f, 0, 0.1f},
+                {-0.42f, 0, -0.12f},
+                {-0.24f, 0, 0.24f},
+                {0, 0, 0.34f},
+                {0.24f, 0, 0.24f},
+                {0.42f, 0, -0.12f},
+                {0.22f, 0, 0.1f}});
+    }
   }
-}
-
-void Features::Breaker(MeshBuilder m) {
-  m.Scaled(1, 1, 1.5f).Ink(kIndigo, kSea)
-      .Tube({{-0.9f, -0.35f, 0}, {-0.5f, 0.45f, 0}, {-0.1f, 0.9f, 0}, {0.3f, 0.98f, 0}, {0.5f, 0.75f, 0}}, 0.5f, 0.08f, 6);
-  for (Vec3 foam : {Vec3(-0.05f, 1.1f, 0), Vec3(0.3f, 1.06f, -0.08f), Vec3(0.54f, 0.82f, 0)}) m.At(foam).Ink(kSnow).Lump(0.2f, 0.2f, 5);
 }
 
 void Features::SeaStack(MeshBuilder m) {
@@ -25,18 +28,52 @@ void Features::SeaStack(MeshBuilder m) {
   Kit::Pine(m.Up(1.5f).Scaled(0.45f));
 }
 
-void Features::DryingNets(MeshBuilder m) {
-  for (auto pole : m.Row(2, 1.3f)) {
-    pole.Ink(kTimber).Rod({}, {0, 1.7f, 0}, 0.04f);
-    pole.Up(0.2f).Ink(kCedar).Striped(kPlank).Lathe({{0.55f, 0}, {0.2f, 0.7f}, {0.03f, 1.35f}}, 8);
+void Features::FishRack(MeshBuilder m) {
+  for (auto pole : m.Row(2, 1.7f)) pole.Ink(kTimber).Rod({0, -0.3f, 0}, {0, 1.2f, 0}, 0.05f);
+  m.Ink(kCedar).Rod({-1, 1.1f, 0}, {1, 1.1f, 0}, 0.04f);
+  for (auto fish : m.Up(1.06f).Row(4, 1.1f)) {
+    fish.Ink(kMist, kSea)
+        .Slab({{0, -0.14f},
+               {0.1f, 0},
+               {-0.1f, 0},
+               {-0.03f, -0.14f},
+               {-0.11f, -0.4f},
+               {0, -0.64f},
+               {0.11f, -0.4f}},
+              0.04f);
   }
+  Kit::Barrel(m.At(1.15f, 0, -0.3f).Scaled(0.8f));
+}
+
+void Features::Villager(MeshBuilder m) {
+  m = m.Yaw(m.Vary(110, 250));
+  const MeshBuilder back = m.Up(0.3f).Pitch(m.Pick({5.f, 32.f}));
+  for (auto leg : m.Row(2, 0.16f)) leg.Ink(kTanned).Rod({}, {0, 0.36f, 0}, 0.05f);
+  back.Ink(m.Pick({kIndigo, kSea, kCedar})).Lathe({{0.2f, 0}, {0.19f, 0.32f}, {0.06f, 0.46f}}, 6);
+  back.Up(0.54f).Ink(kSkin).Ball(0.13f, 6);
+  back.Up(0.58f).Pitch(-20).Ink(kStraw).Cone(0.32f, 0, 0.18f, 8);
+}
+
+void Features::FishingBoat(MeshBuilder m) {
+  m = m.Up(0.06f).Yaw(m.Vary(-25, 25)).Scaled(m.Pick({-0.9f, 0.9f}), 0.9f, 0.9f);
+  Kit::Boat(m, false);
+  Villager(m.At(-0.7f, 0.14f, 0));
+  m.Ink(kStraw).Rod({-0.6f, 1.2f, -0.2f}, {-1.5f, -0.2f, -0.5f}, 0.03f);
+}
+
+void Features::Peak(MeshBuilder m) {
+  m = m.AnyYaw().Faceted().Scaled(1.25f, m.Vary(0.9f, 1.2f), 1);
+  m.Ink(Lerp(kPine, kSea, 0.3f), Tint(kTile, 0.3f))
+      .Scalloped({{4.4f, -2.5f}, {2.5f, 0.6f}, {0.95f, 3.1f}, {0, 4}}, 4);
+  m.Up(2.9f).Ink(kSnow).Frill(1.6f, 1.5f, 0.45f, 5);
 }
 
 void Features::Reeds(MeshBuilder m) {
   for (auto stem : m.Row(3, 0.4f)) {
     const MeshBuilder leaning = stem.Roll(m.Vary(-22, 8)).Scaled(m.Vary(0.8f, 1.2f));
     leaning.Ink(kThatch).Face({{-0.03f, 0, 0}, {0, 0.7f, 0.2f}, {0.03f, 0, 0}});
-    leaning.Ink(kSnow).Face({{0, 0.5f, 0.14f}, {-0.03f, 0.72f, 0.2f}, {0.2f, 0.92f, 0.25f}, {0.09f, 0.66f, 0.19f}});
+    leaning.Ink(kSnow).Face(
+        {{0, 0.5f, 0.14f}, {-0.03f, 0.72f, 0.2f}, {0.2f, 0.92f, 0.25f}, {0.09f, 0.66f, 0.19f}});
   }
 }
 
@@ -45,12 +82,14 @@ void Features::Seedlings(MeshBuilder m) {
 }
 
 void Features::Paddy(MeshBuilder m) {
-  const auto [bed, crop] = m.Pick<std::pair<Color, Color>>({{Rgb(0xA5D0CB), kPine}, {Rgb(0xA5D0CB), kLeaf}, {Rgb(0xC3D36E), kPine}, {Rgb(0xE2CB6C), kThatch}});
-  m.Ink(kCedar, kLeaf).Taper({3.7f, 2.7f}, {3.5f, 2.5f}, 0.12f);
-  m.Up(0.125f).At(0, 0, -1.08f).Pitch(90).Ink(bed).Panel(3.15f, 2.16f);
-  for (float z : {-0.75f, -0.05f, 0.65f}) {
-    for (auto plant : m.At(0, 0.12f, z).Row(6, 2.6f)) Kit::Tuft(plant.Scaled(0.8f), crop);
+  const auto [bed, crop] = m.Pick<std::pair<Color, Color>>(
+      {{Rgb(0xA5D0CB), kPine}, {Rgb(0x8FC2C4), kLeaf}, {Rgb(0xC3D080), kPine}, {Rgb(0xE2CB7C), kThatch}});
+  m.Ink(Tint(kCedar, 0.3f), Tint(kLeaf, 0.15f)).Taper({3.8f, 2.8f}, {3.66f, 2.66f}, 0.1f);
+  m.Up(0.105f).At(0, 0, -1.18f).Pitch(90).Ink(bed).Panel(3.35f, 2.36f);
+  for (float z : {-0.85f, -0.1f, 0.65f}) {
+    for (auto plant : m.At(0, 0.1f, z).Row(6, 2.7f)) Kit::Tuft(plant.Scaled(0.75f), crop);
   }
+  if (m.Chance(0.22f)) Villager(m.At(m.Vary(-1, 1), 0.05f, 0.3f));
 }
 
 void Features::TeaRows(MeshBuilder m) {
@@ -59,12 +98,18 @@ void Features::TeaRows(MeshBuilder m) {
 
 void Features::RiceRack(MeshBuilder m) {
   for (auto post : m.Row(2, 1.8f)) post.Ink(kTimber).Rod({}, {0, 1, 0}, 0.05f);
-  for (auto sheaf : m.Up(0.25f).Row(5, 1.3f)) sheaf.Ink(kGold, kStraw).Lathe({{0.2f, 0}, {0.1f, 0.62f}, {0, 0.66f}}, 5);
+  for (auto sheaf : m.Up(0.25f).Row(5, 1.3f))
+    sheaf.Ink(kGold, kStraw).Lathe({{0.2f, 0}, {0.1f, 0.62f}, {0, 0.66f}}, 5);
 }
 
 void Features::Crag(MeshBuilder m) {
   const float height = m.Vary(1.3f, 2);
-  m.AnyYaw().Up(height * 0.5f).Scaled(1, height, 1).Faceted().Ink(kSlate, Tint(kStone, 0.3f)).Lump(1.15f, 0.18f, 6);
+  m.AnyYaw()
+      .Up(height * 0.5f)
+      .Scaled(1, height, 1)
+      .Faceted()
+      .Ink(kSlate, Tint(kStone, 0.3f))
+      .Lump(1.15f, 0.18f, 6);
   m.Up(height * 1.36f).Ink(kPine, kLeaf).Dome(0.72f, 0.4f, 6);
   Kit::Rock(m.At(0.95f, 0, -0.5f), 0.7f);
 }
@@ -79,9 +124,15 @@ void Features::Waterfall(MeshBuilder m) {
   const std::array inks{kSea, kSnow, kShallows, kSnow, kSea, kSnow, kShallows};
   for (size_t i = 0; i < inks.size(); ++i) {
     const float x = 0.26f * (float(i) - 3);
-    m.Ink(kSnow, inks[i]).Tube({{x * 1.2f, 0, 0.05f}, {x, kDrop * 0.7f, 0.4f}, {x * 0.9f, kDrop - 0.1f, 0.8f}, {x * 0.8f, kDrop, 2.8f}}, 0.2f, 0.17f, 4);
+    m.Ink(kSnow, inks[i])
+        .Tube({{x * 1.2f, 0, 0.05f},
+               {x, kDrop * 0.7f, 0.4f},
+               {x * 0.9f, kDrop - 0.1f, 0.8f},
+               {x * 0.8f, kDrop, 2.8f}},
+              0.2f, 0.17f, 4);
   }
-  for (auto foam : m.At(0, 0.1f, -0.25f).Row(5, 1.9f)) foam.Ink(kMist, kSnow).Lump(m.Vary(0.3f, 0.45f), 0.12f);
+  for (auto foam : m.At(0, 0.1f, -0.25f).Row(5, 1.9f))
+    foam.Ink(kMist, kSnow).Lump(m.Vary(0.3f, 0.45f), 0.12f);
 }
 
 void Features::WaysideShrine(MeshBuilder m) {
@@ -99,7 +150,8 @@ void Features::FallenLeaves(MeshBuilder m) {
 }
 
 void Features::LilyPads(MeshBuilder m) {
-  for (auto pad : m.Up(0.015f).AnyYaw().Around(3, 0.4f)) pad.Ink(m.Pick({kLeaf, kRice})).Disc(m.Vary(0.2f, 0.32f), 7);
+  for (auto pad : m.Up(0.015f).AnyYaw().Around(3, 0.4f))
+    pad.Ink(m.Pick({kLeaf, kRice})).Disc(m.Vary(0.2f, 0.32f), 7);
   m.Ink(kBlossom).Dome(0.12f, 0.16f, 5);
 }
 
@@ -109,7 +161,8 @@ void Features::Castle(MeshBuilder m) {
     const float shrink = 0.9f * float(storey);
     const MeshBuilder floor = m.Up(1.4f + 1.25f * float(storey));
     floor.Ink(kSnow).Box(4.2f - shrink, 1.05f, 3 - shrink * 0.7f);
-    for (auto window : floor.At(0, 0.4f, shrink * 0.35f - 1.52f).Row(5 - storey, 3 - shrink)) window.Ink(kInk).Panel(0.25f, 0.35f);
+    for (auto window : floor.At(0, 0.4f, shrink * 0.35f - 1.52f).Row(5 - storey, 3 - shrink))
+      window.Ink(kInk).Panel(0.25f, 0.35f);
     Kit::TiledRoof(floor.Up(1), 5.3f - shrink, 4.1f - shrink * 0.7f, 1, Lerp(kPine, kSea, 0.5f));
   }
 }

@@ -6,9 +6,12 @@
 namespace Features {
 
 void Wavelets(MeshBuilder m);
-void Breaker(MeshBuilder m);
+
 void SeaStack(MeshBuilder m);
-void DryingNets(MeshBuilder m);
+void FishRack(MeshBuilder m);
+void Villager(MeshBuilder m);
+void FishingBoat(MeshBuilder m);
+void Peak(MeshBuilder m);
 void Reeds(MeshBuilder m);
 void Paddy(MeshBuilder m);
 void TeaRows(MeshBuilder m);

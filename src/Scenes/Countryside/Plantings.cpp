@@ -33,10 +33,12 @@ constexpr Species kRedBush{[](MeshBuilder m) { Kit::Bush(m, m.Pick({kVermilion, 
 constexpr Species kBoulder{[](MeshBuilder m) { Kit::Rock(m, m.Vary(0.3f, 0.7f)); }, Props, 0.6f, 0.7f};
 constexpr Species kCrag{Features::Crag, Props, 1.4f, 3};
 constexpr Species kSeaStack{Features::SeaStack, Props, 2.5f, 3};
-constexpr Species kBreaker{Features::Breaker, Props, 1.2f, 1.2f};
+constexpr Species kBreaker{Kit::Breaker, Props, 1.2f, 1.2f};
 constexpr Species kCottage{Kit::Cottage, Props, 1.6f, 2.6f, true};
 constexpr Species kTownHouse{Kit::TownHouse, Props, 1.55f, 3, true};
-constexpr Species kNets{Features::DryingNets, Props, 1.1f, 1.7f};
+constexpr Species kFishRack{Features::FishRack, Props, 1.2f, 1.2f};
+constexpr Species kFisher{Features::FishingBoat, Props, 1.5f, 1.2f, true};
+constexpr Species kPeak{Features::Peak, Props, 3};
 constexpr Species kSkiff{[](MeshBuilder m) { Kit::Boat(m.Up(0.08f).Yaw(m.Vary(-50, 50)).Scaled(0.8f), false); }, Props, 1.2f, 0.6f};
 constexpr Species kPaddy{Features::Paddy, Props, 1.8f, 0.4f, true};
 constexpr Species kTeaRows{Features::TeaRows, Props, 1.4f, 0.4f, true};
@@ -65,10 +67,12 @@ struct Landmark {
 };
 
 constexpr Landmark kLandmarks[] = {
-    {kSeaGate, 0.75f, 13.5f, 14, 1.3f}, {kSeaGate, 9.6f, 16, -12, 1.1f}, {kPagoda, 6.6f, 15.5f, 25, 0.6f},
-    {kPagoda, 20.5f, 12.5f, 20, 0.7f},  {kFall, kWaterfalls[0], 8.6f, -12, 1},    {kFall, kWaterfalls[1], 8.6f, 12, 1},
-    {kPagoda, 33.5f, 10, 30, 0.7f},     {kPagoda, 47.7f, 15, 20, 0.8f},  {kLongBridge, 46.8f, 12, -35, 0.9f},
-    {kCastle, 43.6f, 19.5f, 18, 0.72f}, {kCastle, 55.2f, 11, -18, 0.9f}, {kSeaGate, 51.3f, 13, 10, 0.9f},
+    {kSeaGate, 0.75f, 13.5f, 14, 1.3f},    {kSeaGate, 9.6f, 16, -12, 1.1f},
+    {kPagoda, 6.6f, 15.5f, 25, 0.6f},      {kPagoda, 20.5f, 12.5f, 20, 0.7f},
+    {kFall, kWaterfalls[0], 8.6f, -12, 1}, {kFall, kWaterfalls[1], 8.6f, 12, 1},
+    {kPagoda, 33.5f, 10, 30, 0.7f},        {kPagoda, 47.7f, 15, 20, 0.8f},
+    {kLongBridge, 46.8f, 12, -35, 0.9f},   {kCastle, 43.6f, 19.5f, 18, 0.72f},
+    {kCastle, 55.2f, 11, -18, 0.9f},       {kSeaGate, 51.3f, 13, 10, 0.9f},
 };
 
 // Where a species grows: ranges of depth and of relief.
@@ -93,26 +97,27 @@ struct Sowing {
 
 // The first sown has first pick of the ground.
 constexpr Sowing kSowings[] = {
-    {kShore, kCottage, kFarFront, kDry, 2, 0.1f},
+    {kShore, kCottage, {-10, -6.5f}, kDry, 7, 0},
     {kShore, kSeaStack, {12, 32}, kOpenWater, 0.3f},
     {kShore, kBreaker, {11, 20}, kOpenWater, 0.7f},
     {kShore, kSkiff, kAnywhere, {-1.3f, -0.7f}, 2},
-    {kShore, kNets, kFarFront, {-0.9f, 0}, 1.5f},
-    {kShore, kPineTree, kBack, {-0.7f, 99}, 22},
+    {kShore, kFisher, kFarFront, {-99, -1.4f}, 1.6f},
+    {kShore, kFishRack, kFarFront, {-0.9f, 0}, 1},
+    {kShore, kPineTree, kBack, {-0.7f, 99}, 11},
     {kShore, kPineTree, kFarFront, kDry, 9, -0.2f},
-    {kShore, kBoulder, kAnywhere, {-1.3f, -0.6f}, 6, 0},
+    {kShore, kBoulder, kAnywhere, {-1.5f, -0.6f}, 16, 0.1f},
     {kShore, kBush, kAnywhere, kDry, 4, -0.1f},
     {kShore, kCrane, kAnywhere, kBeach, 1},
-    {kShore, kWavelets, kAnywhere, kOpenWater, 9},
+    {kShore, kWavelets, kAnywhere, {-99, -1.35f}, 14},
     {kShore, kFlowers, kFront, kDry, 22, 0},
     {kShore, kGrass, kFront, {-0.9f, 99}, 30},
 
     {kFields, kCottage, kBack, kDry, 14, 0.2f},
-    {kFields, kPaddy, {-12, -4.8f}, kDry, 14, -0.3f},
-    {kFields, kCottage, kFarFront, kDry, 1.5f},
+
+    {kFields, kCottage, {-11, -7}, kDry, 9},
     {kFields, kTeaRows, kAnywhere, kDry, 1.5f},
     {kFields, kCherryTree, kBack, kDry, 3.5f, -0.1f},
-    {kFields, kCherryTree, kFarFront, kDry, 4},
+    {kFields, kCherryTree, kFarFront, kDry, 9},
     {kFields, kGreenTree, {15, 32}, kDry, 7, 0},
     {kFields, kBamboo, {6.6f, 10}, kDry, 14, 0.3f},
     {kFields, kRiceRack, kFront, kDry, 1},
@@ -123,11 +128,13 @@ constexpr Sowing kSowings[] = {
     {kFields, kFlowers, kFront, kDry, 26, -0.2f},
     {kFields, kGrass, kFront, kDry, 16},
 
-    {kPass, kCrag, kBack, kHills, 1.6f},
-    {kPass, kCedarTree, kBack, kDry, 32, -0.3f},
+    {kPass, kPeak, {17, 32}, kDry, 1.6f},
+    {kPass, kCrag, {7.5f, 11}, {0.6f, 2.2f}, 9},
+    {kPass, kCrag, {-14, -9}, kDry, 1},
+    {kPass, kCedarTree, {6.6f, 19}, kDry, 24, -0.3f},
     {kPass, kCedarTree, {-15, -8}, kDry, 22, -0.3f},
-    {kPass, kMapleTree, kBack, kDry, 0.7f},
-    {kPass, kDeer, {-7, -3.4f}, kDry, 1.1f},
+    {kPass, kMapleTree, kAnywhere, kDry, 1.6f},
+    {kPass, kDeer, {-12, -4.8f}, kDry, 1.6f},
     {kPass, kBoulder, kAnywhere, {-1.7f, -0.5f}, 16},
     {kPass, kBoulder, kAnywhere, kDry, 3},
     {kPass, kBush, kAnywhere, kDry, 5},
@@ -135,18 +142,31 @@ constexpr Sowing kSowings[] = {
     {kPass, kFlowers, kFront, kDry, 14, 0.1f},
     {kPass, kGrass, kFront, kDry, 34},
 
-    {kLake, kTownHouse, {-12, -7.4f}, kDry, 16, -0.15f},
     {kLake, kTownHouse, {17, 32}, kDry, 30, -0.2f},
-    {kLake, kMapleTree, kBack, kDry, 16},
-    {kLake, kMapleTree, kFarFront, kDry, 9},
+    {kLake, kMapleTree, kBack, kDry, 11},
+    {kLake, kMapleTree, kFarFront, kDry, 6},
+    {kLake, kPineTree, kFarFront, kDry, 3},
     {kLake, kPineTree, kBack, kDry, 4},
-    {kLake, kSkiff, kBack, kShoals, 1},
+    {kLake, kFisher, kBack, kOpenWater, 0.5f},
     {kLake, kRedBush, kAnywhere, kDry, 5},
     {kLake, kLilies, kAnywhere, kShoals, 10, 0},
     {kLake, kWavelets, kBack, kOpenWater, 4},
     {kLake, kReeds, kAnywhere, {-1, -0.2f}, 40},
     {kLake, kLeaves, kFront, kDry, 24},
     {kLake, kReeds, kFront, kDry, 12, 0.1f},
+};
+
+// What people have laid out in rows that follow the road.
+struct Row {
+  Region region;
+  Species species;
+  float depth, spacing, scale;
+};
+
+constexpr Row kRows[] = {
+    {kFields, kPaddy, -5.2f, 3.75f, 1},       {kFields, kPaddy, -8.1f, 3.75f, 1},
+    {kFields, kPaddy, -11, 3.75f, 1},         {kLake, kTownHouse, -7.6f, 3, 0.85f},
+    {kLake, kTownHouse, -11.6f, 3.1f, 0.88f},
 };
 
 bool Within(Vec2 range, float value) {
@@ -165,9 +185,10 @@ class Garden {
   Garden() {
     for (const Landmark& landmark : kLandmarks) {
       const Species& species = landmark.species;
-      Plant({species.draw, species.layer, Beside(landmark.station, landmark.depth), landmark.yaw, landmark.scale,
-             species.radius * landmark.scale, true});
+      Plant({species.draw, species.layer, Beside(landmark.station, landmark.depth), landmark.yaw,
+             landmark.scale, species.radius * landmark.scale, true});
     }
+    for (const Row& row : kRows) LayOut(row);
     for (const Sowing& sowing : kSowings) Sow(sowing, float(&sowing - kSowings));
   }
 
@@ -177,6 +198,21 @@ class Garden {
   float Vary(float from, float to) { return from + (to - from) * float(chance_() % 100003) / 100003; }
   static int ChunkAt(float x) { return std::clamp(int((x - kWest) / kChunkWidth), 0, kChunkCount - 1); }
   void Plant(const Planting& planting) { chunks_[size_t(ChunkAt(planting.position.x))].push_back(planting); }
+
+  void LayOut(const Row& row) {
+    for (float x = kWest; x < kEast; x += row.spacing) {
+      if (RegionAt(x) != row.region || Noise(x / 8, row.depth / 7) < -0.15f) continue;
+      const float slope = RoadGeometry::CentreZ(x + 0.5f) - RoadGeometry::CentreZ(x - 0.5f);
+      const Planting planting{row.species.draw,
+                              row.species.layer,
+                              OnGround(x, RoadGeometry::CentreZ(x) + row.depth),
+                              -glm::degrees(std::atan(slope)),
+                              row.scale,
+                              row.species.radius * row.scale,
+                              false};
+      if (planting.position.y > kWaterLevel && IsLevel(planting)) Plant(planting);
+    }
+  }
 
   void Sow(const Sowing& sowing, float groveSeed) {
     const auto tries = int((kEast - kWest) * (sowing.depths.y - sowing.depths.x) * sowing.density / 100);
@@ -195,7 +231,8 @@ class Garden {
     const float radius = species.radius * scale;
     const bool onPlots = Within({-2.6f - radius, 6.2f + radius * 0.5f}, depth);
     if (onPlots || z > Horizon(x) - radius * 0.6f || !Within(sowing.reliefs, Relief(x, z))) return;
-    const Planting planting{species.draw, species.layer, OnGround(x, z), Vary(-12, 12), scale, radius, depth > 0};
+    const Planting planting{species.draw, species.layer, OnGround(x, z), Vary(-12, 12),
+                            scale,        radius,        depth > 0};
     if (HasRoom(planting) && (!species.needsLevelGround || IsLevel(planting))) Plant(planting);
   }
 
@@ -211,10 +248,11 @@ class Garden {
   }
 
   static bool IsLevel(const Planting& planting) {
-    return std::ranges::all_of(std::array{Vec2(-1, -0.6f), Vec2(1, -0.6f), Vec2(-1, 0.6f), Vec2(1, 0.6f)}, [&](Vec2 corner) {
-      const Vec2 at = Vec2(planting.position.x, planting.position.z) + corner * planting.radius * 0.85f;
-      return std::abs(OnGround(at.x, at.y).y - planting.position.y) < 0.1f;
-    });
+    return std::ranges::all_of(
+        std::array{Vec2(-1, -0.6f), Vec2(1, -0.6f), Vec2(-1, 0.6f), Vec2(1, 0.6f)}, [&](Vec2 corner) {
+          const Vec2 at = Vec2(planting.position.x, planting.position.z) + corner * planting.radius * 0.85f;
+          return std::abs(OnGround(at.x, at.y).y - planting.position.y) < 0.1f;
+        });
   }
 
   std::array<std::vector<Planting>, kChunkCount> chunks_;

@@ -49,7 +49,8 @@ void DrawRoadPiece(MeshBuilder m, int station) {
     const float along = float(station) + float(row - 4) / 8;
     const float across = kAcross[size_t(column)];
     const float reach = RoadGeometry::kHalfWidth + 0.08f + 0.12f * Noise(along * 4, across > 0 ? 5 : 9);
-    const Vec3 position = RoadGeometry::PointAt(along) + RoadGeometry::HeadingAt(along) * kForward * (across * reach);
+    const Vec3 position =
+        RoadGeometry::PointAt(along) + RoadGeometry::HeadingAt(along) * kForward * (across * reach);
     return MeshBuilder::InkedPoint{position - origin, std::abs(across) == 1 ? kRoadEdge : kRoad};
   });
   for (int i = 0; i < 7; ++i) {
@@ -63,7 +64,9 @@ void AddBridge(SceneObject& parent, float station) {
   const MeshPtr mesh = DrawnMesh(fmt::format("road/bridge/{}", lacquered), [&](MeshBuilder m) {
     Kit::Bridge(m.Up(0.02f), 2.9f, 3, 0.08f, lacquered ? kVermilion : kCedar);
   });
-  AddModel(parent, "Pont", mesh, RoadGeometry::PointAt(station)).Object().SetLocalRotation(RoadGeometry::HeadingAt(station));
+  AddModel(parent, "Pont", mesh, RoadGeometry::PointAt(station))
+      .Object()
+      .SetLocalRotation(RoadGeometry::HeadingAt(station));
 }
 
 // What stands on the near verge, in the station's axes and clear of its annex.
@@ -73,16 +76,18 @@ void DrawVerge(MeshBuilder m, int station) {
   if (m.Chance(0.6f)) {
     Kit::Fence(m.At(0.3f, 0, 0), m.Vary(2, 2.8f), region == kLake ? kVermilion : kCedar);
   } else {
-    for (auto bush : m.At(0.2f, 0, -0.2f).Row(3, 2)) Kit::Bush(bush.Scaled(m.Vary(0.6f, 0.9f)), m.Pick({kLeaf, region == kLake ? kMaple : kBlossom}));
+    for (auto bush : m.At(0.2f, 0, -0.2f).Row(3, 2))
+      Kit::Bush(bush.Scaled(m.Vary(0.6f, 0.9f)), m.Pick({kLeaf, region == kLake ? kMaple : kBlossom}));
   }
-  for (auto place : m.At(0.3f, 0, -0.4f).Row(4, 3)) Kit::Flowers(place, m.Pick({kVermilion, kGold, kSnow}));
+
   if (IsBesideStream(station, 1)) return;
   m.Pick({Kit::StoneLantern, Kit::StoneLantern, Features::WaysideShrine, Kit::Barrel})(m.At(3, 0, -0.1f));
 }
 
 // An inn's forecourt is a parent whose two banners take colour with it.
 void AddBanners(SceneObject& verge) {
-  const MeshPtr mesh = DrawnMesh("road/banner", [](MeshBuilder m) { Kit::Banner(m.Scaled(1.15f), kVermilion); });
+  const MeshPtr mesh =
+      DrawnMesh("road/banner", [](MeshBuilder m) { Kit::Banner(m.Scaled(1.15f), kVermilion); });
   for (float x : {-3.7f, 3.2f}) {
     MeshRenderer& banner = AddModel(verge, "Banner", mesh, {x, 0, 1.7f});
     StartBare(banner, 0.6f);
@@ -107,28 +112,33 @@ void AddSecondSlotScenery(SceneObject& parent, const SceneObject& slot) {
 }  // namespace
 
 void AddRoadPieces(SceneObject& parent) {
-  for (int station = -kPiecesBeyondTheInns; station < RoadGeometry::kStationCount + kPiecesBeyondTheInns; ++station) {
-    const MeshPtr mesh = DrawnMesh(fmt::format("road/{}", station), [&](MeshBuilder m) { DrawRoadPiece(m, station); });
+  for (int station = -kPiecesBeyondTheInns; station < RoadGeometry::kStationCount + kPiecesBeyondTheInns;
+       ++station) {
+    const MeshPtr mesh =
+        DrawnMesh(fmt::format("road/{}", station), [&](MeshBuilder m) { DrawRoadPiece(m, station); });
     MeshRenderer& piece = AddModel(parent, "Route", mesh, RoadGeometry::StationPosition(station));
     piece.castsShadow = false;
     StartBare(piece, 0.5f);
     piece.Object().Add<MeshCollider>(mesh);
     MakeTappable(piece.Object(), "Continent", "fx/step");
-    if (station >= 0 && station < RoadGeometry::kStationCount) PaintNearPawns(piece.Object(), CloseDetection, 4.5f);
+    if (station >= 0 && station < RoadGeometry::kStationCount)
+      PaintNearPawns(piece.Object(), CloseDetection, 4.5f);
   }
   for (float station : kStreams) AddBridge(parent, station);
 }
 
 void AddWayside(SceneObject& parent, const MatchScene& scene) {
   for (int station = 0; station < RoadGeometry::kStationCount; ++station) {
-    const MeshPtr mesh = DrawnMesh(fmt::format("road/verge/{}", station), [&](MeshBuilder m) { DrawVerge(m, station); });
+    const MeshPtr mesh =
+        DrawnMesh(fmt::format("road/verge/{}", station), [&](MeshBuilder m) { DrawVerge(m, station); });
     MeshRenderer& verge = AddModel(parent, "Verge", mesh, RoadGeometry::StationPosition(station));
     verge.Object().SetLocalRotation(RoadGeometry::HeadingAt(float(station)));
-    StartBare(verge, 0.55f);
+    StartBare(verge, 0.65f);
     if (IsInn(station)) AddBanners(verge.Object());
     PaintNearPawns(verge.Object(), IsInn(station) ? CloseDetectionParent : CloseDetection, 7.5f);
   }
   for (const auto& station : scene.plateau.stations) {
-    if (station->doubleemplacement) AddSecondSlotScenery(parent, *station->Object().Find("Emplacement/Place2"));
+    if (station->doubleemplacement)
+      AddSecondSlotScenery(parent, *station->Object().Find("Emplacement/Place2"));
   }
 }

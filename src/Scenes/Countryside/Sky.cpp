@@ -67,10 +67,12 @@ void DrawRange(MeshBuilder m, const Range& range) {
   m.Surface(int((kTo - kFrom) / step), 3, [&](int row, int column) {
     const float x = kFrom + step * float(row);
     const float along = x / range.wavelength;
-    const float peaks = 0.3f * (0.45f - std::abs(Noise(along * 0.7f, range.distance))) + 0.05f * Noise(along * 2.6f, 3);
+    const float peaks =
+        0.3f * (0.45f - std::abs(Noise(along * 0.7f, range.distance))) + 0.05f * Noise(along * 2.6f, 3);
     const float crest = Blend(x, range.rise) + peaks * 1.25f;
     const Color ink = Blend(x, range.ink);
-    Vec3 position = Beyond(x, range.distance, column == 2 ? crest : std::min(crest - 0.1f, Blend(x, range.rise) - 0.38f));
+    Vec3 position =
+        Beyond(x, range.distance, column == 2 ? crest : std::min(crest - 0.1f, Blend(x, range.rise) - 0.38f));
     if (column == 0) position.y = kBottom;
     return Point{position, column == 2 ? ink : Lerp(ink, Glow(x), 0.72f)};
   });
@@ -78,7 +80,9 @@ void DrawRange(MeshBuilder m, const Range& range) {
 
 // The lone snowy cone that watches over the whole journey.
 void DrawGreatMountain(MeshBuilder m, Color ink) {
-  const auto flank = [](float across) { return -11 * (1 - std::exp(-std::max(std::abs(across) - 1.2f, 0.f) / 11)); };
+  const auto flank = [](float across) {
+    return -11 * (1 - std::exp(-std::max(std::abs(across) - 1.2f, 0.f) / 11));
+  };
   m.Surface(41, 3, [&](int row, int column) {
     const float across = 1.2f * float(row - 20);
     const float y = column == 2 ? flank(across) : column == 1 ? -10 : -25;
@@ -112,9 +116,10 @@ void DrawClouds(MeshBuilder m) {
   for (float x = kFrom; x < kTo; x += m.Vary(14, 28)) {
     const float distance = m.Pick({18.f, 36.f, 50.f});
     const MeshBuilder cloud = m.At(Beyond(x, distance, distance / 100 + m.Vary(0.05f, 0.35f)))
-                                  .Scaled(0.6f + distance / 100).Ink(Lerp(kSnow, Glow(x), 0.7f), kSnow);
+                                  .Scaled(0.6f + distance / 100)
+                                  .Ink(Lerp(kSnow, Glow(x), 0.7f), kSnow);
     DrawCloudBar(cloud, m.Vary(7, 12), 0.42f);
-    DrawCloudBar(cloud.At(m.Pick({-3.f, 3.f}), 0.72f, 0.01f), m.Vary(4, 7), 0.36f);
+    DrawCloudBar(cloud.At(m.Pick({-3.f, 3.f}), 0.72f, 0), m.Vary(4, 7), 0.36f);
   }
 }
 

@@ -30,9 +30,9 @@ constexpr Band kLowBands[] = {
     {-1.6f, kWaterLevel, Everywhere(Rgb(0x80B9BF))},
     {-1.1f, kWaterLevel, Everywhere(kSnow)},
     {kWaterline, -0.28f, {kSand, Rgb(0xD9CB92), Rgb(0xC3C2AC), Rgb(0xE3CFA2)}},
-    {kGrassline, kMeadowLevel, {Rgb(0xC9D08A), Rgb(0xB8CC72), Rgb(0x93B072), Rgb(0xE2C476)}},
-    {0.02f, kMeadowLevel, {Rgb(0xB2C574), kRice, Rgb(0x7BA066), Rgb(0xD3B260)}},
-    {0.52f, kMeadowLevel, {Rgb(0x9BB765), Rgb(0x88AB57), Rgb(0x668F5D), Rgb(0xB9A857)}},
+    {kGrassline, kMeadowLevel, {Rgb(0xCFD197), Rgb(0xC0CC86), Rgb(0x9FB583), Rgb(0xD2B673)}},
+    {0.02f, kMeadowLevel, {Rgb(0xB5C184), Rgb(0xA5BA72), Rgb(0x85A274), Rgb(0xBBA767)}},
+    {0.52f, kMeadowLevel, {Rgb(0x9AB074), Rgb(0x8CA868), Rgb(0x6E9068), Rgb(0x9F9D63)}},
 };
 constexpr int kLowBandCount = int(std::size(kLowBands));
 
@@ -45,7 +45,7 @@ constexpr Inks kTerraceInks[] = {
     {Rgb(0x8BAD5E), Rgb(0x92B557), Rgb(0x82A46C), Rgb(0xB9A857)},
     {Rgb(0x769E58), Rgb(0xE2CB6C), Rgb(0x5C8659), Rgb(0xD9A84E)},
 };
-constexpr Inks kTerraceWalls{Rgb(0xB59468), Rgb(0x6F8F4E), Rgb(0x8E9696), Rgb(0xA9764A)};
+constexpr Inks kTerraceWalls{Rgb(0xB59468), Rgb(0x6F8F4E), Rgb(0xB4AC98), Rgb(0xA9764A)};
 
 // Islands, headlands and knolls.
 struct Mound {
@@ -53,8 +53,8 @@ struct Mound {
 };
 
 constexpr Mound kMounds[] = {
-    {-2.2f, 11, 6, 2.2f},    {1.6f, 19, 3.4f, 1.9f}, {6.6f, 15.5f, 3.8f, 2},  {8.4f, 10, 4.5f, 1.5f},
-    {11.2f, 21, 3.6f, 2},    {47.6f, 15, 3.4f, 0.9f}, {52.2f, 14, 2.4f, 1.4f},
+    {-2.2f, 11, 6, 2.2f}, {1.6f, 19, 3.4f, 1.9f},  {6.6f, 15.5f, 3.8f, 2},  {8.4f, 10, 4.5f, 1.5f},
+    {11.2f, 21, 3.6f, 2}, {47.6f, 15, 3.4f, 0.9f}, {52.2f, 14, 2.4f, 1.4f},
 };
 
 float Lattice(int x, int y) {
@@ -83,18 +83,24 @@ float Shore(float inland, float slope) {
   return kWaterline + inland * slope;
 }
 
+// Two walls of rock with a ledge between them, each so steep that its terraces stack into one face.
+float Cliffs(float behind, float x, float swell) {
+  const float lower = glm::smoothstep(0.f, 1.5f, behind - 2.4f - 1.5f * Noise(x / 3.2f, 20));
+  const float upper = glm::smoothstep(0.f, 1.5f, behind - 8 - 2.5f * Noise(x / 4.5f, 30) + 5 * swell);
+  return 0.1f + 2.35f * lower + 1.8f * upper * glm::smoothstep(-0.4f, 0.f, swell);
+}
+
 float RegionRelief(float x, float z, float depth, float meadow) {
   const float ripple = Noise(x / 5.5f, z / 3.5f);
   const float swell = Noise(x / 15 + 7, z / 22);
   const float behind = std::max(depth - 6.3f, 0.f);
   const float sea = Shore(9.2f + 1.6f * swell + 0.9f * ripple - depth, 0.3f);
-  const float cove = Shore(depth + 10.5f + 5 * Noise(x / 17, 3.5f) + ripple, 0.28f);
-  const float river = Shore(std::abs(depth + 8 + 2 * Noise(x / 9, 8.5f)) - 1.5f - 0.5f * ripple, 0.62f);
+  const float cove = Shore(depth + 9.6f + 3.6f * Noise(x / 11, 3.5f) + 1.5f * ripple, 0.28f);
+  const float river = Shore(std::abs(depth + 8 + 2 * Noise(x / 6, 8.5f)) - 1.4f - 0.7f * ripple, 0.62f);
   const float lake = Shore(std::max(9.6f + swell - depth, z - Horizon(x) + 4.5f) + 0.8f * ripple, 0.5f);
   return Blend(x, {std::min({meadow, sea, cove}),
                    meadow * 0.7f + std::min(behind * (0.3f + 0.13f * swell), 3.6f + swell),
-                   std::min(river, meadow + std::min(behind * (0.5f + 0.25f * swell), 3.2f + 2 * swell)),
-                   std::min(meadow, lake)});
+                   std::min(river, meadow * 0.4f + Cliffs(behind, x, swell)), std::min(meadow, lake)});
 }
 
 float WithMounds(float relief, float x, float depth) {
@@ -111,12 +117,13 @@ float WithMounds(float relief, float x, float depth) {
 float WithStreams(float relief, float x, float z) {
   for (float station : kStreams) {
     if (std::abs(x - StationX(station)) > 16) continue;
-    const Vec3 local = glm::inverse(RoadGeometry::HeadingAt(station)) * (Vec3(x, 0, z) - RoadGeometry::PointAt(station));
+    const Vec3 local =
+        glm::inverse(RoadGeometry::HeadingAt(station)) * (Vec3(x, 0, z) - RoadGeometry::PointAt(station));
     const float clear = glm::smoothstep(2.f, 8.f, std::max(-local.z, local.z - 4));
     const float source = RegionAt(x) == kPass ? 8.5f : RegionAt(x) == kFields ? 7.5f : 13;
     const Vec2 offset(local.x - 1.8f * clear * std::sin(local.z * 0.45f), std::max(local.z - source, 0.f));
     const float inland = glm::length(offset) - 0.72f - 0.45f * clear;
-    relief = std::min(relief, Shore(inland + 0.35f * inland * std::abs(inland), 1.1f));
+    relief = std::min(relief, std::max(-1.58f, Shore(inland + 0.35f * inland * std::abs(inland), 1.1f)));
   }
   return relief;
 }
@@ -132,7 +139,8 @@ float Noise(float x, float y) {
 }
 
 Region RegionAt(float x) {
-  return Region(std::count_if(kInns.begin() + 1, kInns.end() - 1, [&](int inn) { return x >= StationX(float(inn)); }));
+  return Region(
+      std::count_if(kInns.begin() + 1, kInns.end() - 1, [&](int inn) { return x >= StationX(float(inn)); }));
 }
 
 float Blend(float x, const std::array<float, kRegionCount>& values) {
@@ -150,7 +158,8 @@ float Horizon(float x) {
 
 float Relief(float x, float z) {
   const float depth = z - RoadGeometry::CentreZ(x);
-  const float meadow = 0.25f + 0.5f * Noise(x / 6.5f + z / 9, z / 3.6f) + 0.2f * Noise(x / 2.6f, z / 1.9f + 40);
+  const float meadow =
+      0.27f + 0.52f * Noise(x / 4.6f + z / 9, z / 2.7f) + 0.2f * Noise(x / 2.6f, z / 1.9f + 40);
   const float wild = WithMounds(RegionRelief(x, z, depth, meadow), x, depth);
   const float offRoad = glm::smoothstep(0.f, 2.f, std::max(-2.8f - depth, depth - 5.6f));
   return WithStreams(Lerp(meadow, wild, offRoad), x, z);
@@ -164,11 +173,13 @@ int BandOf(float relief) {
 }
 
 float BandStart(int band) {
-  return band < kLowBandCount ? kLowBands[band].start : kFoothills + kTerraceRelief * float(band - kLowBandCount);
+  return band < kLowBandCount ? kLowBands[band].start
+                              : kFoothills + kTerraceRelief * float(band - kLowBandCount);
 }
 
 float BandHeight(int band, float x) {
-  return band < kLowBandCount ? kLowBands[band].height : Blend(x, kTerraceRise) * float(band - kLowBandCount + 1);
+  return band < kLowBandCount ? kLowBands[band].height
+                              : Blend(x, kTerraceRise) * float(band - kLowBandCount + 1);
 }
 
 Color BandInk(int band, float x) {

@@ -43,6 +43,7 @@ void Bush(MeshBuilder m, Color leaves = Palette::kLeaf);
 void Tuft(MeshBuilder m, Color blades = Palette::kLeaf);
 void Flowers(MeshBuilder m, Color petals);
 void Rock(MeshBuilder m, float radius);
+void Breaker(MeshBuilder m);  // a wave curling toward +x
 
 // Animals, facing +z.
 void Pig(MeshBuilder m);

@@ -70,6 +70,10 @@ class MeshBuilder {
   void Dome(float radius, float height, int sides = 8) const;
   // Turns (radius, height) points about y. Going up the outside makes the surface face outward.
   void Lathe(const std::vector<Vec2>& profile, int sides = 10) const;
+  // The same with a rim of `lobes` bulges.
+  void Scalloped(const std::vector<Vec2>& profile, int lobes) const;
+  // An open cone whose hem hangs in `points` points, each `droop` long.
+  void Frill(float radius, float height, float droop, int points) const;
   // A hipped roof whose slopes sag and whose corners turn up; `ridge` is the length of its top along x.
   void Roof(float width, float depth, float height, float ridge) const;
 

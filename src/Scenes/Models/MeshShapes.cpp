@@ -77,6 +77,21 @@ void MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides) const {
   }
 }
 
+void MeshBuilder::Scalloped(const std::vector<Vec2>& profile, int lobes) const {
+  AddGrid(Grid(int(profile.size()), lobes * 2, true, HeightsOf(profile), [&](int row, int side) {
+    const Vec2 point = profile[size_t(row)];
+    const float bulge = side % 2 ? Vary(1.f, 1.14f) : Vary(0.8f, 0.9f);
+    return OnCircle(point.x * bulge, point.y, side, lobes * 2);
+  }));
+}
+
+void MeshBuilder::Frill(float radius, float height, float droop, int points) const {
+  AddGrid(Grid(2, points * 2, true, {-droop, height}, [&](int row, int side) {
+    if (row == 1) return Vec3(0, height, 0);
+    return OnCircle(side % 2 ? radius : radius * 0.76f, side % 2 ? -droop : 0, side, points * 2);
+  }));
+}
+
 void MeshBuilder::Lump(float radius, float roughness, int sides) const {
   const std::vector<Vec2> profile = Arc(-kPi / 2, std::max(3, sides * 2 / 3), Vec2(radius));
   AddGrid(Grid(int(profile.size()), sides, true, {-radius * 0.6f, radius}, [&](int row, int side) {

@@ -4,12 +4,15 @@ using namespace Palette;
 
 namespace {
 
-// One flat cushion of a pine's needles.
-void NeedlePad(MeshBuilder m, float radius) {
+// A mass of leaves with a scalloped edge; `plumpness` is its height over its radius.
+void Cushion(MeshBuilder m, float radius, float plumpness) {
   m.AnyYaw()
-      .Scaled(radius, radius, radius * 0.85f)
-      .Ink(kDeepPine, Lerp(kPine, kLeaf, 0.6f))
-      .Lathe({{0.7f, -0.14f}, {1, 0.04f}, {0.66f, 0.36f}, {0, 0.5f}}, 7);
+      .Scaled(radius, radius * plumpness, radius * 0.88f)
+      .Scalloped({{0.62f, -0.26f}, {1, 0.06f}, {0.68f, 0.62f}, {0, 0.85f}}, 5);
+}
+
+void NeedlePad(MeshBuilder m, float radius) {
+  Cushion(m.Ink(kDeepPine, Lerp(kPine, kLeaf, 0.7f)), radius, 0.52f);
 }
 
 void Legs(MeshBuilder m, Vec2 stance, float height, float radius) {
@@ -38,36 +41,41 @@ void Kit::Pine(MeshBuilder m) {
 }
 
 void Kit::Cedar(MeshBuilder m) {
-  m = m.AnyYaw();
   const Color green = Lerp(kPine, m.Pick({kLeaf, kSea, kDeepPine}), m.Vary(0, 0.45f));
-  m.Ink(kCedar).Lathe({{0.18f, -0.5f}, {0.12f, 1}}, 4);
-  for (float tier : {0.f, 1.f, 2.f}) {
-    const MeshBuilder boughs =
-        m.Up(0.8f + tier).Yaw(tier * 25).Ink(Shade(green, 0.25f), Lerp(green, kRice, 0.45f));
-    boughs.Lathe({{1.05f - 0.22f * tier, 0}, {tier < 2 ? 0.25f : 0, 1.35f + 0.15f * tier}}, 7);
+  m.Ink(kCedar).Lathe({{0.17f, -0.5f}, {0.12f, 1.1f}}, 4);
+  for (float tier : {0.f, 1.f, 2.f, 3.f}) {
+    m.Up(0.95f + 0.72f * tier)
+        .AnyYaw()
+        .Ink(Lerp(green, kRice, 0.3f), Shade(green, 0.3f))
+        .Frill(1.08f - 0.19f * tier, 1.3f, 0.24f, 6);
   }
 }
 
 void Kit::LeafyTree(MeshBuilder m, Color low, Color high) {
-  m = m.AnyYaw();
-  m.Ink(kTimber).Tube({{0, -0.3f, 0}, {0.12f, 0.8f, 0}, {0, 1.9f, 0}}, 0.17f, 0.07f, 4);
-  m.Up(2.25f).Scaled(1, 0.72f, 1).Ink(Lerp(low, high, 0.3f), high).Lump(m.Vary(0.8f, 0.95f), 0.12f, 7);
-  for (auto bough : m.Around(3, 0.72f)) {
-    bough.Up(m.Vary(1.45f, 1.8f))
-        .Scaled(1, 0.7f, 1)
-        .Ink(low, Lerp(low, high, 0.8f))
-        .Lump(m.Vary(0.6f, 0.78f), 0.12f, 6);
+  m = m.Yaw(m.Vary(-30, 30)).Scaled(m.Pick({-1.f, 1.f}), 1, 1);
+  const Vec3 fork{0.14f, 0.8f, 0};
+  m.Ink(kTimber).Tube({{0, -0.3f, 0}, fork, {0, 2.1f, 0.1f}}, 0.16f, 0.05f, 4);
+  for (Vec3 tip : {Vec3(-0.8f, 1.45f, -0.1f), Vec3(0.85f, 1.65f, 0)})
+    m.Ink(kTimber).Tube({fork, tip}, 0.07f, 0.03f, 3);
+  for (Vec3 bough : {Vec3(-0.8f, 1.45f, -0.1f), Vec3(0.85f, 1.6f, 0), Vec3(0.1f, 1.72f, -0.55f),
+                     Vec3(-0.42f, 2.05f, 0.25f), Vec3(0.28f, 2.32f, 0.15f)}) {
+    const float light = m.Vary(0, 0.3f) + (bough.y - 1.45f) * 0.5f;
+    Cushion(m.At(bough).Up(m.Vary(-0.1f, 0.1f)).Ink(Lerp(low, high, light), Lerp(low, high, light + 0.55f)),
+            m.Vary(0.58f, 0.76f), 0.8f);
   }
 }
 
 void Kit::Maple(MeshBuilder m) {
-  const auto [low, high] = m.Pick<std::pair<Color, Color>>(
-      {{Shade(kVermilion, 0.2f), kMaple}, {kVermilion, kMaple}, {kMaple, kGold}, {kGold, kGlow}});
+  const auto [low, high] =
+      m.Pick<std::pair<Color, Color>>({{Shade(kVermilion, 0.25f), Lerp(kVermilion, kMaple, 0.5f)},
+                                       {kVermilion, kMaple},
+                                       {kMaple, kGold},
+                                       {kGold, kGlow}});
   LeafyTree(m, low, high);
 }
 
 void Kit::BlossomTree(MeshBuilder m) {
-  LeafyTree(m, Lerp(kBlossom, kVermilion, 0.15f), Lerp(kBlossom, kSnow, 0.6f));
+  LeafyTree(m, Lerp(kBlossom, kVermilion, 0.12f), Lerp(kBlossom, kSnow, 0.7f));
 }
 
 void Kit::Bamboo(MeshBuilder m, int canes) {
@@ -111,6 +119,15 @@ void Kit::Rock(MeshBuilder m, float radius) {
       .Faceted()
       .Ink(kSlate, Tint(kStone, 0.35f))
       .Lump(radius, 0.2f, 5);
+}
+
+void Kit::Breaker(MeshBuilder m) {
+  m.Scaled(1, 1, 1.5f)
+      .Ink(kIndigo, kSea)
+      .Tube({{-0.9f, -0.35f, 0}, {-0.5f, 0.45f, 0}, {-0.1f, 0.9f, 0}, {0.3f, 0.98f, 0}, {0.5f, 0.75f, 0}},
+            0.5f, 0.08f, 6);
+  for (Vec3 foam : {Vec3(-0.05f, 1.1f, 0), Vec3(0.3f, 1.06f, -0.08f), Vec3(0.54f, 0.82f, 0)})
+    m.At(foam).Ink(kSnow).Lump(0.2f, 0.2f, 5);
 }
 
 void Kit::Pig(MeshBuilder m) {

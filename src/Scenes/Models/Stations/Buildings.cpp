@@ -185,15 +185,6 @@ void MountainDeck(MeshBuilder m) {
   Cedar(m.At(-1.3f, 0, -0.9f).Scaled(0.36f));
 }
 
-void Breaker(MeshBuilder m) {
-  m.Scaled(1, 1, 1.5f)
-      .Ink(kIndigo, kSea)
-      .Tube({{-0.6f, -0.2f, 0}, {-0.45f, 0.5f, 0}, {-0.1f, 0.95f, 0}, {0.3f, 1, 0}, {0.5f, 0.75f, 0}}, 0.45f,
-            0.08f, 6);
-  for (Vec3 foam : {Vec3(0, 1.14f, 0), Vec3(0.3f, 1.08f, -0.08f), Vec3(0.52f, 0.85f, 0)})
-    m.At(foam).Ink(kSnow).Lump(0.19f, 0.2f, 5);
-}
-
 // A jetty with a beacon, out over a cove.
 void SeaDeck(MeshBuilder m) {
   const MeshBuilder cove = m.At(0, 0.05f, 0.2f).Scaled(1.25f, 1, 0.95f);
