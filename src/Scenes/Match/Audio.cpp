@@ -1,5 +1,6 @@
 #include "Audio/Scripts/AmbianceRandomFXScript.h"
 #include "Audio/Scripts/AudioClipListScript.h"
+#include "Audio/Scripts/RandomSoundScript.h"
 #include "Audio/Scripts/ShuffleFXAmbScript.h"
 #include "Scenes/Match/Content/MatchContent.h"
 #include "Scenes/Match/MatchScene.h"
@@ -51,7 +52,16 @@ void AddMusic(SceneObject& music) {
   player.delayBeforePlay = 6;
 }
 
+void AddRandomSound(SceneObject& object, std::vector<AudioClip> clips) {
+  object.Add<AudioSource>();
+  object.Add<RandomSoundScript>(std::move(clips));
+}
+
 void AddEffects(SceneObject& effects) {
+  AddRandomSound(effects.AddChild("RepasSticksSound"), AudioClip::Variants("fx/chopsticks"));
+  AddRandomSound(effects.AddChild("RepasMiamSound"), AudioClip::Variants("fx/munch"));
+  AddRandomSound(effects.AddChild("CoinSound"), AudioClip::Variants("fx/coin"));
+  AddRandomSound(effects.AddChild("ButtonGeneric"), {{"fx/select"}});
   effects.AddChild("Start_Station").Add<AudioSource>();
   SceneObject& selection = effects.AddChild("Select_Station");
   selection.Add<AudioSource>(AudioBus::Gui);

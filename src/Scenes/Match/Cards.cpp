@@ -27,7 +27,6 @@ void Illustrate(CardClass& card, const CardRecord& record) {
       PictureOf(PictureFolderOf(record), record.art.empty() ? record.name : record.art);
   card.iconprix = PictureOf("prices", std::to_string(record.price));
   card.familleSprite = card.sprite;
-  if (record.category == Category::Relais) card.modeleRepasMenuRelais = Models::Item(record.art);
   if (record.category == Category::Echoppe) {
     card.familleSprite = PictureOf("families", record.isLegendary ? "legendary" : NameOf(record.family));
     card.modele = Models::Item(record.art);

@@ -29,6 +29,12 @@ void BuildMatchScene(SceneObject& root) {
   BuildBoardInterface(scene);
 
   // Close-up scenes.
+  BuildInn(scene);
+  BuildShop(scene);
+  BuildTemple(scene);
+  BuildEncounter(scene);
+  BuildPanoramas(scene);
+  BuildRewardGenerators(scene);
 
   // Panels over the board and the close-ups.
   BuildTravellerChoice(scene);

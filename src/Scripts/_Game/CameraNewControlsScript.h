@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 class Animator;
 class Camera;
+class Canvas;
 class CardClass;
 class PlayerClass;
 class StationClass;
@@ -125,7 +127,10 @@ class CameraNewControlsScript : public Component {
   bool firstTimeRelais = false, firstTimeTemple = false, firstTimeRencontre = false, firstTimeRiziere = false,
        firstTimeMontagne = false, firstTimeMer = false, firstTimeSourceChaude = false, firstTimeFerme = false;
 
-  // Entering and leaving a close-up.
+  // Entering and leaving a close-up. The steps run on this component whoever starts them, and only the
+  // first leave of a visit counts.
+  enum class CloseUp { None, Inn, Shop, Temple, Encounter, Panorama, Purchase };
+
   Routine LaunchRelaisTransition();
   Routine LaunchEchoppeTransition(std::vector<Ref<CardClass>> cards);
   Routine LaunchTempleTransition();
@@ -136,8 +141,12 @@ class CameraNewControlsScript : public Component {
   Routine HideTemple();
   Routine HideRencontre();
   void HidePanorama(const Ref<SceneObject>& bouton);
+  void QuitPurchaseScene();
   Routine LaunchCameraMainTransition();
+  // Leaves for a player whose time is up, after the least that the station asks of him.
+  Routine ForceLeave();
 
+  CloseUp closeUp = CloseUp::None;  // from the start of its entry to the hand-over
   // A close-up takes input: true from the end of its entry to the first leave.
   bool isInStationEffect = false;
 
@@ -169,7 +178,9 @@ class CameraNewControlsScript : public Component {
   // Panoramas opened from the collection or by an encounter.
   void LaunchPan(const Ref<SceneObject>& control);
   Routine LaunchCameraPanoramaFromCollection(std::string name, int indice);
+  // Back to whatever the collection was opened over, the board or a close-up.
   Routine LaunchReturnFromPanCollectionInStation();
+  bool IsViewingCollectedPanorama() const { return coveredView_.has_value(); }
   void LaunchPanRencontre(const Ref<SceneObject>& g);
   Routine LaunchPanFromRencontre(std::string nom);
 
@@ -198,4 +209,52 @@ class CameraNewControlsScript : public Component {
   void GuideRefusal(bool isFull);
   bool GuideAllowsMove(const StationClass& station);
   void GuideArrival(const StationClass& station);
+
+  // Close-ups.
+  struct Visit {
+    Ref<PlayerClass> player;
+    Ref<StationClass> station;
+    int turn = 0;
+    std::string panorama;  // the one being painted, if any
+    bool isLeaving = false;
+  };
+
+  // What a panorama from the collection has been laid over.
+  struct CoveredView {
+    bool hadMap, hadBoardCamera, hadInput;
+    std::vector<Ref<Canvas>> canvases;
+    bool isReturning = false;
+  };
+
+  RoutineHandle BeginVisit(CloseUp kind, Routine entry);
+  Routine ApproachStation();
+  Routine EnterInn();
+  Routine EnterShop(std::vector<Ref<CardClass>> cards);
+  Routine EnterTemple();
+  Routine EnterEncounter(std::vector<Ref<CardClass>> cards);
+  Routine EnterPanorama(std::string name, int level);
+  Routine EnterGuidedPanorama(std::string name);
+  void OpenForInput();
+  RoutineHandle BeginLeaving(Routine exit);
+  Routine LeaveInn();
+  Routine LeaveShop();
+  Routine LeaveTemple();
+  Routine LeaveEncounter();
+  Routine LeavePanorama();
+  Routine LeavePurchaseScene();
+  Routine GoOnToPurchase(Ref<SceneObject> scene, Ref<SceneObject> sceneCamera);
+  Routine ReturnToBoard();
+  void PressLeaveButton();
+  void EndVisit();
+  void HideCloseUpViews();
+  void ShowBoard();
+  void EndFade();
+  void LiftBlackBackground();
+  void OpenPanoramaView();
+  Routine CoverWithPanorama(std::string name, int level);
+  void UncoverView();
+
+  Visit visit_;
+  std::optional<CoveredView> coveredView_;
+  RoutineHandle transition_, boardReturn_, covering_;
 };

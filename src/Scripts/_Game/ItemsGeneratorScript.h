@@ -21,4 +21,5 @@ class ItemsGeneratorScript : public Component {
 
  private:
   Routine ThrowItems();
+  void Throw(SceneObject& item) const;
 };

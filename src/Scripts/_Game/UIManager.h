@@ -179,6 +179,8 @@ class UIManager : public Component {
 
   // Encounter.
   void SetRencontreMenu(const std::vector<Ref<CardClass>>& cards);
+  // The tap that takes the encounter's gift.
+  void TakeRencontreReward();
   void QuitRencontre(const Ref<SceneObject>& bouton);
 
   Ref<SceneObject> sceneRencontre;

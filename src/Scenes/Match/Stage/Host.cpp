@@ -99,6 +99,15 @@ void Speak(SceneObject& host, Text& speech) {
   host.Add<TalksWithText>(speech);
 }
 
+SceneObject& AddSpeech(SceneObject& parent, SceneObject& host, Vec2 centre) {
+  SceneObject& canvas = AddBoard(parent, "Canvas", At(centre.x, centre.y, kTableDepth), {440, 136});
+  SceneObject& bubble = Ui::AddBubble(canvas, "Dial_Panel/Window_Image", Place::Fill(), "", Ui::Tail::Left);
+  Text& words = *bubble.Find<Text>("Text");
+  words.size = 22;
+  Speak(host, words);
+  return bubble;
+}
+
 void AddVoice(SceneObject& host, const std::string& sound) {
   host.Add<AudioSource>().volume = 0.7f;
   auto& voice = host.Add<ShuffleFXAmbScript>();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Scene/Device.h"
@@ -56,6 +57,13 @@ SceneObject& AddCamera(SceneObject& root, std::string name, std::string_view bac
       .Object()
       .Add<CoversScreen>();
   return object;
+}
+
+SceneObject& AddRising(SceneObject& camera, std::string name) {
+  SceneObject& group = camera.AddChild(std::move(name));
+  const auto rise = [&group](float risen) { group.SetLocalPosition(kUp * 0.2f * (risen - 1)); };
+  group.Add<Animator>().Blend("isShow", 0.5f, rise, Ease::OutQuad);
+  return group;
 }
 
 SceneObject& AddTilted(SceneObject& parent, std::string name, Vec3 position) {

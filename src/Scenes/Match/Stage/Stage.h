@@ -26,6 +26,8 @@ SceneObject& AddRoot(SceneObject& parent, std::string name, int level);
 // A camera, switched off, with its "Backdrop" ("backdrops/inn"). Build the set under it.
 SceneObject& AddCamera(SceneObject& root, std::string name, std::string_view backdrop);
 
+// A group at the camera that rises into place while its animator's "isShow" is set.
+SceneObject& AddRising(SceneObject& camera, std::string name);
 // Something seen a little from above, as things on a table are. Its y is the table's up.
 SceneObject& AddTilted(SceneObject& parent, std::string name, Vec3 position);
 // A picture `size` interface units large at the depth of `position`.
@@ -42,6 +44,8 @@ SceneObject& AddSparks(SceneObject& parent, std::string name, Vec3 position, flo
 SceneObject& AddHost(SceneObject& parent, std::string name, std::string_view host, Vec2 feet, float height);
 // The host talks for a moment whenever it comes into view or these words change.
 void Speak(SceneObject& host, Text& speech);
+// The host's bubble, to his right and centred on (x, y): "Canvas/Dial_Panel/Window_Image", with its "Text".
+SceneObject& AddSpeech(SceneObject& parent, SceneObject& host, Vec2 centre);
 // A ShuffleFXAmbScript, disabled, that murmurs with the variants of `sound` ("fx/murmur-low").
 void AddVoice(SceneObject& host, const std::string& sound);
 

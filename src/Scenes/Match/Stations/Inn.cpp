@@ -1,0 +1,181 @@
+#include <fmt/format.h>
+
+#include "Audio/Scripts/RandomSoundScript.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Physics/Collider.h"
+#include "Scenes/Match/MatchScene.h"
+#include "Scenes/Match/Stage/Stage.h"
+#include "Scenes/Models/Kit.h"
+#include "Scenes/Models/Models.h"
+#include "Scripts/_Game/CameraNewControlsScript.h"
+#include "Scripts/_Game/GameManager.h"
+#include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_Game/PositionRepasScript.h"
+#include "Scripts/_Game/UIManager.h"
+
+namespace {
+
+using namespace Palette;
+
+constexpr float kPlateSpacing = 1.29f;
+
+void DrawTeaThings(MeshBuilder m) {
+  const MeshBuilder pot = m.Ink(kPine);
+  pot.Lathe({{0.16f, 0}, {0.3f, 0.14f}, {0.28f, 0.32f}, {0.12f, 0.42f}, {0, 0.46f}}, 12);
+  pot.Tube({{-0.24f, 0.16f, 0}, {-0.4f, 0.26f, 0}, {-0.46f, 0.4f, 0}}, 0.06f, 0.035f);
+  m.Ink(kStraw).Tube({{-0.2f, 0.36f, 0}, {-0.13f, 0.64f, 0}, {0.13f, 0.64f, 0}, {0.2f, 0.36f, 0}}, 0.025f,
+                     0.025f);
+  for (const MeshBuilder& cup : m.At(0.75f, 0, -0.05f).Row(2, 0.36f))
+    cup.Ink(kSnow).Cone(0.09f, 0.13f, 0.2f, 10);
+}
+
+void DrawTable(MeshBuilder m) {
+  m.Up(-0.22f).Ink(kCedar, kPlank).Box(8.5f, 0.2f, 2.9f);
+  m.At(0, -0.02f, 0.1f).Ink(kIndigo).Box(8.52f, 0.02f, 1.5f);
+  m.At(0, -0.5f, -1.25f).Ink(kTimber).Box(7.9f, 0.3f, 0.12f);
+  for (const MeshBuilder& side : m.BothSides()) side.At(3.7f, -2.2f, -1.2f).Ink(kTimber).Box(0.36f, 2, 0.36f);
+  DrawTeaThings(m.At(2.9f, 0, 1.18f));
+}
+
+void DrawTray(MeshBuilder m) {
+  m.Ink(kInk).Taper({1.06f, 1.06f}, {1.18f, 1.18f}, 0.06f);
+  m.Ink(kVermilion).Box(1.06f, 0.07f, 1.06f);
+}
+
+Canvas& AddDishCanvas(SceneObject& dish, std::string_view name, Vec3 position, Vec2 size) {
+  Canvas& canvas = Ui::AddWorldCanvas(dish, name, position, size, size.x * Stage::Unit(Stage::kTableDepth));
+  canvas.facesCamera = canvas.alwaysOnTop = true;
+  return canvas;
+}
+
+void AddPriceSign(SceneObject& dish, int price) {
+  SceneObject& holder = dish.AddChild("Prix").AddChild("Panneauprix", {0, 0, -1.05f});
+  SceneObject& sign = AddDishCanvas(holder, "Canvas", {}, {120, 48}).Object();
+  Ui::AddPlate(sign, "Ground", Place::Size(24 + 32 * float(price), 46));
+  for (int coin = 0; coin < price; ++coin) {
+    const float x = 32 * (float(coin) - float(price - 1) / 2);
+    Ui::AddIcon(sign, fmt::format("Coin{}", coin + 1), Place::At(x, 0, 34, 34), "icons/coin");
+  }
+}
+
+void BuildDish(SceneObject& dish, const std::string& slug, int price) {
+  SceneObject& food = AddModel(dish, "Repas", Models::ItemMesh(slug)).Object();
+  food.Add<Animator>().Blend(
+      "isSelected", 0.25f,
+      [&food](float lifted) {
+        food.SetLocalPosition({0, 0.07f + 0.4f * lifted, 0});
+        food.SetLocalScale(1 + 0.3f * lifted);
+      },
+      Ease::OutBack);
+  SceneObject& label = AddDishCanvas(dish, "CanvasNom", {0, 1.75f, 0}, {190, 64}).Object();
+  Ui::Outlined(Ui::AddHeading(label, "NomRepas", Place::Fill(), "")).Object().tag = "NameRepasRelais";
+  AddPriceSign(dish, price);
+}
+
+void GiveMealsTheirDishes(const Cards& cards) {
+  for (const Ref<CardClass>& card : cards) {
+    if (card->categorie != CardClass::Categories::Relais) continue;
+    const std::string& picture = card->iconCollection.id;
+    card->modeleRepasMenuRelais = {
+        card->nom, [slug = picture.substr(picture.find('/') + 1), price = card->cout](SceneObject& dish) {
+          BuildDish(dish, slug, price);
+        }};
+  }
+}
+
+void AddPlates(SceneObject& table, const SceneObject& top) {
+  constexpr int kPlates = PositionRepasScript::kPlates;
+  for (int number = 1; number <= kPlates; ++number) {
+    const Vec3 onTop{kPlateSpacing * (float(number) - (kPlates + 1) / 2.f), 0, 0.1f};
+    SceneObject& plate = Stage::AddTilted(table, fmt::format("PositionRepas{}", number),
+                                          top.LocalPosition() + top.LocalRotation() * onTop);
+    plate.tag = "PositionRepasRelais";
+    plate.Add<MeshRenderer>(DrawnMesh("inn/tray", DrawTray));
+    plate.Add<BoxCollider>(Vec3(1.2f, 1, 1.9f), Vec3(0, 0.5f, -0.35f)).SetEnabled(false);
+    plate.Add<PositionRepasScript>().position = number;
+    plate.Add<AudioSource>();
+    plate.Add<RandomSoundScript>(AudioClip::Variants("fx/dish"));
+  }
+}
+
+void AddCook(SceneObject& table) {
+  SceneObject& person = table.AddChild("Personnage_Rencontre");
+  SceneObject& cook = Stage::AddHost(person.AddChild("Personnage_Cuistot"), "Cuistot SkeletonRenderer",
+                                     "cook", {-250, -190}, 440);
+  SceneObject& bubble = Stage::AddSpeech(person, cook, {130, 135});
+  Stage::AddVoice(cook, "fx/murmur-low");
+  SceneObject& points = Ui::AddPlate(bubble, "PointCounter", Place::BottomRight(-16, -24, 104, 52));
+  Ui::AddIcon(points, "Icon", Place::Left(8, 0, 38, 38), "icons/point");
+  Ui::AddNumber(points, "Text", Place::Right(8, 0, 48, 36), "");
+  Ui::EaseIn(points).SetActive(false);
+}
+
+void AddMealsRow(SceneObject& rows, int playerId) {
+  SceneObject& row = Ui::AddWell(rows, std::to_string(playerId), Place::Size(512, 80));
+  Ui::AddPortrait(row, "Background/Cadre", Place::Left(8, 0, 72, 72), "");
+  for (int day = 1; day <= PlayerManager::kLastDay; ++day) {
+    const Place place = Place::Left(8 + 100 * float(day), 0, 76, 76);
+    Ui::AddIcon(row, fmt::format("Repas{}", day), place, "icons/meal").color = WithAlpha(kWhite, 0.15f);
+  }
+}
+
+SceneObject& AddMealsSummary(SceneObject& canvas) {
+  const Ui::Dialog summary =
+      Ui::AddDialog(canvas, "RepasResume_Panel", {576, 576}, "TextKeys.Inn.MealsEaten", "Panel");
+  SceneObject& rows = Ui::AddColumn(summary.card, "Background_Wood", Place::Fill(24, 56, 24, 72));
+  rows.Get<LayoutRow>()->alignment = 0.5f;
+  for (int id = 1; id <= PlayerManager::kMaxTravellers; ++id) AddMealsRow(rows, id);
+  Ui::AddCaption(summary.card, "Rule", Place::BottomBand(20, 52, 32), "TextKeys.Inn.MealsRule");
+  Ui::AddCloseButton(summary.card, [&root = summary.root] { root.SetActive(false); });
+  summary.root.SetActive(false);
+  return summary.root;
+}
+
+void AddLeaveConfirmation(SceneObject& canvas, UIManager& ui) {
+  const Ui::Dialog question =
+      Ui::AddDialog(canvas, "QuitRelais_Panel", {608, 256}, "TextKeys.Inn.LeaveTitle");
+  Ui::AddLabel(question.card, "Text", Place::Fill(32, 56, 32, 96), "TextKeys.Inn.LeaveQuestion");
+  Ui::AddButton(question.card, "Stay_Button", Place::Bottom(-140, 28, 264, 56), "TextKeys.Inn.Stay",
+                [&root = question.root] { root.SetActive(false); });
+  Ui::AddPrimaryButton(question.card, "Confirm_Button", Place::Bottom(140, 28, 264, 56), "TextKeys.Inn.Leave",
+                       [&ui] { ui.QuitRelais(nullptr); });
+  question.root.SetActive(false);
+}
+
+SceneObject& AddInnCanvas(SceneObject& root, UIManager& ui) {
+  SceneObject& canvas = Ui::AddScreenCanvas(root, "CanvasSceneRelais", Stage::kCanvasOrder);
+  canvas.Get<Canvas>()->SetEnabled(false);
+  Stage::AddHint(canvas, "TextKeys.Inn.Hint");
+  // Eating is the main action here, so leaving is a plain button.
+  Ui::AddButton(
+      canvas, "Leave_Button", Stage::FooterRight(), "TextKeys.Inn.Leave", [&ui] { ui.QuitRelais(nullptr); },
+      "icons/right");
+  const auto showMeals = [&ui] {
+    ui.repasResumePanel->SetActive(true);
+    ui.InitMealsPanel();
+  };
+  ui.repasAlreadyeatenButton = Ui::AddButton(canvas, "Meals_Button", Stage::FooterLeft(),
+                                             "TextKeys.Inn.MealsEaten", showMeals, "icons/meal")
+                                   .Object();
+  ui.repasResumePanel = AddMealsSummary(canvas);
+  AddLeaveConfirmation(canvas, ui);
+  return canvas;
+}
+
+}  // namespace
+
+void BuildInn(MatchScene& scene) {
+  GiveMealsTheirDishes(scene.game.allcards);
+  SceneObject& root = Stage::AddRoot(scene.root, "SceneRelais", 5);
+  SceneObject& camera = Stage::AddCamera(root, "CameraMenuRelais", "backdrops/inn");
+  SceneObject& table = Stage::AddRising(camera, "Table");
+  SceneObject& top = Stage::AddTilted(table, "TableRepas", Stage::At(0, -150, Stage::kTableDepth));
+  top.Add<MeshRenderer>(DrawnMesh("inn/table", DrawTable));
+  top.Add<BoxCollider>(Vec3(8.5f, 0.2f, 2.9f), Vec3(0, -0.12f, 0));
+  AddPlates(table, top);
+  AddCook(table);
+
+  scene.ui.sceneRelais = scene.camera->sceneRelais = root;
+  scene.camera->cameraRelais = camera;
+  scene.camera->canvasCameraRelais = {AddInnCanvas(root, scene.ui)};
+}

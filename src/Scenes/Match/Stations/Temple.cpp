@@ -1,0 +1,137 @@
+#include <fmt/format.h>
+
+#include "Audio/Scripts/RandomSoundScript.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Scenes/Match/MatchScene.h"
+#include "Scenes/Match/Stage/Stage.h"
+#include "Scenes/Models/Kit.h"
+#include "Scenes/Models/Models.h"
+#include "Scripts/_Game/CameraNewControlsScript.h"
+#include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_Game/TempleCoins.h"
+#include "Scripts/_Game/UIManager.h"
+
+namespace {
+
+using namespace Palette;
+
+constexpr float kCoinRadius = 0.2f;
+constexpr float kBoxDepth = 8;
+constexpr float kBoxScale = 1.9f;
+constexpr float kFlightSeconds = 0.6f;
+
+void DrawPlinth(MeshBuilder m) {
+  m.Up(-0.18f).Ink(kStone).Box(2.5f, 0.18f, 1.7f);
+  m.Up(-0.4f).Ink(kSlate, kStone).Box(3, 0.22f, 2.2f);
+}
+
+void DrawLedge(MeshBuilder m) {
+  m.Up(-0.06f).Ink(kVermilion).Box(7, 0.06f, 0.5f);
+  m.At(0, -0.7f, -0.2f).Ink(kTimber).Box(7, 0.64f, 0.04f);
+  m.At(-0.42f, 0, 0).Ink(kInk).Box(1.5f, 0.015f, 0.36f);
+}
+
+void AddOfferingBox(SceneObject& chest) {
+  SceneObject& plinth = Stage::AddTilted(chest, "Plinth", Stage::At(0, -120, kBoxDepth));
+  plinth.Add<MeshRenderer>(DrawnMesh("temple/plinth", DrawPlinth));
+  SceneObject& box = Stage::AddTilted(chest, "MoneyBoxCoin", plinth.LocalPosition());
+  box.Add<MeshRenderer>(Models::ItemMesh("offering-box"));
+  box.Add<AudioSource>().clip = {"fx/bell"};
+  auto& sparks =
+      *Stage::AddSparks(chest, "Sparks", Stage::At(0, 20, kBoxDepth - 1), 1.1f, kGlow).Get<ParticleSystem>();
+  sparks.settings.playOnAwake = false;
+
+  // It rings and shudders once the coin has had the time to land.
+  auto& animator = box.Add<Animator>();
+  const auto shudder = [&box, &sparks, &animator](float time) {
+    const float landed = animator.GetBool("isSquash") ? Clamp01((time - kFlightSeconds) / 0.35f) : 0;
+    const float squash = 0.12f * std::sin(landed * glm::pi<float>());
+    box.SetLocalScale(kBoxScale * Vec3(1 + squash / 2, 1 - squash, 1));
+    if (landed == 0 || landed > 0.5f || sparks.IsPlaying() || sparks.ParticleCount() > 8) return;
+    sparks.Play();
+    box.Get<AudioSource>()->Play();
+  };
+  animator.Blend("isSquash", 1, shudder, Ease::Linear);
+}
+
+void AddCoin(SceneObject& coins, int index) {
+  SceneObject& coin = coins.AddChild(fmt::format("Coin{}", index + 1), kTempleCoinPlaces[index].position);
+  coin.tag = "Item_Coin";
+  coin.Add<SphereCollider>(kCoinRadius * 1.4f);
+  coin.Add<AudioSource>();
+  coin.Add<RandomSoundScript>(AudioClip::Variants("fx/coin"));
+
+  SceneObject& body = coin.AddChild("Body");
+  const MeshPtr mesh = Models::ItemMesh("coin");
+  const float scale = 2 * kCoinRadius / mesh->bounds.Size().x;
+  AddModel(body, "Mesh", mesh, -mesh->bounds.Center() * scale).Object().SetLocalScale(scale);
+  const auto pose = [&body](Vec3 position, Vec3 turn, float size) {
+    body.SetLocalPosition(position);
+    body.SetLocalRotation(Euler(turn));
+    body.SetLocalScale(size);
+  };
+  const Vec3 toSlot = Stage::At(0, 5, kBoxDepth - 0.4f) - kTempleCoinPlaces[0].position;
+  coin.Add<Animator>()
+      .Intro(0, [pose](float) { pose({}, {}, 1); })
+      .Clip(
+          "IdlePieceTempleAnim", 1.6f,
+          [pose](float t) {
+            const float turn = t * glm::two_pi<float>();
+            pose({0, 0.03f * (1 - std::cos(turn)), 0}, {0, 22 * std::sin(turn), 0}, 1);
+          },
+          true)
+      .Clip("JeterPieceTempleAnim", kFlightSeconds, [pose, toSlot](float t) {
+        pose(toSlot * t + kUp * 3.6f * t * (1 - t), {720 * t, 0, 0}, t < 1 ? 1 - 0.3f * t : 0.001f);
+      });
+}
+
+void AddPriestess(SceneObject& chest) {
+  SceneObject& person = chest.AddChild("Rencontre_Miko");
+  SceneObject& priestess = Stage::AddHost(person, "Miko SkeletonRenderer", "priestess", {320, -235}, 440);
+  SceneObject& canvas = Stage::AddBoard(person, "Canvas", Stage::At(-5, 150, Stage::kTableDepth), {400, 136});
+  SceneObject& bubble =
+      Ui::AddBubble(canvas, "Dialogue_Panel/BulleDialogue_Image", Place::Fill(), "", Ui::Tail::Right);
+  Ui::AddIcon(canvas, "Dialogue_Panel/Image", Place::TopLeft(-20, -20, 52, 52), "stations/temple");
+  Stage::Speak(priestess, *bubble.Find<Text>("Text"));
+  Stage::AddVoice(priestess, "fx/murmur-high");
+}
+
+void AddDonors(SceneObject& chest) {
+  SceneObject& board =
+      Stage::AddBoard(chest, "Donators", Stage::At(-352, 10, Stage::kTableDepth), {216, 400});
+  SceneObject& card = Ui::AddCard(board, "Card", Place::Fill());
+  Ui::AddHeading(card, "Title", Place::TopBand(16, 36, 20), "TextKeys.Temple.Donors");
+  SceneObject& rows = Ui::AddColumn(card, "Rows", Place::Fill(24, 54, 136, 100), 2);
+  rows.Get<LayoutRow>()->alignment = 0.5f;
+  for (int rank = 1; rank <= PlayerManager::kMaxTravellers; ++rank) {
+    SceneObject& row =
+        Ui::AddIcon(rows, fmt::format("DonatorImage{}", rank), Place::Size(48, 48), "").Object();
+    Ui::AddIcon(row, "Icon", Place::Left(68, 0, 36, 36), "icons/offering");
+    Ui::AddNumber(row, "Text", Place::Left(108, 0, 48, 34), "0");
+  }
+  Ui::AddCaption(card, "Rule", Place::BottomBand(16, 80, 16), "TextKeys.Temple.Rule");
+}
+
+}  // namespace
+
+void BuildTemple(MatchScene& scene) {
+  SceneObject& root = Stage::AddRoot(scene.root, "SceneTemple", 7);
+  SceneObject& camera = Stage::AddCamera(root, "CameraMenuTemple", "backdrops/temple");
+  SceneObject& chest = Stage::AddRising(camera, "Coffre");
+  AddOfferingBox(chest);
+  AddModel(chest, "Ledge", DrawnMesh("temple/ledge", DrawLedge), {0, -0.915f, 4.24f});
+  SceneObject& coins = chest.AddChild("Pieces");
+  for (int index = 0; index < std::ssize(kTempleCoinPlaces); ++index) AddCoin(coins, index);
+  AddPriestess(chest);
+  AddDonors(chest);
+
+  SceneObject& canvas = Ui::AddScreenCanvas(root, "CanvasSceneTemple", Stage::kCanvasOrder);
+  Stage::AddHint(canvas, "TextKeys.Temple.Hint");
+  Stage::AddLeaveButton(canvas, "TextKeys.Station.Leave", [&ui = scene.ui] { ui.QuitTemple(nullptr); });
+
+  scene.ui.sceneTemple = scene.camera->sceneTemple = root;
+  scene.camera->cameraTemple = camera;
+  scene.camera->canvasCameraTemple = {canvas};
+}
