@@ -42,6 +42,8 @@ void BuildMatchScene(SceneObject& root) {
   BuildPowerPanels(scene);
   BuildObjectivesView(scene);
   BuildCollectionView(scene);
+  BuildAmuletPanel(scene);
+  BuildPurchaseScenes(scene);
 
   // The guide, who speaks over all of these.
   BuildTutorial(scene);

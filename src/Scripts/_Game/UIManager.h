@@ -35,6 +35,7 @@ class UIManager : public Component {
   void ResetToggles();
   // Every ending comes through here, and scores once.
   void IfGameOver();
+  bool IsScored() const { return finalScoringDone_; }
 
   Ref<PlayerClass> currentPlayer;  // written by PlayerManager::WhoIsFirst only
 

@@ -79,7 +79,7 @@ void AddCast(SceneObject& spot, const GameManager& game, bool cheers) {
 }
 
 void AddConfetti(SceneObject& camera, std::initializer_list<Color> colors) {
-  for (const Color color : colors) {
+  for (const Color& color : colors) {
     camera.AddChild("Confetti", {float(camera.ChildCount()) * 0.1f, 3.2f, 9})
         .Add<ParticleSystem>(ParticleSystem::Settings{.picture = {"stage/confetti"},
                                                       .rate = 5,

@@ -9,6 +9,8 @@ void BuildEndScenes(MatchScene& scene);
 void BuildPowerPanels(MatchScene& scene);
 void BuildObjectivesView(MatchScene& scene);
 void BuildCollectionView(MatchScene& scene);
+void BuildAmuletPanel(MatchScene& scene);
+void BuildPurchaseScenes(MatchScene& scene);
 
 // What they share.
 namespace Panels {
