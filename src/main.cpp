@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "Backend/Net/CurlHttp.h"
 #include "Backend/Net/EnetTransport.h"
 #include "Backend/Storage/KeyringStore.h"
 #include "Backend/Window/Application.h"
@@ -17,6 +18,7 @@ namespace {
 
 void ProvideServices(const Settings& settings) {
   Provide<ProtectedStore>(std::make_unique<KeyringStore>());
+  Provide(MakeCurlHttp());
   Provide(std::make_unique<RoomClient>(MakeEnetClient(settings.Text("rooms.address"))));
 }
 
