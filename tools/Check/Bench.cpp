@@ -9,9 +9,6 @@
 
 #include "Check/Sandbox.h"
 #include "Check/Screen.h"
-#include "Platform/Render/Camera.h"
-#include "Platform/Render/Renderer.h"
-#include "Scenes/Models/Kit.h"
 
 namespace Bench {
 
@@ -41,8 +38,6 @@ double ResidentMegabytes() {
 
 namespace {
 
-constexpr int kFrames = 120;
-
 // From the start of the process: the time that the loader has used so far counts too.
 void MeasureFirstFrame(std::vector<std::string>& errors) {
   const double loading = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
@@ -58,44 +53,8 @@ void MeasureFirstFrame(std::vector<std::string>& errors) {
   errors = game->errors;
 }
 
-// A thousand meshes of fifty kinds and about a hundred triangles each, all in view.
-void BuildGallery(SceneObject& root) {
-  AddModel(root, "Ground", DrawnMesh("bench/ground", [](MeshBuilder m) { m.Ink(Palette::kRice).Disc(200); }));
-  for (int i = 0; i < 1000; ++i) {
-    const MeshPtr mesh = DrawnMesh(fmt::format("bench/tree{}", i % 50), [](MeshBuilder m) {
-      m.Ink(Palette::kCedar).Cylinder(0.08f, 0.5f, 5);
-      m.Up(0.7f).Ink(m.Pick({Palette::kPine, Palette::kBlossom, Palette::kGold})).Lump(0.35f, 0.2f, 9);
-    });
-    const float row = float(i / 40);
-    AddModel(root, "Tree", mesh, {(float(i % 40) - 19.5f) * (0.35f + row * 0.025f), 0, 12 + row * 1.2f});
-  }
-  SceneObject& camera = root.AddChild("Camera", {0, 11, 0});
-  camera.SetLocalRotation(Euler(28.4f, 0, 0));
-  camera.Add<Camera>();
-}
-
-double MedianFrame(Sandbox& game, Screen& screen) {
-  const Ref<SceneObject> camera = FindObject("Camera");
-  std::vector<double> frames;
-  for (int frame = 0; frame < kFrames; ++frame) {
-    camera->SetPosition({std::sin(float(frame) / 10) * 0.3f, 11, 0});
-    game.Step();
-    frames.push_back(Bench::Milliseconds([&] { screen.Draw(); }));
-  }
-  return Bench::Median(frames);
-}
-
-void MeasureGallery(std::vector<std::string>& errors) {
-  Sandbox game;
-  Screen screen;
-  game.GetWorld().Build(BuildGallery);
-  Bench::Report("gallery_frame_ms", MedianFrame(game, screen));
-  Bench::Report("rss_mb", Bench::ResidentMegabytes());
-  errors = game.errors;
-}
-
 // Each reports its rows and leaves the errors that its game logged.
-constexpr std::array kMeasures{MeasureFirstFrame, MeasureGallery};
+constexpr std::array kMeasures{MeasureFirstFrame, Bench::MeasureBoard};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,5 +15,7 @@ void Report(std::string_view name, double value);
 double Milliseconds(const std::function<void()>& work);
 double Median(std::vector<double> samples);
 double ResidentMegabytes();
+
+void MeasureBoard(std::vector<std::string>& errors);
 
 }  // namespace Bench

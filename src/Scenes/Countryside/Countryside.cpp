@@ -122,12 +122,11 @@ void MakeTappable(SceneObject& object, std::string tag, const std::string& sound
 }
 
 void BuildCountryside(MatchScene& scene) {
-  const Ref<SceneObject> existing = scene.plateau.Object().TryFind("Continent");
-  SceneObject& continent = existing ? *existing : scene.plateau.Object().AddChild("Continent");
+  SceneObject& continent = scene.plateau.Object().AddChild("Continent");
   DayWashScript& wash = continent.Add<DayWashScript>();
   for (size_t i = 0; i < kInns.size(); ++i) wash.inns[i] = RoadGeometry::StationPosition(kInns[i]).x;
   for (Region region : {kShore, kFields, kPass, kLake}) AddRegion(continent, region, wash);
   AddSky(continent.AddChild("Sky"));
-  AddRoadPieces(continent.AddChild("Routes"));
+  AddRoadPieces(continent.AddChild("RouteColliders"));
   AddWayside(continent.AddChild("Wayside"), scene);
 }

@@ -112,11 +112,13 @@ void AddSecondSlotScenery(SceneObject& parent, const SceneObject& slot) {
 }  // namespace
 
 void AddRoadPieces(SceneObject& parent) {
+  for (int day = 1; day <= kRegionCount; ++day) parent.AddChild(fmt::format("Journee{}", day));
+  const auto dayAt = [&](float station) -> SceneObject& { return parent.Child(RegionAt(RoadGeometry::PointAt(station).x)); };
   for (int station = -kPiecesBeyondTheInns; station < RoadGeometry::kStationCount + kPiecesBeyondTheInns;
        ++station) {
     const MeshPtr mesh =
         DrawnMesh(fmt::format("road/{}", station), [&](MeshBuilder m) { DrawRoadPiece(m, station); });
-    MeshRenderer& piece = AddModel(parent, "Route", mesh, RoadGeometry::StationPosition(station));
+    MeshRenderer& piece = AddModel(dayAt(float(station)), "Route", mesh, RoadGeometry::StationPosition(station));
     piece.castsShadow = false;
     StartBare(piece, 0.5f);
     piece.Object().Add<MeshCollider>(mesh);
@@ -124,7 +126,7 @@ void AddRoadPieces(SceneObject& parent) {
     if (station >= 0 && station < RoadGeometry::kStationCount)
       PaintNearPawns(piece.Object(), CloseDetection, 4.5f);
   }
-  for (float station : kStreams) AddBridge(parent, station);
+  for (float station : kStreams) AddBridge(dayAt(station), station);
 }
 
 void AddWayside(SceneObject& parent, const MatchScene& scene) {

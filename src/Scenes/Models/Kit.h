@@ -9,7 +9,7 @@ namespace Kit {
 
 // Architecture.
 void TiledRoof(MeshBuilder m, float width, float depth, float height, Color tiles = Palette::kTile);
-void ThatchedRoof(MeshBuilder m, float width, float depth, float height);
+void ThatchedRoof(MeshBuilder m, float width, float depth, float height, Color straw = Palette::kThatch);
 void TimberWalls(MeshBuilder m, float width, float height, float depth);
 void Lattice(MeshBuilder m, float width, float height);               // a paper window
 void Curtain(MeshBuilder m, float width, float height, Color cloth);  // hangs from the origin

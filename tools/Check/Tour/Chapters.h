@@ -12,8 +12,10 @@ struct Chapter {
 
 void TourPrint(Tour& tour);
 void TourModels(Tour& tour);
+void TourRoad(Tour& tour);
 
 inline constexpr Chapter kChapters[] = {
     {"print", TourPrint},
     {"models", TourModels},
+    {"road", TourRoad},
 };

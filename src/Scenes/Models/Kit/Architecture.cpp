@@ -14,13 +14,14 @@ void Kit::TiledRoof(MeshBuilder m, float width, float depth, float height, Color
     end.At(ridge / 2, 0, 0).Roll(-20).Taper({0.2f, 0.2f}, {0.06f, 0.1f}, 0.36f);
 }
 
-void Kit::ThatchedRoof(MeshBuilder m, float width, float depth, float height) {
+void Kit::ThatchedRoof(MeshBuilder m, float width, float depth, float height, Color straw) {
   const Vec2 eave{width, depth};
   const Vec2 shoulder{width - depth * 0.32f, depth * 0.6f};
   const Vec2 crest{width - depth * 0.6f, 0.2f};
-  m.Up(-0.2f).Ink(Shade(kThatch, 0.3f)).Taper(eave - 0.3f, eave, 0.2f);
-  m.Ink(kThatch, kStraw).Taper(eave, shoulder, height * 0.5f);
-  m.Up(height * 0.5f).Ink(kThatch, kStraw).Taper(shoulder + 0.1f, crest, height * 0.5f);
+  m.Up(-0.2f).Ink(Shade(straw, 0.3f)).Taper(eave - 0.3f, eave, 0.2f);
+  m = m.Ink(straw, Lerp(straw, kGlow, 0.5f));
+  m.Taper(eave, shoulder, height * 0.5f);
+  m.Up(height * 0.5f).Taper(shoulder + 0.1f, crest, height * 0.5f);
   m.Up(height - 0.14f).Ink(kTimber).Taper({crest.x + 0.25f, 0.5f}, {crest.x + 0.25f, 0.14f}, 0.24f);
 }
 
@@ -75,7 +76,7 @@ void Kit::Cottage(MeshBuilder m) {
   TimberWalls(m, width, 1.15f, 1.6f);
   m.At(-0.4f, 0, -0.85f).Ink(kTimber).Panel(0.5f, 0.85f);
   Lattice(m.At(0.5f, 0.45f, -0.8f), 0.5f, 0.4f);
-  ThatchedRoof(m.Up(1.25f), width + 0.7f, 2.3f, m.Vary(1.1f, 1.4f));
+  ThatchedRoof(m.Up(1.25f), width + 0.7f, 2.3f, m.Vary(1.1f, 1.4f), Lerp(kCedar, kSlate, m.Vary(0.25f, 0.6f)));
 }
 
 void Kit::TownHouse(MeshBuilder m) {

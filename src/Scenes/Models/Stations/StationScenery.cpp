@@ -15,7 +15,7 @@ using namespace Palette;
 namespace {
 
 constexpr Vec3 kPlot{0, 0, 3.5f};
-constexpr Vec3 kAnnexPlot{-2.4f, 0, -2.5f};
+constexpr Vec3 kAnnexPlot{-2.1f, 0, -2.6f};
 constexpr uint32_t kVariants = 3;
 constexpr float kBadgeHeight = 1.95f;
 
@@ -178,9 +178,9 @@ void AddAnnex(SceneObject& station, const Building& building) {
 // A dashed oval on the road that says "you may stop here".
 void AddHalo(SceneObject& station, const Building& building) {
   MeshRenderer& halo = AddModel(station, "halo", DrawnMesh("station/halo", [](MeshBuilder m) {
-                                  for (auto dash : m.Up(0.015f).Scaled(2.5f, 1, 1.1f).Around(20, 1))
-                                    dash.Pitch(90).Panel(0.17f, 0.09f);
-                                }));
+                                  for (auto dash : m.Up(0.015f).Scaled(1.9f, 1, 0.9f).Around(18, 1))
+                                    dash.Pitch(90).Panel(0.17f, 0.08f);
+  }), {0, 0, -0.35f});
   halo.color = building.color;
   halo.castsShadow = halo.outlined = false;
 }
@@ -191,7 +191,8 @@ void Models::AddStationScenery(SceneObject& station, std::string_view kind, uint
   const Building& building = BuildingOf(kind);
   AddBuilding(station.AddChild("Batiment", kPlot), building, seed % kVariants);
   AddDecors(station, building, seed % kVariants);
-  if (kind != "inn") AddAnnex(station, building);
+  if (kind == "inn") return;
+  AddAnnex(station, building);
   AddHalo(station, building);
 }
 

@@ -1,0 +1,133 @@
+#include "Platform/Physics/Collider.h"
+#include "Scenes/Match/RoadGeometry.h"
+#include "Scenes/Models/MeshBuilder.h"
+#include "Scripts/_Scenery/ContinentOptimizationScript.h"
+#include "Scripts/_Scenery/InteractiveChildrenItemScript.h"
+#include "Scripts/_Scenery/InteractiveItemScript.h"
+#include "Scripts/_Scenery/NewVertexColorScript.h"
+#include "Support/MatchTest.h"
+
+namespace {
+
+using enum InteractiveItemScript::DetectionMod;
+
+constexpr Vec3 kFarAway{0, 0, -300};
+
+float Bareness(const SceneObject& object) {
+  return object.Get<MeshRenderer>()->Colors().front().a;
+}
+
+class PaintingTest : public MatchTest {
+ protected:
+  // A bare tile called "Route" far from the board, which rests for no camera.
+  InteractiveItemScript& AddTile(InteractiveItemScript::DetectionMod detection) {
+    const MeshPtr mesh = DrawnMesh("test/tile", [](MeshBuilder m) { m.Bare().At(0, 0, -1).Pitch(90).Panel(8, 2); });
+    SceneObject& tile = AddModel(GetWorld().Root(), "Route", mesh, kFarAway).Object();
+    tile.Add<MeshCollider>(mesh);
+    auto& item = tile.Add<InteractiveItemScript>();
+    item.detection = detection;
+    item.fadeColorSpeed = item.fadeWhiteSpeed = 2;
+    Step();
+    return item;
+  }
+
+  static void Stand(int id, Vec3 offset) { Player(id)->Object().SetPosition(kFarAway + offset); }
+};
+
+TEST_F(PaintingTest, EachComingAndGoingOpensOneWindowOfFourSeconds) {
+  Start();
+  InteractiveItemScript& item = AddTile(CloseDetection);
+  Stand(1, {});
+  Run(3.8f);
+  EXPECT_TRUE(item.needToSetColor);
+  EXPECT_LT(Bareness(item.Object()), 0.01f);
+  Run(0.5f);
+  EXPECT_FALSE(item.needToSetColor);
+
+  Stand(1, {20, 0, 0});
+  Run(4.3f);
+  EXPECT_FALSE(item.needToSetColor || item.isColored);
+  EXPECT_GT(Bareness(item.Object()), 0.99f);
+}
+
+TEST_F(PaintingTest, TheOffsetSphereDecidesTheFadeButNotTheWindow) {
+  Start();
+  InteractiveItemScript& item = AddTile(CloseDetection);
+  item.offsetSphereDetection = {30, 0, 0};
+  Stand(1, {});
+  Run(1);
+  EXPECT_TRUE(item.needToSetColor);
+  EXPECT_FLOAT_EQ(Bareness(item.Object()), 1);
+  Stand(1, {30, 0, 0});
+  Run(1);
+  EXPECT_LT(Bareness(item.Object()), 0.3f);
+}
+
+TEST_F(PaintingTest, ChildrenFollowTheirParentAndStopAfterItsLastTimer) {
+  Start();
+  InteractiveItemScript& item = AddTile(CloseDetectionParent);
+  auto& child = AddModel(item.Object(), "Child", item.Get<MeshRenderer>()->GetMesh()).Object()
+                    .Add<InteractiveChildrenItemScript>();
+  Stand(1, {});
+  Run(8.5f);
+  EXPECT_LT(Bareness(child.Object()), 0.05f);
+  EXPECT_FALSE(child.paintColor || child.paintWhite);
+  item.ResetVertexColor();
+  EXPECT_EQ(Bareness(child.Object()) + Bareness(item.Object()), 2);
+}
+
+TEST_F(PaintingTest, OnlyAWalkingHumanPaintsTheRoadAndOnlyAroundHim) {
+  Start();
+  InteractiveItemScript& item = AddTile(Default);
+  const auto paint = [&](int id, bool moving) {
+    Stand(id, {3.5f, 0, 0});
+    Player(id)->isMoving = moving;
+    Player(id)->Get<NewVertexColorScript>()->Update();
+    Player(id)->isMoving = false;
+    return std::ranges::count_if(item.vertexcolors, [](Color color) { return color.a < 1; });
+  };
+  EXPECT_EQ(paint(2, true), 0);
+  EXPECT_EQ(paint(1, false), 0);
+  EXPECT_EQ(paint(1, true), 2);
+}
+
+TEST_F(PaintingTest, MixedSceneryOnlyWhitensAndSparesThePieceLastWalkedOn) {
+  Start();
+  InteractiveItemScript& item = AddTile(Mixed);
+  item.Get<MeshRenderer>()->SetAlpha(0);
+  auto& walkedOn = Player(1)->Get<NewVertexColorScript>()->items;
+  walkedOn = {item.Object()};
+  Stand(1, {});
+  Run(1);
+  EXPECT_EQ(Bareness(item.Object()), 0);
+  walkedOn.clear();
+  Run(1);
+  EXPECT_GT(Bareness(item.Object()), 0.7f);
+  EXPECT_FALSE(item.needToSetColor);
+}
+
+TEST_F(PaintingTest, TheRoadInViewColoursUnderThePawns) {
+  Start();
+  Run(4);
+  const auto barenessAt = [](int station) {
+    return Bareness(Physics::Raycast({RoadGeometry::StationPosition(station), -kUp}, 1)->collider->Object());
+  };
+  EXPECT_LT(barenessAt(0), 0.1f);
+  EXPECT_EQ(barenessAt(3), 1);
+}
+
+TEST_F(PaintingTest, ARegionShowsOnItsOwnDayEvenOutOfSightAndCountsFromTheOtherEndInReverse) {
+  Start({.reversed = true});
+  std::vector<int> days, shown;
+  const auto regions = GetWorld().Root().GetAllInTree<ContinentOptimizationScript>();
+  Manager().idJourney = 3;
+  Step();
+  for (const auto& region : regions) {
+    days.push_back(region->journeeid);
+    if (region->journee->IsActive()) shown.push_back(region->journeeid);
+  }
+  EXPECT_THAT(days, ::testing::ElementsAre(4, 3, 2, 1));
+  EXPECT_THAT(shown, ::testing::ElementsAre(3, 1));
+}
+
+}  // namespace

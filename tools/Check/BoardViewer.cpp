@@ -1,0 +1,37 @@
+#include "Check/BoardViewer.h"
+
+#include "Check/Robot/Hand.h"
+#include "Platform/Storage/Prefs.h"
+#include "Scripts/_Game/CameraNewControlsScript.h"
+#include "Scripts/_Game/PlateauManager.h"
+#include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_Game/UIManager.h"
+
+void BoardViewer::Load(Sandbox& game, bool reversed) {
+  Prefs::SetInt("nbJoueurs", 1);
+  Prefs::SetInt("nbIA", 4);
+  Prefs::SetString("SoloTravelerChoice", "Pellardin");
+  Prefs::SetInt("isReturnTrip", reversed);
+  game.GetWorld().LoadScene("mainLocal");
+  game.Step();
+}
+
+void BoardViewer::AwaitTurn(Sandbox& game) {
+  Hand(game).Await("the human's turn", [] {
+    const Ref<PlayerClass> mover = UIManager::uim->currentPlayer;
+    return mover && !mover->isIA && CameraNewControlsScript::ccs->TakesStationTaps();
+  }, 120);
+}
+
+void BoardViewer::Visit(float station) {
+  CameraNewControlsScript& camera = *CameraNewControlsScript::ccs;
+  camera.pathPosition = station / (PlateauManager::kLastStation + 1);
+  camera.FindFloorAndRotation();
+  camera.MoveCharacter();
+
+  const auto& inns = PlateauManager::kInns;
+  const auto day = int(std::count_if(inns.begin(), inns.end() - 1, [&](int inn) { return float(inn) <= station; }));
+  if (std::exchange(PlayerManager::pmscript->idJourney, day) == day) return;
+  PlateauManager::pm->SetStationsJourney();
+  PlateauManager::pm->ColorAllJourneyWithoutTime();
+}
