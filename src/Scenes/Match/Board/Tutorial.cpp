@@ -39,10 +39,21 @@ void AddIntroduction(MatchScene& scene) {
   fade.Object().Add<Animator>().Blend("isTransition", 0.8f, [&fade](float weight) { fade.color.a = weight; });
 }
 
+// Each hint takes the place of the one before.
+class ChoiceHint : public Component {
+ public:
+  void OnEnable() override {
+    for (const Ref<SceneObject>& other : Object().Parent()->Children()) {
+      if (other != Object() && other->TryGet<ChoiceHint>()) other->SetActive(false);
+    }
+  }
+};
+
 SceneObject& AddChoiceHint(SceneObject& canvas, const std::string& step) {
   SceneObject& hint = AddBubble(canvas, "Guide" + step + "_Panel", Place::Top(56, 10, 860, 84), "TextKeys.Guide." + step, Tail::Left);
   hint.Find<Text>("Text")->size = 20;
   hint.Find<RectTransform>("Text")->Set(Place::Fill(22, 8, 22, 8));
+  hint.Add<ChoiceHint>();
   return Board::Hidden(EaseIn(hint));
 }
 

@@ -1,0 +1,105 @@
+#include "Board/BoardTest.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Storage/Prefs.h"
+#include "Platform/Ui/Controls.h"
+
+namespace {
+
+class HudTest : public BoardTest {
+ protected:
+  static float Height(const Ref<SceneObject>& element) { return element->Get<RectTransform>()->anchoredPosition.y; }
+  static Ref<SceneObject> Slot(int id) { return FindObject(fmt::format("Notifications_Panel/Notification{}", id)); }
+  static bool IsShown(int id) { return Slot(id)->Get<Animator>()->GetBool("showNotif"); }
+  static void Notify() { Interface().CreateCoinNotification(Player(1), 3); }
+};
+
+TEST_F(HudTest, AFourthNotificationIsDroppedAndASlotIsFreeAfterFourSeconds) {
+  Start();
+  for (int i = 0; i < 4; ++i) Notify();
+  EXPECT_TRUE(IsShown(1) && IsShown(2) && IsShown(3));
+  Run(3.5f);
+  Notify();
+  EXPECT_FALSE(IsShown(1) || IsShown(2) || IsShown(3));
+  Run(0.7f);
+  Notify();
+  EXPECT_TRUE(IsShown(1));
+}
+
+TEST_F(HudTest, ASlotClosedByATapShowsItsNextNotificationInFull) {
+  Start();
+  Notify();
+  hand.Click(Slot(1));
+  Run(1.5f);
+  Notify();
+  Run(2.5f);
+  EXPECT_TRUE(IsShown(1));
+}
+
+TEST_F(HudTest, MedallionsAndBadgesStackAndUnstack) {
+  Start({.humans = 4, .computers = 0});
+  int id = 1;
+  while (Station(id)->emplacements != 2) ++id;
+  const Ref<SceneObject> point = FindObject(fmt::format("Station_{}_Point", id));
+  const float rest = Height(point->Find("logo"));
+  for (const int player : {1, 2}) {
+    Put(Player(player), Station(id));
+    Interface().MoveMedaillonOnMap(Station(id), 1, Player(player));
+  }
+  EXPECT_EQ(Height(point->Find("Player1_Infos")), 0);
+  EXPECT_EQ(Height(point->Find("Player2_Infos")), 45);
+  EXPECT_EQ(Height(point->Find("logo")), rest + 40);
+
+  for (const int player : {2, 1}) {
+    Put(Player(player), Station(14));
+    Interface().MoveMedaillonOnMap(Station(14), 1, Player(player));
+  }
+  EXPECT_EQ(Height(point->Find("logo")), rest);
+  EXPECT_EQ(Height(FindObject("Relais_End_Point/Player1_Infos")), 20);
+  EXPECT_EQ(Height(FindObject("Relais_End_Point/logo")), 60);
+}
+
+TEST_F(HudTest, OpeningADayTwiceLaysTheMapOutOnce) {
+  Start({.humans = 4, .computers = 0, .reversed = true});
+  Manager().idJourney = 4;
+  Interface().SetJourneeMap();
+  Interface().SetJourneeMap();
+  EXPECT_EQ(Shown(Interface().map_Panel->Find("Points_Panel"), "Journee"), "Journee4_Ulvo_Panel");
+  EXPECT_EQ(Height(FindObject("Relais_End_Point/logo")), 100);
+  EXPECT_EQ(FindObject("Relais_Start_Point/NumberDay_Text")->Get<Text>()->text, "End");
+}
+
+TEST_F(HudTest, TheFinalScoringRunsOnceWhicheverWayTheMatchEnds) {
+  Start();
+  Player(1)->offrandeTemple = 1;
+  Interface().IfGameOver();
+  EXPECT_EQ(Player(1)->pointDeVictoire(), 0);
+
+  Game().isGameOver = true;
+  Interface().MaskActionPanel();
+  const int points = Player(1)->pointDeVictoire();
+  EXPECT_GE(points, 10);
+  Interface().IfGameOver();
+  Player(2)->iaScript->FinDuTourIA();
+  EXPECT_EQ(Player(1)->pointDeVictoire(), points);
+}
+
+TEST_F(HudTest, TheSettingsShowAndStoreThePreferences) {
+  Prefs::SetInt("isMusicMuted", 1);
+  Prefs::SetString("Language", "de");
+  Start();
+  hand.Click("Pause_Button");
+  EXPECT_EQ(FindObject("LanguageText/Dropdown")->Get<Dropdown>()->value, 2);
+  EXPECT_TRUE(TryFindObject("MusicSound/MusicOff"));
+  hand.Click("MusicSound");
+  EXPECT_EQ(Prefs::GetInt("isMusicMuted"), 0);
+
+  hand.Click("Rename_Button");
+  hand.Click("Button_Validation");
+  EXPECT_TRUE(Interface().askName_Panel->IsActive()) << "an empty name is not taken";
+  hand.Fill("Titre_Text/InputField", "Ren");
+  hand.Click("Button_Validation");
+  hand.Click("Resume_Button");
+  EXPECT_THAT(FindObject("Headline_Text")->Get<Text>()->text, ::testing::HasSubstr("Ren"));
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "Board/BoardTest.h"
+#include "Platform/Storage/Prefs.h"
+#include "Scripts/_Game/HelpBoxScript.h"
+#include "Scripts/_Game/ItemsGeneratorScript.h"
+#include "Scripts/_Game/ObjectsPoolScript.h"
+
+namespace {
+
+class StationChoiceTest : public BoardTest {
+ protected:
+  static bool CursorRefuses() { return ObjectsPoolScript::op->curseur->Find("CloseSprite")->IsActive(); }
+  static std::string Restriction() { return Shown(Interface().restrictionsPanel); }
+};
+
+TEST_F(StationChoiceTest, OneClickSelectsAndTheNextMoves) {
+  Start();
+  hand.Click(Station(2)->Object());
+  EXPECT_TRUE(Station(2)->isSelected);
+  EXPECT_EQ(Player(1)->idStationOccupied, 0);
+
+  Run(1);
+  hand.Click(Station(2)->helpbox);
+  hand.Click(Station(2)->helpbox->Get<HelpBoxScript>()->popup->Find("Card/Close_Button"));
+  EXPECT_TRUE(Station(2)->isSelected);
+
+  hand.Click("Station_2_Point/logo");
+  EXPECT_EQ(Player(1)->idStationOccupied, 2);
+  EXPECT_FALSE(Board().dottedTrail);
+}
+
+TEST_F(StationChoiceTest, EachRefusalSaysWhyAndMovesNobody) {
+  Start();
+  const Ref<StationClass> farm = StationNamed("Ferme");
+  Put(Player(2), farm);
+  Player(1)->SetPiece(0);
+  Player(1)->niveauPanoramaMer = 5;
+
+  const std::pair<Ref<StationClass>, std::string> refusals[] = {
+      {farm, "NoPlace_Panel"},
+      {Station(1), "NoMoney_Panel"},
+      {StationNamed("Temple"), "NoMoney_Panel"},
+      {StationNamed("Panorama Mer"), "CompletePanorama_Panel"}};
+  for (const auto& [station, panel] : refusals) {
+    TapTwice(station);
+    EXPECT_EQ(Restriction(), panel);
+    EXPECT_TRUE(CursorRefuses());
+    EXPECT_TRUE(Turn().IsChoosing()) << panel;
+  }
+
+  Player(1)->isFriendshipAmuletActivated = true;
+  Tap(farm);
+  EXPECT_TRUE(farm->isSelected);
+  EXPECT_FALSE(CursorRefuses());
+  EXPECT_EQ(Restriction(), "");
+
+  Put(Player(3), farm);
+  Board().ClearSelection();
+  Tap(farm);
+  EXPECT_EQ(Restriction(), "NoPlace_Panel") << "over-full";
+}
+
+TEST_F(StationChoiceTest, TapsDuringAFarmVisitMoveNobodyAndTheTurnPassesOnce) {
+  for (const bool expansion : {false, true}) {
+    Start({.humans = 3, .computers = 0, .expansion = expansion});
+    const int coins = Player(1)->piece();
+    TapTwice(StationNamed("Ferme"));
+    Run(1);
+    TapTwice(StationNamed("Temple"));
+    Gesture doubleTap{.pickedObject = StationNamed("Temple")->Object()};
+    Service<Input>().doubleTap.Emit(doubleTap);
+    EXPECT_TRUE(StationNamed("Temple")->occupants.empty());
+
+    Run(10);
+    EXPECT_EQ(Player(1)->piece(), coins + 3);
+    EXPECT_EQ(Turn().Number(), 2);
+    EXPECT_TRUE(Turn().IsChoosing());
+  }
+}
+
+TEST_F(StationChoiceTest, ARepeatedHandOverKeepsTheNextPlayersTurnAndSelection) {
+  Start({.humans = 3, .computers = 0});
+  TapTwice(StationNamed("Ferme"));
+  Run(5);
+  const Ref<PlayerClass> next = Turn().Mover();
+  Tap(Station(1));
+  Interface().MaskActionPanel();
+  EXPECT_TRUE(Turn().MayMove(next));
+  EXPECT_TRUE(Station(1)->isSelected);
+}
+
+TEST_F(StationChoiceTest, ADoubleTapIsFollowedUpLikeASecondTap) {
+  Start();
+  Gesture doubleTap{.pickedObject = StationNamed("Source Chaude")->Object()};
+  Service<Input>().doubleTap.Emit(doubleTap);
+  EXPECT_EQ(Player(1)->stationActuelle, StationNamed("Source Chaude"));
+  EXPECT_TRUE(RunUntilNextTurn());
+}
+
+TEST_F(StationChoiceTest, ThrownRewardsAnswerATapOverTheBoardAndOverTheInterface) {
+  Start();
+  TapTwice(StationNamed("Ferme"));
+  Run(1);
+  const auto& items = FindObject("CoinGenerator")->Get<ItemsGeneratorScript>()->items;
+  Tap(items[0], false);
+  Tap(items[1], true);
+  Run(0.1f);
+  EXPECT_FALSE(items[0]->IsActive());
+  EXPECT_FALSE(items[1]->IsActive());
+  EXPECT_TRUE(items[2]->IsActive());
+}
+
+TEST_F(StationChoiceTest, TheReversedMapsLeftInnEndsTheDay) {
+  Start({.reversed = true});
+  hand.Click("Relais_Start_Point/logo");
+  EXPECT_TRUE(Station(13)->isSelected);
+  hand.Click("Station_3_Point/logo");
+  EXPECT_TRUE(Station(3)->isSelected);
+  EXPECT_FALSE(Station(13)->isSelected);
+}
+
+TEST_F(StationChoiceTest, TheAnnexOfAFarmEndsTheTurn) {
+  Start({.expansion = true});
+  Board().ConfirmWendlecottAnnexeChoice(Player(1), StationNamed("Ferme"));
+  EXPECT_EQ(Player(1)->stationActuelle, StationNamed("Ferme"));
+  EXPECT_TRUE(RunUntilNextTurn());
+}
+
+TEST_F(StationChoiceTest, TheWandererIsExplainedAtHisFirstTurnAndAfterHisFirstMove) {
+  Start({.humans = 2, .computers = 0});
+  Game().SetTutorial2Players();
+  Put(Player(2), Station(2));
+  TapTwice(StationNamed("Ferme", 2));
+  Run(5);
+  ASSERT_TRUE(Turn().Mover()->isNeutre);
+  hand.Click("Tuto2Players_Panel/Card/Close_Button");
+
+  TapTwice(Station(1));
+  EXPECT_EQ(Prefs::GetInt("isTutorial2Players"), 0);
+  hand.Click("Tuto2Players_Panel/Card/Close_Button");
+  Run(1.5f);
+  TapTwice(StationNamed("Source Chaude", 2));
+  EXPECT_FALSE(Interface().tuto2players->IsActive());
+}
+
+}  // namespace

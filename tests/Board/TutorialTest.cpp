@@ -1,0 +1,87 @@
+#include "Board/BoardTest.h"
+#include "Platform/Storage/Prefs.h"
+
+namespace {
+
+class TutorialTest : public BoardTest {
+ protected:
+  static std::string Box() { return Shown(Interface().guideFirstInn_Panel, "DialogueBox_"); }
+
+  void PlayIntroduction() {
+    Prefs::SetInt("isTutorial", 1);
+    Load({.humans = 0, .computers = 0});
+    for (int i = 0; i < 3; ++i) hand.Click("DialogueBulle/Next_Button");
+    EXPECT_FALSE(Interface().sceneChoixPersonnage->IsActive());
+    hand.Click("DialogueBulle/End_Button");
+  }
+
+  void ReachTheBoard() {
+    PlayIntroduction();
+    hand.Click("SelectionGauche/Choose_Button");
+    hand.Click("WaitingWorldCanvas/Button");
+    while (Box() != "DialogueBox_EnterShop") hand.Click("Bubble/Next_Button");
+    Run(3);
+  }
+
+  void SkipShopLessons() { Board().tutoShopDone = Board().tutoCollectionDone = true; }
+};
+
+TEST_F(TutorialTest, TheIntroductionLeadsToTheTravellerChoice) {
+  PlayIntroduction();
+  Run(1.2f);
+  EXPECT_FALSE(Interface().introduction_Panel->IsActive());
+  EXPECT_TRUE(Interface().guideTravelersChoice_Panel->IsActiveInTree());
+  EXPECT_EQ(Manager().howManyIAPlayers, 4);
+}
+
+TEST_F(TutorialTest, TheFirstMoveCanOnlyBeToTheShop) {
+  ReachTheBoard();
+  TapTwice(Station(3));
+  EXPECT_EQ(Box(), "DialogueBox_EnterShop2");
+  EXPECT_TRUE(Turn().IsChoosing());
+  EXPECT_FALSE(Station(3)->isSelected);
+
+  Tap(Station(1));
+  EXPECT_EQ(Box(), "DialogueBox_ValidateShop");
+  Tap(Station(1));
+  EXPECT_EQ(Player(1)->idStationOccupied, 1);
+}
+
+TEST_F(TutorialTest, EachKindOfStationIsExplainedAndItsHelpOpensOnce) {
+  ReachTheBoard();
+  SkipShopLessons();
+  Put(Player(2), StationNamed("Temple"));
+  StationNamed("Temple")->emplacements = 1;
+  Tap(StationNamed("Temple"));
+  EXPECT_EQ(Box(), "DialogueBox_StationFull");
+  EXPECT_EQ(Shown(Interface().restrictionsPanel), "");
+
+  Tap(StationNamed("Source Chaude"));
+  EXPECT_EQ(Box(), "DialogueBox_SourceChaude");
+  Tap(StationNamed("Source Chaude"));
+  EXPECT_TRUE(Interface().helpTuto_SourceChaude->IsActive());
+
+  GiveTurnTo(Player(1));
+  TapTwice(StationNamed("Source Chaude", Player(1)->idStationOccupied));
+  EXPECT_TRUE(Turn().HasMoved());
+  EXPECT_FALSE(Interface().helpTuto_SourceChaude->IsActive());
+}
+
+TEST_F(TutorialTest, AfterTheFirstInnTheTurnWaitsUntilThePlayerPlaysOn) {
+  ReachTheBoard();
+  SkipShopLessons();
+  TapTwice(Station(14));
+  hand.Click("HelpTuto_Relais/Card/Close_Button");
+  RunUntil([] { return Board().isInStationEffect; });
+  for (int press = 0; press < 2; ++press) Interface().QuitRelais(nullptr);
+  hand.Click("DialogueBox_EndTuto/Bubble/Next_Button");
+  hand.Click("Objectives_Button");
+  Interface().CloseAchievementPanel();
+  Run(5);
+  EXPECT_EQ(Turn().Mover(), Player(1));
+
+  hand.Click("PlayOn_Button");
+  EXPECT_TRUE(Turn().Mover()->isIA);
+}
+
+}  // namespace
