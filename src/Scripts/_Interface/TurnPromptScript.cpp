@@ -5,7 +5,7 @@
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
-#include "Scripts/_Game/StationKind.h"
+#include "Scripts/_Game/StationTopic.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ std::string Say(std::string_view key, const std::string& name = {}) {
   return text;
 }
 
-const StationKind* SelectedKind() {
+const StationTopic* SelectedKind() {
   for (const Ref<StationClass>& station : PlateauManager::pm->stations) {
-    if (station->isSelected) return KindOf(*station);
+    if (station->isSelected) return TopicOf(*station);
   }
   return nullptr;
 }
@@ -35,14 +35,15 @@ const StationKind* SelectedKind() {
 Prompt PromptFor(const PlayerClass& mover) {
   PlayerManager& players = *PlayerManager::pmscript;
   if (players.turn.HasMoved()) {
-    const StationKind* kind = KindOf(*mover.stationActuelle);
+    const StationTopic* kind = TopicOf(*mover.stationActuelle);
     return {Say("OnTheRoad", DisplayName(mover)), kind ? Translate(kind->TextKey("Name")) : ""};
   }
   if (!mover.IsLocalHuman()) return {Say("IsChoosing", DisplayName(mover)), Say("Wait")};
-  if (const StationKind* kind = SelectedKind()) {
+  if (const StationTopic* kind = SelectedKind()) {
     return {Say("TapAgain", Translate(kind->TextKey("Name"))), Translate(kind->TextKey("Summary"))};
   }
-  if (mover.isNeutre) return {Say("MoveNeutral", DisplayName(*players.WhoIsFirstTwoPlayers())), Say("TapStation")};
+  if (mover.isNeutre)
+    return {Say("MoveNeutral", DisplayName(*players.WhoIsFirstTwoPlayers())), Say("TapStation")};
   return {Say("YourTurn", DisplayName(mover)), Say("TapStation")};
 }
 

@@ -13,9 +13,13 @@ struct Chapter {
 void TourPrint(Tour& tour);
 void TourModels(Tour& tour);
 void TourRoad(Tour& tour);
+void TourBoard(Tour& tour);
+void TourTutorial(Tour& tour);
 
 inline constexpr Chapter kChapters[] = {
     {"print", TourPrint},
     {"models", TourModels},
     {"road", TourRoad},
+    {"board", TourBoard},
+    {"tutorial", TourTutorial},
 };

@@ -3,7 +3,7 @@
 #include "Scenes/Match/MatchScene.h"
 #include "Scenes/Widgets/Widgets.h"
 
-struct StationKind;
+struct StationTopic;
 
 // The pieces of the board's view, which BuildBoardCamera, BuildBoardInterface and BuildTutorial put together.
 namespace Board {
@@ -26,7 +26,7 @@ void AddPauseMenu(MatchScene& scene, SceneObject& canvas);
 void AddGuideBoxes(MatchScene& scene);
 
 // The page that explains a kind of station; hidden, and without a way to close it yet.
-Ui::Dialog AddStationPage(SceneObject& canvas, Ui::Name name, const StationKind& kind, Ui::Name textKey);
+Ui::Dialog AddStationPage(SceneObject& canvas, Ui::Name name, const StationTopic& kind, Ui::Name textKey);
 // Hides the element, and returns it.
 SceneObject& Hidden(SceneObject& element);
 Ui::Action Closing(SceneObject& panel);

@@ -4,7 +4,7 @@
 #include "Scenes/Match/Board/Board.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
-#include "Scripts/_Game/StationKind.h"
+#include "Scripts/_Game/StationTopic.h"
 #include "Scripts/_Game/UIManager.h"
 #include "Scripts/_Interface/TutorialScriptingScript.h"
 
@@ -101,7 +101,8 @@ class Box {
     Place place = *ui_.canvas_UI->Find<RectTransform>(button);
     place.anchoredPosition.y -= place.size.y + 6;
     SceneObject& hand = AddIcon(root_, "Pointer", place, "icons/hand").Object();
-    hand.Add<Animator>().Loop(0.9f, [&hand](float t) { hand.SetLocalPosition({0, -14 * std::sin(t * kPi), 0}); });
+    hand.Add<Animator>().Loop(0.9f,
+                              [&hand](float t) { hand.SetLocalPosition({0, -14 * std::sin(t * kPi), 0}); });
     return *this;
   }
 
@@ -115,7 +116,11 @@ class Box {
 };
 
 void AddOpeningLessons(UIManager& ui, const Ref<CameraNewControlsScript>& camera) {
-  Box(ui, "Welcome").Lesson().Next("Road", [camera] { camera->LaunchTutoTravelling(); }).Root().SetActive(true);
+  Box(ui, "Welcome")
+      .Lesson()
+      .Next("Road", [camera] { camera->LaunchTutoTravelling(); })
+      .Root()
+      .SetActive(true);
   Box(ui, "Road").Lesson().Next("Map");
   Box(ui, "Map").Lesson().Next("Inn", [camera] {
     camera->StopTutoTravelling();
@@ -145,7 +150,8 @@ void AddRoadLessons(UIManager& ui) {
   Box(ui, "NextTurn").Next("SelectStation");
   Box(ui, "SelectStation");
   Box(ui, "StationFull");
-  for (const StationKind& kind : kStationKinds) Box(ui, std::string(kind.name), kOverMap, kind.TextKey("Guide"));
+  for (const StationTopic& kind : kStationTopics)
+    Box(ui, std::string(kind.name), kOverMap, kind.TextKey("Guide"));
 }
 
 // The turn waits at the first inn until the player chooses to play on.
@@ -165,7 +171,8 @@ void AddClosingLessons(UIManager& ui, GameManager& game) {
 
 void Board::AddGuideBoxes(MatchScene& scene) {
   UIManager& ui = scene.ui;
-  ui.guideFirstInn_Panel = Hidden(AddGroup(AddScreenCanvas(scene.root, "GuideCanvas", kGuideOrder), "GuideFirstInn_Panel"));
+  ui.guideFirstInn_Panel =
+      Hidden(AddGroup(AddScreenCanvas(scene.root, "GuideCanvas", kGuideOrder), "GuideFirstInn_Panel"));
   AddOpeningLessons(ui, scene.camera);
   AddShopLessons(ui);
   AddRoadLessons(ui);

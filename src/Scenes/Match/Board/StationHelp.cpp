@@ -4,7 +4,7 @@
 #include "Scenes/Match/Board/Board.h"
 #include "Scripts/_Game/HelpBoxScript.h"
 #include "Scripts/_Game/PlateauManager.h"
-#include "Scripts/_Game/StationKind.h"
+#include "Scripts/_Game/StationTopic.h"
 #include "Scripts/_Game/UIManager.h"
 
 using namespace Ui;
@@ -21,24 +21,26 @@ HelpBoxScript& AddHelpBox(StationClass& station) {
   bubble.Add<SphereCollider>(0.7f);
   auto& sprite = bubble.Add<SpriteRenderer>(Picture{"board/question"}, Vec2(1.15f));
   sprite.facesCamera = sprite.alwaysOnTop = true;
-  box.Add<Animator>().Intro(0.35f, [&bubble](float t) { bubble.SetLocalScale(0.2f + 0.8f * Eased(Ease::OutBack, t)); });
+  box.Add<Animator>().Intro(
+      0.35f, [&bubble](float t) { bubble.SetLocalScale(0.2f + 0.8f * Eased(Ease::OutBack, t)); });
   station.helpbox = box;
   return box.Add<HelpBoxScript>();
 }
 
 // The stations of one kind share one page.
-void AddHelpBoxes(MatchScene& scene, SceneObject& canvas, const StationKind& kind) {
-  const Dialog page = Board::AddStationPage(canvas, fmt::format("Help_{}_Panel", kind.name), kind, kind.TextKey("Help"));
+void AddHelpBoxes(MatchScene& scene, SceneObject& canvas, const StationTopic& kind) {
+  const Dialog page =
+      Board::AddStationPage(canvas, fmt::format("Help_{}_Panel", kind.name), kind, kind.TextKey("Help"));
   Button& close = AddCloseButton(page.card, {});
   for (const Ref<StationClass>& station : scene.plateau.stations) {
-    if (KindOf(*station) != &kind) continue;
+    if (TopicOf(*station) != &kind) continue;
     HelpBoxScript& box = AddHelpBox(*station);
     box.popup = page.root;
     close.onClick.Add([&box] { box.HidePopUp(); });
   }
 }
 
-void AddLegendEntry(SceneObject& grid, const StationKind& kind) {
+void AddLegendEntry(SceneObject& grid, const StationTopic& kind) {
   SceneObject& entry = AddWell(grid, kind.name, Place::Size(344, 112));
   AddIcon(entry, "Icon", Place::Left(10, 0, 72, 72), kind.Icon());
   AddHeading(entry, "Name", Place::TopLeft(92, 8, 244, 32), kind.TextKey("Name"), Align::Left).size = 24;
@@ -49,7 +51,7 @@ void AddHowToPlay(UIManager& ui, SceneObject& canvas) {
   const Dialog page = AddDialog(canvas, "HowToPlay_Panel", {1112, 600}, "TextKeys.Hud.HowToPlay");
   AddLabel(page.card, "Rules", Place::TopBand(52, 100, 48), "TextKeys.Hud.Rules");
   SceneObject& grid = AddGrid(page.card, "Stations", Place::Top(0, 160, 1048, 352), 3);
-  for (const StationKind& kind : kStationKinds) AddLegendEntry(grid, kind);
+  for (const StationTopic& kind : kStationTopics) AddLegendEntry(grid, kind);
   AddCaption(page.card, "Controls", Place::BottomBand(24, 52, 48), "TextKeys.Hud.Controls");
   ShowWhile(page.root, "isShow", Motion::Fade);
 
@@ -60,7 +62,7 @@ void AddHowToPlay(UIManager& ui, SceneObject& canvas) {
 
 }  // namespace
 
-Dialog Board::AddStationPage(SceneObject& canvas, Name name, const StationKind& kind, Name textKey) {
+Dialog Board::AddStationPage(SceneObject& canvas, Name name, const StationTopic& kind, Name textKey) {
   const Dialog page = AddDialog(canvas, name, {720, 340}, kind.TextKey("Name"));
   AddIcon(page.card, "Icon", Place::Left(36, -10, 152, 152), kind.Icon());
   AddLabel(page.card, "Text", Place::Fill(216, 56, 36, 28), textKey, Align::Left).size = 22;
@@ -70,6 +72,6 @@ Dialog Board::AddStationPage(SceneObject& canvas, Name name, const StationKind& 
 
 void Board::AddStationHelp(MatchScene& scene) {
   SceneObject& canvas = AddScreenCanvas(scene.root, "HelpCanvas", kHelpOrder);
-  for (const StationKind& kind : kStationKinds) AddHelpBoxes(scene, canvas, kind);
+  for (const StationTopic& kind : kStationTopics) AddHelpBoxes(scene, canvas, kind);
   AddHowToPlay(scene.ui, canvas);
 }

@@ -2,7 +2,7 @@
 #include "Scenes/Match/Board/Board.h"
 #include "Scripts/_Game/DialogueManager.h"
 #include "Scripts/_Game/GameManager.h"
-#include "Scripts/_Game/StationKind.h"
+#include "Scripts/_Game/StationTopic.h"
 #include "Scripts/_Game/UIManager.h"
 #include "Scripts/_Localization/ChangeTextDynamicScript.h"
 
@@ -20,8 +20,10 @@ void AddDialogueBubble(SceneObject& panel, DialogueManager& dialogue) {
   AddTitle(bubble, "Nom_Text", Place::TopBand(24, 48, 40), "", Align::Left).color = Palette::kVermilion;
 
   const Place corner = Place::BottomRight(28, 24, 220, 64);
-  AddPrimaryButton(bubble, "Next_Button", corner, "TextKeys.Guide.Next", [&dialogue] { dialogue.LaunchNextText(); });
-  AddPrimaryButton(bubble, "End_Button", corner, "TextKeys.Introduction.Begin", [&dialogue] { dialogue.HideDialogueBulle(); });
+  AddPrimaryButton(bubble, "Next_Button", corner, "TextKeys.Guide.Next",
+                   [&dialogue] { dialogue.LaunchNextText(); });
+  AddPrimaryButton(bubble, "End_Button", corner, "TextKeys.Introduction.Begin",
+                   [&dialogue] { dialogue.HideDialogueBulle(); });
   ShowWhile(bubble, "showDialogue", Motion::Pop);
   dialogue.dialogueBulle = bubble;
 }
@@ -50,7 +52,8 @@ class ChoiceHint : public Component {
 };
 
 SceneObject& AddChoiceHint(SceneObject& canvas, const std::string& step) {
-  SceneObject& hint = AddBubble(canvas, "Guide" + step + "_Panel", Place::Top(56, 10, 860, 84), "TextKeys.Guide." + step, Tail::Left);
+  SceneObject& hint = AddBubble(canvas, "Guide" + step + "_Panel", Place::Top(56, 10, 860, 84),
+                                "TextKeys.Guide." + step, Tail::Left);
   hint.Find<Text>("Text")->size = 20;
   hint.Find<RectTransform>("Text")->Set(Place::Fill(22, 8, 22, 8));
   hint.Add<ChoiceHint>();
@@ -65,15 +68,19 @@ void AddChoiceGuide(UIManager& ui) {
   ui.guideTravelerLunedrixChoice_Panel = AddChoiceHint(canvas, "LunedrixChoice");
   ui.guideBeforeStartGame_Panel = AddChoiceHint(canvas, "BeforeStartGame");
   const Place place = Place::Top(-446, 4, 96, 112);
-  ui.guideSpriteOrlevant = Board::Hidden(AddIcon(canvas, "GuideSpriteOrlevant", place, "guide/saru").Object());
-  ui.guideSpriteLunedrix = Board::Hidden(AddIcon(canvas, "GuideSpriteLunedrix", place, "guide/saru-pointing").Object());
+  ui.guideSpriteOrlevant =
+      Board::Hidden(AddIcon(canvas, "GuideSpriteOrlevant", place, "guide/saru").Object());
+  ui.guideSpriteLunedrix =
+      Board::Hidden(AddIcon(canvas, "GuideSpriteLunedrix", place, "guide/saru-pointing").Object());
 }
 
 Ref<SceneObject> AddArrivalHelp(SceneObject& canvas, std::string_view kindName) {
-  const StationKind& kind = *std::ranges::find(kStationKinds, kindName, &StationKind::name);
-  const Dialog page = Board::AddStationPage(canvas, fmt::format("HelpTuto_{}", kindName), kind, kind.TextKey("Help"));
+  const StationTopic& kind = *std::ranges::find(kStationTopics, kindName, &StationTopic::name);
+  const Dialog page =
+      Board::AddStationPage(canvas, fmt::format("HelpTuto_{}", kindName), kind, kind.TextKey("Help"));
   AddIcon(page.card, "Saru", Place::BottomLeft(-96, -40, 144, 168), "guide/saru-pointing");
-  AddPrimaryButton(page.card, "Close_Button", Place::Bottom(0, -28, 220, 60), "TextKeys.Guide.GotIt", Board::Closing(page.root));
+  AddPrimaryButton(page.card, "Close_Button", Place::Bottom(0, -28, 220, 60), "TextKeys.Guide.GotIt",
+                   Board::Closing(page.root));
   return page.root;
 }
 
@@ -100,7 +107,8 @@ Dialog AddWandererPage(SceneObject& canvas, Name name, Name textKey) {
 class WandererHint : public Component {
  public:
   void OnEnable() override {
-    const char* key = UIManager::uim->firstNeutralMove ? "TextKeys.TwoPlayers.Moved" : "TextKeys.TwoPlayers.Turn";
+    const char* key =
+        UIManager::uim->firstNeutralMove ? "TextKeys.TwoPlayers.Moved" : "TextKeys.TwoPlayers.Turn";
     Object().Find<ChangeTextDynamicScript>("Card/Text")->Show(key);
   }
 };
@@ -111,12 +119,15 @@ void AddTwoPlayerHints(MatchScene& scene, SceneObject& canvas) {
     game.SetTutorial2Players();
     panel.SetActive(false);
   };
-  AddPrimaryButton(offer.card, "Yes_Button", Place::Bottom(150, 32, 280, 60), "TextKeys.TwoPlayers.Yes", accept);
-  AddButton(offer.card, "Close_Button", Place::Bottom(-150, 32, 280, 60), "TextKeys.TwoPlayers.No", Board::Closing(offer.root));
+  AddPrimaryButton(offer.card, "Yes_Button", Place::Bottom(150, 32, 280, 60), "TextKeys.TwoPlayers.Yes",
+                   accept);
+  AddButton(offer.card, "Close_Button", Place::Bottom(-150, 32, 280, 60), "TextKeys.TwoPlayers.No",
+            Board::Closing(offer.root));
   scene.ui.tuto2playersAsking = offer.root;
 
   const Dialog hint = AddWandererPage(canvas, "Tuto2Players_Panel", "TextKeys.TwoPlayers.Turn");
-  AddPrimaryButton(hint.card, "Close_Button", Place::Bottom(0, 32, 280, 60), "TextKeys.Guide.GotIt", Board::Closing(hint.root));
+  AddPrimaryButton(hint.card, "Close_Button", Place::Bottom(0, 32, 280, 60), "TextKeys.Guide.GotIt",
+                   Board::Closing(hint.root));
   scene.ui.tuto2players = hint.root.Add<WandererHint>().Object();
 }
 

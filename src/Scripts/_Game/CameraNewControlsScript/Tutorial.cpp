@@ -1,7 +1,7 @@
 #include "Scripts/Class/StationClass.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/PlateauManager.h"
-#include "Scripts/_Game/StationKind.h"
+#include "Scripts/_Game/StationTopic.h"
 #include "Scripts/_Game/UIManager.h"
 
 namespace {
@@ -34,7 +34,7 @@ void Say(std::string_view box) {
 }
 
 void HideStationBoxes() {
-  for (const StationKind& kind : kStationKinds) UIManager::uim->HideGuideBox(kind.GuideBox());
+  for (const StationTopic& kind : kStationTopics) UIManager::uim->HideGuideBox(kind.GuideBox());
   UIManager::uim->HideGuideBox("DialogueBox_StationFull");
 }
 
@@ -58,7 +58,7 @@ void CameraNewControlsScript::GuideFirstTap(const StationClass& station) {
     Say(station.id == kFirstShop ? "DialogueBox_ValidateShop" : "DialogueBox_EnterShop2");
   } else if (tutoCollectionDone && UIManager::InTutorial()) {
     HideStationBoxes();
-    if (const StationKind* kind = KindOf(station)) Say(kind->GuideBox());
+    if (const StationTopic* kind = TopicOf(station)) Say(kind->GuideBox());
   }
 }
 
@@ -83,7 +83,7 @@ void CameraNewControlsScript::GuideArrival(const StationClass& station) {
   }
   ui.guideFirstInn_Panel->SetActive(false);
 
-  const StationKind* kind = KindOf(station);
+  const StationTopic* kind = TopicOf(station);
   for (const ArrivalHelp& help : kArrivalHelps) {
     const bool isHere = kind && kind->name == help.kind;
     (ui.*help.panel)->SetActive(isHere && !std::exchange(this->*help.wasShown, true));

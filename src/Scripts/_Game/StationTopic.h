@@ -6,8 +6,8 @@
 
 class StationClass;
 
-// A kind of station as a player knows it, for whom each landscape is a kind of its own.
-struct StationKind {
+// A kind of station as the help and the guide speak of it, for whom each landscape is a kind of its own.
+struct StationTopic {
   std::string_view name;  // in the names of its text keys, help panels and guide box
   std::string_view slug;  // in picture ids
 
@@ -17,7 +17,7 @@ struct StationKind {
   std::string GuideBox() const { return "DialogueBox_" + std::string(name); }
 };
 
-inline constexpr std::array<StationKind, 9> kStationKinds{{
+inline constexpr std::array<StationTopic, 9> kStationTopics{{
     {"Shop", "shop"},
     {"Temple", "temple"},
     {"Rencontre", "encounter"},
@@ -30,4 +30,4 @@ inline constexpr std::array<StationKind, 9> kStationKinds{{
 }};
 
 // Null for a station of no known kind.
-const StationKind* KindOf(const StationClass& station);
+const StationTopic* TopicOf(const StationClass& station);
