@@ -73,6 +73,7 @@ CharacterClass& AddTraveller(SceneObject& box, const TravellerRecord& record) {
   traveller.portrait = traveller.collectionportrait = PictureOf("portraits", name);
   traveller.modele = Models::Traveller(name);
   traveller.pouvoirDescription = record.powerKey;
+  traveller.pouvoirSummary = record.summaryKey;
   traveller.pouvoirIcon = PictureOf("powers", name);
   return traveller;
 }

@@ -10,6 +10,11 @@ struct Chapter {
   void (*play)(Tour& tour);
 };
 
+void TourChoice(Tour& tour);
+void TourPowers(Tour& tour);
+void TourCollection(Tour& tour);
+void TourEnding(Tour& tour);
+void TourExpansion(Tour& tour);
 void TourPrint(Tour& tour);
 void TourModels(Tour& tour);
 void TourRoad(Tour& tour);
@@ -17,6 +22,11 @@ void TourBoard(Tour& tour);
 void TourTutorial(Tour& tour);
 
 inline constexpr Chapter kChapters[] = {
+    {"choice", TourChoice},
+    {"powers", TourPowers},
+    {"collection", TourCollection},
+    {"ending", TourEnding},
+    {"expansion", TourExpansion},
     {"print", TourPrint},
     {"models", TourModels},
     {"road", TourRoad},

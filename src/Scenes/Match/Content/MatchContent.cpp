@@ -231,7 +231,7 @@ void MatchContent::ReadTravellers() {
     entry.Require(std::ranges::count(travellers, name, &TravellerRecord::name) == 0,
                   NameOf(name) + " is listed twice");
     const int coins = name == Neutre ? entry.Number("coins", 0, 0) : entry.Number("coins", 3, 20);
-    travellers.push_back({name, coins, entry.Text("power")});
+    travellers.push_back({name, coins, entry.Text("power"), entry.Text("summary")});
   }
   for (const char* name : kEnumNames<CharacterClass::CharacterName>) {
     const auto listed = std::ranges::count(travellers, *ParseEnum<CharacterClass::CharacterName>(name),

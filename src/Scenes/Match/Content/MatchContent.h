@@ -47,7 +47,7 @@ struct CardRecord {
 struct TravellerRecord {
   CharacterClass::CharacterName name;
   int coins;
-  std::string powerKey;
+  std::string powerKey, summaryKey;
 };
 
 // The tables of content/tables, read and checked once a launch. A fault throws a StartupError.

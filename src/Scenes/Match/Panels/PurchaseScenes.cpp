@@ -135,7 +135,10 @@ void AddCalligraphyScene(MatchScene& scene) {
   sheet.Get<Canvas>()->sortOrder = 1;
   Ui::AddIcon(sheet, "Calligraphy_Symbols", Place::Fill(), "");
 
-  ui.buyCalligraphyButton = AddBuyButton(dialogue, [&ui] { ui.BuyCalligraphy(); });
+  ui.buyCalligraphyButton = AddBuyButton(dialogue, [&ui] {
+    ui.BuyCalligraphy();
+    CameraNewControlsScript::ccs->QuitPurchaseScene();  // or an empty purse would carry off all six
+  });
   ui.sceneCalligraphy = shop.root;
   scene.camera->cameraCalligraphy = shop.camera;
 }
