@@ -70,13 +70,16 @@ void Recast(const Ref<PlayerClass>& human, const std::string& name) {
 void EnterPurchaseScene(Tour& tour, const Ref<PlayerClass>& player, const std::string& kind) {
   CameraNewControlsScript& board = *CameraNewControlsScript::ccs;
   const auto& stations = PlateauManager::pm->stations;
-  const auto station = std::ranges::find_if(stations, [&](const auto& s) { return s->nom == kind && !s->IsFull(); });
-  std::ranges::stable_sort(GameManager::gm->rencontres, {}, &CardClass::rencontreNom);
+  const auto station =
+      std::ranges::find_if(stations, [&](const auto& s) { return s->nom == kind && !s->IsFull(); });
+  std::ranges::sort(GameManager::gm->rencontres, {}, &CardClass::rencontreNom);
   PlayerManager::pmscript->DeplacerJoueurSurStation(*station);
   Hand hand(tour);
   hand.Await(kind, [&] { return board.isInStationEffect; });
   player->isHealthAmuletActivated = true;
-  board.StartRoutine(kind == "Temple" ? board.HideTemple() : kind == "Echoppe" ? board.HideEchoppe() : board.HideRencontre());
+  board.StartRoutine(kind == "Temple"    ? board.HideTemple()
+                     : kind == "Echoppe" ? board.HideEchoppe()
+                                         : board.HideRencontre());
   hand.Await("the purchase scene", [&] { return board.isInStationEffect; });
   tour.Run(0.5f);
 }
@@ -111,7 +114,8 @@ void TourPowers(Tour& tour) {
     Recast(human, traveller);
     (Interface().*open)();
     tour.Shot(traveller);
-    if (Hand(tour).TryClick(TryFindObject("Offer/Yes_Button"))) tour.Shot(fmt::format("{}-outcome", traveller));
+    if (Hand(tour).TryClick(TryFindObject("Offer/Yes_Button")))
+      tour.Shot(fmt::format("{}-outcome", traveller));
   }
   GameManager& game = *GameManager::gm;
   Recast(human, "Quillon");
