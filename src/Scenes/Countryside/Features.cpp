@@ -143,6 +143,13 @@ void Features::WaysideShrine(MeshBuilder m) {
   m.Up(0.83f).Ink(kStraw).Cone(0.3f, 0, 0.16f, 7);
 }
 
+void Features::Signpost(MeshBuilder m) {
+  m.Ink(kCedar).Box(0.1f, 1, 0.1f);
+  for (auto arm : {m.Up(0.72f), m.Up(0.46f).Scaled(-1, 1, 1)}) {
+    arm.Ink(kStraw).Slab({{-0.2f, 0}, {-0.2f, 0.2f}, {0.32f, 0.2f}, {0.46f, 0.1f}, {0.32f, 0}}, 0.13f);
+  }
+}
+
 void Features::FallenLeaves(MeshBuilder m) {
   for (auto leaf : m.Up(0.01f).AnyYaw().Around(5, 0)) {
     leaf.At(0, 0, m.Vary(0.15f, 0.8f)).Ink(m.Pick({kVermilion, kMaple, kGlow})).Disc(0.12f, 4);

@@ -20,6 +20,7 @@ void Seedlings(MeshBuilder m);
 void Crag(MeshBuilder m);
 void Waterfall(MeshBuilder m);
 void WaysideShrine(MeshBuilder m);
+void Signpost(MeshBuilder m);
 void FallenLeaves(MeshBuilder m);
 void LilyPads(MeshBuilder m);
 void Castle(MeshBuilder m);

@@ -33,11 +33,12 @@ constexpr Species kRedBush{[](MeshBuilder m) { Kit::Bush(m, m.Pick({kVermilion, 
 constexpr Species kBoulder{[](MeshBuilder m) { Kit::Rock(m, m.Vary(0.3f, 0.7f)); }, Props, 0.6f, 0.7f};
 constexpr Species kCrag{Features::Crag, Props, 1.4f, 3};
 constexpr Species kSeaStack{Features::SeaStack, Props, 2.5f, 3};
-constexpr Species kBreaker{Kit::Breaker, Props, 1.2f, 1.2f};
+constexpr Species kBreaker{[](MeshBuilder m) { Kit::Breaker(m.Scaled(1.25f)); }, Props, 1.9f, 1.7f, true};
 constexpr Species kCottage{Kit::Cottage, Props, 1.6f, 2.6f, true};
 constexpr Species kTownHouse{Kit::TownHouse, Props, 1.55f, 3, true};
 constexpr Species kFishRack{Features::FishRack, Props, 1.2f, 1.2f};
 constexpr Species kFisher{Features::FishingBoat, Props, 1.5f, 1.2f, true};
+constexpr Species kVillager{Features::Villager, Props, 0.4f, 1.1f};
 constexpr Species kPeak{Features::Peak, Props, 3};
 constexpr Species kSkiff{[](MeshBuilder m) { Kit::Boat(m.Up(0.08f).Yaw(m.Vary(-50, 50)).Scaled(0.8f), false); }, Props, 1.2f, 0.6f};
 constexpr Species kPaddy{Features::Paddy, Props, 1.8f, 0.4f, true};
@@ -67,16 +68,38 @@ struct Landmark {
 };
 
 constexpr Landmark kLandmarks[] = {
-    {kSeaGate, 0.75f, 13.5f, 14, 1.3f},    {kSeaGate, 9.6f, 16, -12, 1.1f},
-    {kPagoda, 6.6f, 15.5f, 25, 0.6f},      {kPagoda, 20.5f, 12.5f, 20, 0.7f},
-    {kFall, kWaterfalls[0], 8.6f, -12, 1}, {kFall, kWaterfalls[1], 8.6f, 12, 1},
-    {kPagoda, 33.5f, 10, 30, 0.7f},        {kPagoda, 47.7f, 15, 20, 0.8f},
-    {kLongBridge, 46.8f, 12, -35, 0.9f},   {kCastle, 43.6f, 19.5f, 18, 0.72f},
-    {kCastle, 55.2f, 11, -18, 0.9f},       {kSeaGate, 51.3f, 13, 10, 0.9f},
+    {kSeaGate, 0.75f, 13.5f, 14, 1.3f},
+    {kSeaGate, 9.6f, 16, -12, 1.1f},
+    {kPagoda, 6.6f, 15.5f, 25, 0.6f},
+    {kPagoda, 20.5f, 12.5f, 20, 0.7f},
+    {kFall, kWaterfalls[0], 8.6f, -12, 1},
+    {kFall, kWaterfalls[1], 8.6f, 12, 1},
+    {kPagoda, 33.5f, 10, 30, 0.7f},
+    {kPagoda, 47.7f, 15, 20, 0.8f},
+    {kLongBridge, 46.8f, 12, -35, 0.9f},
+    {kCastle, 43.6f, 19.5f, 18, 0.72f},
+    {kCastle, 55.2f, 11, -18, 0.9f},
+    {kSeaGate, 51.3f, 13, 10, 0.9f},
+    // The harbour village before the first inn, and the town's street beyond the last.
+    {kTownHouse, -1, 3.7f, -20, 1},
+    {kCottage, -1.55f, 4, -20, 1},
+    {kCherryTree, -0.7f, 6.6f, 0, 1.2f},
+    {kPineTree, -2.1f, 3, 0, 1.3f},
+    {kTownHouse, -2.7f, 3.7f, -18, 1},
+    {kPagoda, -2.2f, 11, 25, 0.8f},
+    {kPineTree, -1.1f, -7, 0, 1},
+    {kCottage, -0.3f, -7, -20, 0.85f},
+    {kVillager, 0.1f, -7, 0, 1},
+    {kTownHouse, 54.95f, 3.6f, 0, 1},
+    {kTownHouse, 55.45f, 3.6f, 0, 1},
+    {kMapleTree, 55.95f, 3.4f, 0, 1.2f},
+    {kTownHouse, 56.45f, 3.6f, 0, 1},
+    {kTownHouse, 56.95f, 3.6f, 0, 1},
+    {kMapleTree, 57.5f, 3.4f, 0, 1.2f},
 };
 
 // Where a species grows: ranges of depth and of relief.
-constexpr Vec2 kFront{-15, -3.4f};
+constexpr Vec2 kFront{-15, -2.7f};
 constexpr Vec2 kFarFront{-15, -6};
 constexpr Vec2 kBack{6.6f, 32};
 constexpr Vec2 kAnywhere{-15, 32};
@@ -99,17 +122,19 @@ struct Sowing {
 constexpr Sowing kSowings[] = {
     {kShore, kCottage, {-10, -6.5f}, kDry, 7, 0},
     {kShore, kSeaStack, {12, 32}, kOpenWater, 0.3f},
-    {kShore, kBreaker, {11, 20}, kOpenWater, 0.7f},
+    {kShore, kBreaker, {13, 22}, kOpenWater, 0.8f},
+    {kShore, kBreaker, {-13, -9}, {-99, -1.5f}, 3.5f},
     {kShore, kSkiff, kAnywhere, {-1.3f, -0.7f}, 2},
     {kShore, kFisher, kFarFront, {-99, -1.4f}, 1.6f},
     {kShore, kFishRack, kFarFront, {-0.9f, 0}, 1},
     {kShore, kPineTree, kBack, {-0.7f, 99}, 11},
-    {kShore, kPineTree, kFarFront, kDry, 9, -0.2f},
+    {kShore, kPineTree, {-12, -5.5f}, {-0.7f, 99}, 9},
+    {kShore, kCherryTree, kAnywhere, kDry, 1},
     {kShore, kBoulder, kAnywhere, {-1.5f, -0.6f}, 16, 0.1f},
-    {kShore, kBush, kAnywhere, kDry, 4, -0.1f},
-    {kShore, kCrane, kAnywhere, kBeach, 1},
+    {kShore, kBush, kAnywhere, kDry, 6},
+    {kShore, kCrane, kAnywhere, kBeach, 3},
     {kShore, kWavelets, kAnywhere, {-99, -1.35f}, 14},
-    {kShore, kFlowers, kFront, kDry, 22, 0},
+    {kShore, kFlowers, kFront, kDry, 34, -0.1f},
     {kShore, kGrass, kFront, {-0.9f, 99}, 30},
 
     {kFields, kCottage, kBack, kDry, 14, 0.2f},
@@ -138,6 +163,8 @@ constexpr Sowing kSowings[] = {
     {kPass, kBoulder, kAnywhere, {-1.7f, -0.5f}, 16},
     {kPass, kBoulder, kAnywhere, kDry, 3},
     {kPass, kBush, kAnywhere, kDry, 5},
+    {kPass, kAzalea, kFront, kDry, 3},
+    {kPass, kBamboo, kFarFront, kDry, 8, 0.3f},
     {kPass, kWavelets, kFront, {-99, -1.4f}, 25},
     {kPass, kFlowers, kFront, kDry, 14, 0.1f},
     {kPass, kGrass, kFront, kDry, 34},
@@ -148,7 +175,8 @@ constexpr Sowing kSowings[] = {
     {kLake, kPineTree, kFarFront, kDry, 3},
     {kLake, kPineTree, kBack, kDry, 4},
     {kLake, kFisher, kBack, kOpenWater, 0.5f},
-    {kLake, kRedBush, kAnywhere, kDry, 5},
+    {kLake, kRedBush, kAnywhere, kDry, 7},
+    {kLake, kVillager, {-7, -4.5f}, kDry, 1.6f},
     {kLake, kLilies, kAnywhere, kShoals, 10, 0},
     {kLake, kWavelets, kBack, kOpenWater, 4},
     {kLake, kReeds, kAnywhere, {-1, -0.2f}, 40},
@@ -186,7 +214,7 @@ class Garden {
     for (const Landmark& landmark : kLandmarks) {
       const Species& species = landmark.species;
       Plant({species.draw, species.layer, Beside(landmark.station, landmark.depth), landmark.yaw,
-             landmark.scale, species.radius * landmark.scale, true});
+             landmark.scale, species.radius * landmark.scale, landmark.depth > 0});
     }
     for (const Row& row : kRows) LayOut(row);
     for (const Sowing& sowing : kSowings) Sow(sowing, float(&sowing - kSowings));

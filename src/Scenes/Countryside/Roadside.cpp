@@ -81,7 +81,8 @@ void DrawVerge(MeshBuilder m, int station) {
   }
 
   if (IsBesideStream(station, 1)) return;
-  m.Pick({Kit::StoneLantern, Kit::StoneLantern, Features::WaysideShrine, Kit::Barrel})(m.At(3, 0, -0.1f));
+  m.Pick({Kit::StoneLantern, Kit::StoneLantern, Features::WaysideShrine, Features::Signpost})(
+      m.At(3, 0, -0.1f));
 }
 
 // An inn's forecourt is a parent whose two banners take colour with it.
@@ -113,12 +114,15 @@ void AddSecondSlotScenery(SceneObject& parent, const SceneObject& slot) {
 
 void AddRoadPieces(SceneObject& parent) {
   for (int day = 1; day <= kRegionCount; ++day) parent.AddChild(fmt::format("Journee{}", day));
-  const auto dayAt = [&](float station) -> SceneObject& { return parent.Child(RegionAt(RoadGeometry::PointAt(station).x)); };
+  const auto dayAt = [&](float station) -> SceneObject& {
+    return parent.Child(RegionAt(RoadGeometry::PointAt(station).x));
+  };
   for (int station = -kPiecesBeyondTheInns; station < RoadGeometry::kStationCount + kPiecesBeyondTheInns;
        ++station) {
     const MeshPtr mesh =
         DrawnMesh(fmt::format("road/{}", station), [&](MeshBuilder m) { DrawRoadPiece(m, station); });
-    MeshRenderer& piece = AddModel(dayAt(float(station)), "Route", mesh, RoadGeometry::StationPosition(station));
+    MeshRenderer& piece =
+        AddModel(dayAt(float(station)), "Route", mesh, RoadGeometry::StationPosition(station));
     piece.castsShadow = false;
     StartBare(piece, 0.5f);
     piece.Object().Add<MeshCollider>(mesh);
@@ -135,7 +139,7 @@ void AddWayside(SceneObject& parent, const MatchScene& scene) {
         DrawnMesh(fmt::format("road/verge/{}", station), [&](MeshBuilder m) { DrawVerge(m, station); });
     MeshRenderer& verge = AddModel(parent, "Verge", mesh, RoadGeometry::StationPosition(station));
     verge.Object().SetLocalRotation(RoadGeometry::HeadingAt(float(station)));
-    StartBare(verge, 0.65f);
+    StartBare(verge, 0.72f);
     if (IsInn(station)) AddBanners(verge.Object());
     PaintNearPawns(verge.Object(), IsInn(station) ? CloseDetectionParent : CloseDetection, 7.5f);
   }

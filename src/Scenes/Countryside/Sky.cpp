@@ -43,7 +43,7 @@ void DrawSky(MeshBuilder m) {
     const std::array inks{Glow(x), Glow(x), middle, zenith, zenith};
     return Point{Beyond(x, kSkyDistance, kRises[size_t(column)]), inks[size_t(column)]};
   });
-  for (float x : {48.f, 312.f, 392.f}) {
+  for (float x : {48.f, 335.f}) {
     m.At(Beyond(x, kSkyDistance - 3, 0.5f)).Pitch(-80).Ink(kVermilion).Disc(3.4f, 28);
   }
 }

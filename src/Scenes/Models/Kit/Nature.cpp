@@ -94,9 +94,10 @@ void Kit::Bamboo(MeshBuilder m, int canes) {
 }
 
 void Kit::Bush(MeshBuilder m, Color leaves) {
-  m = m.AnyYaw().Ink(Shade(leaves, 0.2f), Tint(leaves, 0.2f)).Up(-0.05f);
-  m.Dome(0.5f, m.Vary(0.5f, 0.65f), 7);
-  m.At(0.48f, 0, 0).Dome(0.34f, 0.38f, 6);
+  const std::vector<Vec2> mound{{0.42f, -0.05f}, {0.5f, 0.2f}, {0.32f, 0.48f}, {0, 0.58f}};
+  m = m.AnyYaw().Ink(Lerp(leaves, kDeepPine, 0.55f), Tint(leaves, 0.1f));
+  m.Scalloped(mound, 4);
+  m.At(0.5f, 0, 0).Scaled(0.65f).Scalloped(mound, 3);
 }
 
 void Kit::Tuft(MeshBuilder m, Color blades) {
@@ -121,13 +122,42 @@ void Kit::Rock(MeshBuilder m, float radius) {
       .Lump(radius, 0.2f, 5);
 }
 
+// A flat cut-out, leaning back: bands of blue between its back and its hollow, and claws of foam.
 void Kit::Breaker(MeshBuilder m) {
-  m.Scaled(1, 1, 1.5f)
-      .Ink(kIndigo, kSea)
-      .Tube({{-0.9f, -0.35f, 0}, {-0.5f, 0.45f, 0}, {-0.1f, 0.9f, 0}, {0.3f, 0.98f, 0}, {0.5f, 0.75f, 0}},
-            0.5f, 0.08f, 6);
-  for (Vec3 foam : {Vec3(-0.05f, 1.1f, 0), Vec3(0.3f, 1.06f, -0.08f), Vec3(0.54f, 0.82f, 0)})
-    m.At(foam).Ink(kSnow).Lump(0.2f, 0.2f, 5);
+  constexpr std::array<Vec2, 8> kBack{{{-1.7f, -0.05f},
+                                       {-1.1f, 0.25f},
+                                       {-0.7f, 0.7f},
+                                       {-0.35f, 1.12f},
+                                       {0.1f, 1.36f},
+                                       {0.55f, 1.34f},
+                                       {0.86f, 1.12f},
+                                       {0.92f, 0.84f}}};
+  constexpr std::array<Vec2, 8> kHollow{{{1.3f, -0.05f},
+                                         {0.55f, 0.12f},
+                                         {0.2f, 0.42f},
+                                         {0.16f, 0.7f},
+                                         {0.3f, 0.92f},
+                                         {0.52f, 1},
+                                         {0.74f, 0.96f},
+                                         {0.9f, 0.84f}}};
+  const std::array inks{kShallows, kIndigo, kSea, kIndigo, kShallows};
+  m = m.Pitch(24);
+  for (size_t band = 0; band < inks.size(); ++band) {
+    m.Surface(int(kBack.size()), 2, [&](int row, int column) {
+      const float across = (float(band) + float(column)) / float(inks.size());
+      return MeshBuilder::InkedPoint{Vec3(Lerp(kBack[size_t(row)], kHollow[size_t(row)], across), 0),
+                                     inks[band]};
+    });
+  }
+  for (size_t i = 3; i < kBack.size(); ++i) {
+    for (float t : {0.f, 0.5f}) {
+      const MeshBuilder foam = m.At(Vec3(Lerp(kBack[i], kBack[i - 1], t), -0.02f)).Ink(kSnow);
+      foam.Pitch(-90).Disc(m.Vary(0.13f, 0.18f), 7);
+      if (i > 4) foam.Face({{0, 0.12f, 0}, {0.2f, 0.06f, 0}, {0.28f, -0.16f, 0}, {0.12f, -0.06f, 0}});
+    }
+  }
+  for (auto foam : m.At(-0.2f, 0, -0.03f).Row(9, 2.9f))
+    foam.Pitch(-90).Ink(kSnow).Disc(m.Vary(0.12f, 0.22f), 7);
 }
 
 void Kit::Pig(MeshBuilder m) {

@@ -199,7 +199,7 @@ void SeaDeck(MeshBuilder m) {
   beacon.Up(2.45f).Ink(kMaple, kGlow).Box(0.7f, 0.65f, 0.7f);
   Posts(beacon.Up(2.45f), 0.72f, 0.65f, 0.72f, kTimber);
   TiledRoof(beacon.Up(3.1f), 1.7f, 1.7f, 0.75f, kIndigo);
-  Breaker(m.At(-1.2f, 0, 1).Scaled(1.35f));
+  Breaker(m.At(-1, 0.08f, 0.7f).Scaled(0.85f, 1.5f, 1.5f));
   Boat(m.At(-0.7f, 0.08f, -0.6f).Yaw(15).Scaled(0.6f), true);
 }
 

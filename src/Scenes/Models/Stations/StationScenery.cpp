@@ -52,7 +52,8 @@ void AddVapour(SceneObject& house, const Building& building) {
 
 void AddMonkeys(SceneObject& house, Animator& animator) {
   const MeshPtr troop = DrawnMesh("station/monkeys", [](MeshBuilder m) {
-    for (auto monkey : m.Row(3, 1.7f)) Kit::Monkey(monkey.At(0, -0.25f, m.Vary(-0.4f, 0.2f)).Yaw(m.Vary(155, 205)).Scaled(1.4f));
+    for (auto monkey : m.Row(3, 1.7f))
+      Kit::Monkey(monkey.At(0, -0.25f, m.Vary(-0.4f, 0.2f)).Yaw(m.Vary(155, 205)).Scaled(1.4f));
   });
   RiseOn(animator, "isSinge", AddModel(house, "Singes", troop, kSpringPool));
 }
@@ -142,7 +143,7 @@ void AddDecors(SceneObject& station, const Building& building, uint32_t variant)
   MeshRenderer& grass =
       AddModel(decors, "fx_grass", DrawnMesh(fmt::format("station/verge/{}", variant), DrawVerge));
   grass.SetAlpha(1);
-  grass.paleTint = 0.55f;
+  grass.paleTint = 0.75f;
   grass.castsShadow = grass.outlined = false;
 
   const MeshPtr canes = DrawnMesh("station/bamboo", [](MeshBuilder m) { Kit::Bamboo(m.Scaled(0.8f), 4); });
@@ -177,10 +178,13 @@ void AddAnnex(SceneObject& station, const Building& building) {
 
 // A dashed oval on the road that says "you may stop here".
 void AddHalo(SceneObject& station, const Building& building) {
-  MeshRenderer& halo = AddModel(station, "halo", DrawnMesh("station/halo", [](MeshBuilder m) {
-                                  for (auto dash : m.Up(0.015f).Scaled(1.9f, 1, 0.9f).Around(18, 1))
-                                    dash.Pitch(90).Panel(0.17f, 0.08f);
-  }), {0, 0, -0.35f});
+  MeshRenderer& halo = AddModel(station, "halo",
+                                DrawnMesh("station/halo",
+                                          [](MeshBuilder m) {
+                                            for (auto dash : m.Up(0.015f).Scaled(1.9f, 1, 0.9f).Around(18, 1))
+                                              dash.Pitch(90).Panel(0.17f, 0.08f);
+                                          }),
+                                {0, 0, -0.35f});
   halo.color = building.color;
   halo.castsShadow = halo.outlined = false;
 }
