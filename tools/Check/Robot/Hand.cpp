@@ -120,6 +120,7 @@ void Hand::Send(InputEvent event) {
 
 // Down and up in one frame, so that a moving target is still where it was aimed at.
 void Hand::ClickAt(Vec2 point) {
+  lastPoint_ = point;
   Service<Input>().Push({PointerMove, point});
   Service<Input>().Push({PointerDown, point});
   Send({PointerUp, point});

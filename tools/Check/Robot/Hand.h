@@ -36,6 +36,7 @@ class Hand {
   void Fill(std::string_view path, const std::string& text);
 
   void ClickAt(Vec2 point);
+  Vec2 LastPoint() const { return lastPoint_; }
   void Drag(Vec2 from, Vec2 to, int frames = 6);
   void TurnWheel(Vec2 point, float notches);
   void Press(Key key);
@@ -49,4 +50,5 @@ class Hand {
   void ScrollToward(const SceneObject& element);
 
   Sandbox& game_;
+  Vec2 lastPoint_;
 };

@@ -80,6 +80,17 @@ std::string DescribeTurn() {
 
 }  // namespace
 
+Referee::Referee(Sandbox& game) : game_(game), stepper_(std::move(game.stepper)) {
+  game.stepper = [this] {
+    stepper_ ? stepper_() : game_.GetWorld().Step(Sandbox::kFrame);
+    Watch();
+  };
+}
+
+Referee::~Referee() {
+  game_.stepper = std::move(stepper_);
+}
+
 void Referee::Audit() {
   AuditCards();
   AuditStations();

@@ -6,16 +6,20 @@
 // minutes, or at a hand-over has lost a card, overfilled a station or miscounted a score.
 class Referee {
  public:
-  explicit Referee(const Sandbox& game) : game_(game) {}
-
-  // After each frame.
-  void Watch();
+  // Joins the game's stepper for as long as it lives.
+  explicit Referee(Sandbox& game);
+  ~Referee();
+  Referee(const Referee&) = delete;
+  Referee& operator=(const Referee&) = delete;
 
   // The checks of a hand-over, on this thread's match.
   static void Audit();
 
  private:
-  const Sandbox& game_;
+  void Watch();
+
+  Sandbox& game_;
+  std::function<void()> stepper_;
   std::string scene_;
   int turn_ = 0;
   double movedOnAt_ = 0;

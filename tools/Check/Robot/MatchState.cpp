@@ -1,0 +1,61 @@
+#include "Check/Robot/MatchState.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+#include "Check/Robot/Hand.h"
+#include "Scripts/_Game/GameManager.h"
+#include "Scripts/_Game/PlateauManager.h"
+#include "Scripts/_Game/PlayerManager.h"
+
+namespace {
+
+void DescribePlayer(const PlayerClass& player, MatchState& state) {
+  const auto note = [&](std::string_view what, const auto& value) {
+    state.push_back(fmt::format("player {} {}: {}", player.id, what, value));
+  };
+  note("traveller", NameOf(player.personnage->nom));
+  note("computer", player.isIA);
+  note("coins", player.piece());
+  note("points", player.pointDeVictoire());
+  note("offerings", player.offrandeTemple);
+  note("panoramas",
+       std::array{player.niveauPanoramaRiziere, player.niveauPanoramaMontagne, player.niveauPanoramaMer});
+  note("cards", IdsOf(player.collection));
+  note("station", player.idStationOccupied);
+  const Players& beside = player.stationActuelle->occupants;
+  note("slot", std::ranges::find(beside, &player, &Ref<PlayerClass>::Pointer) - beside.begin());
+  note("final rank", player.classementfinal);
+}
+
+}  // namespace
+
+MatchState DescribeMatch() {
+  const GameManager& gm = *GameManager::gm;
+  const PlayerManager& manager = *PlayerManager::pmscript;
+  MatchState state{fmt::format("day {}, reversed {}, expansion {}", manager.idJourney, gm.isUlvoToTokyo,
+                               GameManager::HasExpansion()),
+                   fmt::format("mover: {}", manager.turn.IsChoosing() ? manager.turn.Mover()->id : 0)};
+  const std::pair<const char*, const Cards*> piles[] = {{"meals", &gm.repas},
+                                                        {"table", &gm.savedRepas},
+                                                        {"souvenirs", &gm.souvenirs},
+                                                        {"encounters", &gm.rencontres},
+                                                        {"hot springs", &gm.sourceschaudes},
+                                                        {"achievements", &gm.accomplissements},
+                                                        {"calligraphies", &gm.calligraphies},
+                                                        {"legendary souvenirs", &gm.souvenirslegendaires},
+                                                        {"amulets", &gm.amulets}};
+  for (const auto& [name, pile] : piles) state.push_back(fmt::format("{}: {}", name, IdsOf(*pile)));
+  Players byId = manager.players;
+  std::ranges::sort(byId, {}, [](const Ref<PlayerClass>& player) { return player->id; });
+  for (const Ref<PlayerClass>& player : byId) DescribePlayer(*player, state);
+  return state;
+}
+
+void RequireSame(const MatchState& expected, const MatchState& actual, std::string_view when) {
+  const auto [wanted, found] = std::ranges::mismatch(expected, actual);
+  if (wanted == expected.end() && found == actual.end()) return;
+  throw PlayFailure(fmt::format("{}: \"{}\" instead of \"{}\"", when, found == actual.end() ? "" : *found,
+                                wanted == expected.end() ? "" : *wanted));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// All that decides how this thread's match goes on, a fact a line: the day, the mover, the piles, and each
+// player's purse, score, cards and place.
+using MatchState = std::vector<std::string>;
+
+MatchState DescribeMatch();
+
+// Throws a PlayFailure that quotes the first difference.
+void RequireSame(const MatchState& expected, const MatchState& actual, std::string_view when);

@@ -1,0 +1,51 @@
+#include <algorithm>
+
+#include "Check/Robot/Robot.h"
+#include "Scripts/_Game/CameraNewControlsScript.h"
+#include "Scripts/_Game/PlateauManager.h"
+#include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_Game/UIManager.h"
+
+namespace {
+
+bool IsOpenTo(const StationClass& station, const PlayerClass& player) {
+  if (station.id <= player.idStationOccupied || !station.HasRoomFor(player)) return false;
+  return player.isNeutre || (!station.IsCompletedBy(player) && (player.piece() > 0 || !station.TakesCoins()));
+}
+
+// The badge of a station on the journey map. Of the two inns, the one ahead is on either side.
+Ref<SceneObject> MapButtonOf(const StationClass& station) {
+  if (!station.IsInn()) return TryFindObject(station.Object().Name() + "_Point/logo");
+  const bool reversed = PlayerManager::pmscript->startRelais != PlateauManager::pm->startRelais;
+  return TryFindObject(reversed ? "Relais_Start_Point/logo" : "Relais_End_Point/logo");
+}
+
+}  // namespace
+
+bool Robot::MayMove() {
+  if (!PlayerManager::pmscript) return false;
+  const TurnRecord& turn = PlayerManager::pmscript->turn;
+  return turn.IsChoosing() && turn.Mover()->IsLocalHuman() &&
+         CameraNewControlsScript::ccs->TakesStationTaps();
+}
+
+// Mostly one of the nearest, as a player who wants to see the road would.
+Ref<StationClass> Robot::ChooseStation() {
+  const PlayerManager& manager = *PlayerManager::pmscript;
+  std::vector<Ref<StationClass>> open = PlateauManager::pm->StationsOfDay(manager.idJourney);
+  std::erase_if(open, [&](const auto& station) { return !IsOpenTo(*station, *manager.turn.Mover()); });
+  if (open.empty()) throw PlayFailure("No station is open to the player on turn");
+  if (UIManager::InTutorial() && !CameraNewControlsScript::ccs->tutoShopDone) return open.front();
+  const int reach = Chance(0.05) ? int(open.size()) : std::min(int(open.size()), 3);
+  return open[size_t(Between(0, reach - 1))];
+}
+
+bool Robot::TapStation(const Ref<StationClass>& station) {
+  return (Chance(0.7) && hand.TryClick(station->Object())) || hand.TryClick(MapButtonOf(*station));
+}
+
+bool Robot::Move() {
+  if (!MayMove()) return false;
+  if (!goal_ || !IsOpenTo(*goal_, *PlayerManager::pmscript->turn.Mover())) goal_ = ChooseStation();
+  return TapStation(goal_);
+}
