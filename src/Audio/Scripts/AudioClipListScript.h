@@ -6,6 +6,7 @@
 class AudioClipListScript : public ClipCycle {
  public:
   void Update() override;
+  void OnDisable() override;
 
   Routine PlayWithDelay(float delay);
   void PickRandomClip();

@@ -1,0 +1,39 @@
+#include "Scripts/ScreenResolutionManager.h"
+
+#include "Platform/Scene/Device.h"
+#include "Platform/Storage/Prefs.h"
+#include "Platform/Ui/Controls.h"
+
+namespace {
+
+constexpr int kWidestReference = 1080;
+
+// In the order of the slider.
+constexpr struct {
+  const char* name;
+  float divisor;
+} kLevels[] = {{"High", 1}, {"Middle", 1.25f}, {"Low", 1.5f}};
+
+}  // namespace
+
+void ScreenResolutionManager::Start() {
+  const glm::ivec2 screen = Service<Device>().screenSize;
+  nativeWidth = std::min(screen.x, kWidestReference);
+  nativeHeight = screen.x > kWidestReference ? screen.y * kWidestReference / screen.x : screen.y;
+  Prefs::SetString("ScreenResolution", "High");
+  UpdateResolution();
+}
+
+void ScreenResolutionManager::UpdateResolutionPlayerPrefs() {
+  for (size_t position = 0; position < std::size(kLevels); ++position) {
+    if (slider->value == float(position)) Prefs::SetString("ScreenResolution", kLevels[position].name);
+  }
+}
+
+void ScreenResolutionManager::UpdateResolution() {
+  float divisor = 1;
+  for (const auto& level : kLevels) {
+    if (Prefs::GetString("ScreenResolution") == level.name) divisor = level.divisor;
+  }
+  Service<Device>().SetResolution(glm::ceil(Vec2(nativeWidth, nativeHeight) / divisor));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Platform/Scene/SceneObject.h"
+
+// Lets the back key press the way out that is in reach under its object: a "Close_Button", else a
+// "Back_Button", else a "Quit_Button".
+class BackKeyScript : public Component {
+ public:
+  void Update() override;
+};
