@@ -90,7 +90,8 @@ Slider& AddSlider(SceneObject& parent, Name name, const Place& place, float min,
   slider.margin = 20;
   const Place track{{0, 0.5f}, {1, 0.5f}, Vec2(0.5f), {}, {-2 * slider.margin, 16}};
   slider.fill = AddProgressBar(slider.Object(), "Track", track, Palette::kSea);
-  slider.handle = AddDisc(*slider.fill->Object().Parent(), "Handle", Place::At(0, -1, 40, 40), Palette::kGold).Get<RectTransform>();
+  SceneObject& area = AddGroup(slider.Object(), "Handle Slide Area", track);
+  slider.handle = AddDisc(area, "Handle", Place::At(0, -1, 40, 40), Palette::kGold).Get<RectTransform>();
   slider.sound = {"fx/tick"};
   return slider;
 }

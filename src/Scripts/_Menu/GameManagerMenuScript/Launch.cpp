@@ -67,7 +67,7 @@ bool GameManagerMenuScript::IsThereRoomAvailable() {
     return false;
   }
   for (const RoomInfo& room : Service<RoomClient>().RoomList()) {
-    if (!room.open || room.playerCount >= room.maxPlayers) continue;
+    if (!room.open || room.IsFull()) continue;
     currentRoom = 1;
     return true;
   }

@@ -5,7 +5,6 @@
 #include "Platform/Scene/World.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Ui/Controls.h"
-#include "Scripts/PlayerPrefsScript.h"
 #include "Scripts/_Menu/GameManagerMenuScript.h"
 #include "Scripts/_SaveState/SaveManager.h"
 
@@ -22,6 +21,8 @@ void SetAllActive(std::initializer_list<Ref<SceneObject>> panels, bool active) {
 void GameManagerMenuScript::Awake() {
   gm = this;
   SetGameStatus();
+  // Now, because the preferences store starts first and would settle on English.
+  if (!Prefs::Has("Language")) Prefs::SetString("Language", isChina ? "zh-CN" : "en");
 }
 
 void GameManagerMenuScript::SetGameStatus() {
@@ -36,7 +37,7 @@ void GameManagerMenuScript::Start() {
   SetInterface();
   SetSoundEffectsAtStart();
   InitTravelerSelection();
-  ChangeLanguageGameByString(Prefs::Has("Language") ? Prefs::GetString("Language") : isChina ? "zh-CN" : "en");
+  ChangeLanguageGameByString(Prefs::GetString("Language"));
   InitAdvancedGraphicsPanel();
   damagedSavePanel->SetActive(SaveManager::TakeRefusal());
 }
