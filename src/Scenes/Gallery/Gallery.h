@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Scenes/Widgets/Widgets.h"
+
+// A page of the scene "assetPreviewScene". It is built when it is opened, and destroyed when it is left.
+struct GalleryPage {
+  static constexpr Vec2 kSize{1232, 608};
+
+  SceneObject& panel;  // "Page", of kSize, under the row of tabs
+  SceneObject& stage;  // in the world, before a camera at (0, 0, -10) that looks along z
+};
+
+void BuildGalleryScene(SceneObject& root);
+
+// A page is one function in a source file of this folder, and one row of the table in Gallery.cpp.
+void BuildModelsPage(GalleryPage page);
+void BuildPicturesPage(GalleryPage page);
+void BuildSoundsPage(GalleryPage page);
+void BuildControlsPage(GalleryPage page);
+void BuildBenchesPage(GalleryPage page);
+
+// The ids of the files under a folder of the content ("pictures"), in order.
+std::vector<std::string> ContentIds(const std::string& folder);
+// A card at the page's left with a list of the folders that `ids` lie in, and a scrolling column or grid,
+// which is returned, that `addItem` fills with the chosen folder's ids.
+using ItemAdder = std::function<void(SceneObject& list, const std::string& id)>;
+SceneObject& AddBrowser(GalleryPage page, float width, int columns, std::vector<std::string> ids, ItemAdder addItem);
+// What follows the folder.
+std::string ShortName(const std::string& id);
+// A line of the browser's column that can be pressed.
+void AddListItem(SceneObject& list, const std::string& id, Ui::Name icon, Ui::Action action);

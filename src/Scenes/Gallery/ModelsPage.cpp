@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <cctype>
+
+#include "Platform/Animation/Animator.h"
+#include "Platform/Render/Renderer.h"
+#include "Scenes/Gallery/Gallery.h"
+#include "Scenes/Models/Kit.h"
+#include "Scenes/Models/Models.h"
+
+namespace {
+
+constexpr float kTableRadius = 2.1f;
+
+void BuildTraveller(SceneObject& model, std::string name) {
+  name[0] = char(std::toupper(name[0]));
+  Models::Traveller(name).build(model);
+  model.SetLocalScale(1.4f);
+  model.SetLocalRotation(Euler(0, 180, 0));
+}
+
+void BuildStation(SceneObject& model, std::string kind) {
+  Models::AddStationScenery(model, kind, 1);
+  for (const Ref<MeshRenderer>& part : model.GetAllInTree<MeshRenderer>()) part->SetAlpha(0);
+  model.SetLocalScale(0.4f);
+  model.SetLocalPosition({0, 0, -1.2f});
+}
+
+void BuildItem(SceneObject& model, std::string slug) {
+  Models::Item(slug).build(model);
+  model.SetLocalScale(2.6f);
+}
+
+// Every model has a picture of its name in one of these folders.
+constexpr struct {
+  std::string_view folder;
+  void (*build)(SceneObject& model, std::string name);
+} kKinds[] = {{"travellers/", BuildTraveller}, {"stations/", BuildStation}, {"meals/", BuildItem}, {"souvenirs/", BuildItem}};
+
+std::vector<std::string> ModelIds() {
+  const std::vector<std::string> pictures = ContentIds("pictures");
+  std::vector<std::string> ids;
+  for (const auto& kind : kKinds) {
+    std::ranges::copy_if(pictures, std::back_inserter(ids), [&](const std::string& id) { return id.starts_with(kind.folder); });
+  }
+  return ids;
+}
+
+Prefab ModelOf(const std::string& id) {
+  return {ShortName(id), [id](SceneObject& model) {
+            for (const auto& kind : kKinds) {
+              if (id.starts_with(kind.folder)) kind.build(model, ShortName(id));
+            }
+          }};
+}
+
+SceneObject& AddTurntable(SceneObject& stage) {
+  SceneObject& stand = stage.AddChild("Stand", {2.1f, -1.5f, 0});
+  stand.SetLocalRotation(Euler(-14, 0, 0));
+  AddModel(stand, "Table", DrawnMesh("gallery/table", [](MeshBuilder m) {
+    m.Up(-0.2f).Ink(Palette::kVermilion).Cylinder(kTableRadius + 0.12f, 0.16f, 40);
+    m.Up(-0.04f).Ink(Palette::kSand).Cylinder(kTableRadius, 0.04f, 40);
+  }));
+  SceneObject& turntable = stand.AddChild("Turntable");
+  turntable.Add<Animator>().Loop(16, [&turntable](float t) { turntable.SetLocalRotation(Euler(0, 360 * t, 0)); });
+  return turntable;
+}
+
+}  // namespace
+
+void BuildModelsPage(GalleryPage page) {
+  SceneObject& turntable = AddTurntable(page.stage);
+  const std::vector<std::string> ids = ModelIds();
+  if (!ids.empty()) ModelOf(ids.front()).build(turntable.AddChild("Model"));
+
+  AddBrowser(page, 400, 0, ids, [&turntable](SceneObject& list, const std::string& id) {
+    AddListItem(list, id, id.starts_with("travellers/") ? "portraits/" + ShortName(id) : id, [&turntable, id] {
+      for (const Ref<SceneObject>& shown : turntable.Children()) shown->Destroy();
+      Instantiate(ModelOf(id), turntable);
+      turntable.Get<Animator>()->Rebind();
+    });
+  });
+}
