@@ -67,3 +67,11 @@ const std::vector<float>& TagStore::LoadFloats(const std::string& tag, size_t co
   if (values.size() != count) throw BadTag(tag);
   return values;
 }
+
+std::vector<std::string> TagStore::TagsStartingWith(const std::string& prefix) const {
+  std::vector<std::string> tags;
+  for (auto at = values_.lower_bound(prefix); at != values_.end() && at->first.starts_with(prefix); ++at) {
+    tags.push_back(at->first);
+  }
+  return tags;
+}

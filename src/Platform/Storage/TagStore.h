@@ -28,6 +28,7 @@ class TagStore {
   void Save(std::string tag, Value value) { values_[std::move(tag)] = std::move(value); }
   void Delete(const std::string& tag) { values_.erase(tag); }
   bool Exists(const std::string& tag) const { return values_.contains(tag); }
+  std::vector<std::string> TagsStartingWith(const std::string& prefix) const;
 
   // These throw a BadTag.
   template <class T>

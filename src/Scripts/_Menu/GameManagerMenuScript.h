@@ -28,7 +28,6 @@ class GameManagerMenuScript : public Component, public RoomListener {
     int humans = 0;
     int computers = 0;
     bool tutorial = false;
-    bool resume = false;
     bool online = false;
     bool joining = false;
     bool withFriend = false;

@@ -53,7 +53,7 @@ void GameManagerMenuScript::ChooseMode(const Mode& mode) {
   prefs.Set_nbJoueurs(mode.humans);
   prefs.Set_nbIA(mode.computers);
   prefs.Set_isTutorial(mode.tutorial);
-  prefs.Set_ResumeGame(mode.resume);
+  prefs.Set_ResumeGame(0);
   prefs.Set_isOnline(mode.online);
   prefs.Set_isJoining(mode.joining);
   prefs.Set_isJoiningFriend(mode.withFriend);

@@ -34,8 +34,9 @@ void GameManagerMenuScript::LaunchQuickGame() {
 }
 
 void GameManagerMenuScript::LaunchSavedGame() {
-  if (!SaveManager::sm->CheckIfSaveExists()) return damagedSavePanel->SetActive(true);
-  ChooseMode({.resume = true});
+  ChooseMode({});
+  if (!SaveManager::sm->OpenSave()) return damagedSavePanel->SetActive(true);
+  PlayerPrefsScript::pps->Set_ResumeGame(1);
   LaunchMultiLocalGame();
 }
 
