@@ -2,8 +2,10 @@
 
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Scene/World.h"
+#include "Scenes/Gallery/Gallery.h"
 #include "Scenes/Match/Content/MatchContent.h"
 #include "Scenes/Match/MatchScene.h"
+#include "Scenes/Menu/MenuScene.h"
 
 namespace {
 
@@ -20,5 +22,8 @@ void DefineSnapshots(AudioMixer& mixer) {
 void SetUpGame(World& world) {
   DefineSnapshots(Service<AudioMixer>());
   Provide(std::make_unique<MatchContent>());  // a faulty table stops the launch, not a match
+  world.RegisterScene("splash", BuildSplashScene);
+  world.RegisterScene("menu", BuildMenuScene);
   world.RegisterScene("mainLocal", BuildMatchScene);
+  world.RegisterScene("assetPreviewScene", BuildGalleryScene);
 }

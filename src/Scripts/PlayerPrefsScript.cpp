@@ -48,17 +48,9 @@ constexpr Mirror<std::string> kSecrets[] = {
     {"ProfilToken", &Mirrors::_profilToken},
 };
 
-constexpr const char* kPerMatchKeys[] = {"isTutorial",
-                                         "nbJoueurs",
-                                         "nbIA",
-                                         "isReturnTrip",
-                                         "isOnline",
-                                         "isJoining",
-                                         "isJoiningFriend",
-                                         "isMute",
-                                         "isLAN",
-                                         "PlayWithWendlecott",
-                                         "RandomCharacterChoice"};
+constexpr const char* kPerMatchKeys[] = {
+    "isTutorial",      "nbJoueurs", "nbIA",  "isReturnTrip", "isOnline",           "isJoining",
+    "isJoiningFriend", "isMute",    "isLAN", "isResumeGame", "PlayWithWendlecott", "RandomCharacterChoice"};
 
 std::string LoadedLanguage() {
   return std::string(Service<Localization>().Current().code);

@@ -52,4 +52,13 @@ bool Replace(const std::filesystem::path& file, std::string_view bytes, Access a
   return false;
 }
 
+bool Append(const std::filesystem::path& file, std::string_view bytes) {
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  std::ofstream stream(file, std::ios::binary | std::ios::app);
+  if ((stream << bytes).flush()) return true;
+  Log::Warning("Could not add to {}", file.string());
+  return false;
+}
+
 }  // namespace Files

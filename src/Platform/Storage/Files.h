@@ -16,4 +16,7 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 // warning, returns false and leaves the previous file as it was.
 bool Replace(const std::filesystem::path& file, std::string_view bytes, Access access = Access::Everyone);
 
+// Adds to the end of a file, making it if need be. On failure it logs a warning and returns false.
+bool Append(const std::filesystem::path& file, std::string_view bytes);
+
 }  // namespace Files

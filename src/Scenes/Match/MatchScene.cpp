@@ -6,6 +6,7 @@
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/UIManager.h"
+#include "Scripts/_SaveState/SaveManager.h"
 
 void BuildMatchScene(SceneObject& root) {
   root.AddChild("PlayerPrefs").Add<PlayerPrefsScript>();
@@ -49,6 +50,7 @@ void BuildMatchScene(SceneObject& root) {
   BuildTutorial(scene);
 
   // Rooms, saving and accounts.
+  root.AddChild("SaveManager").Add<SaveManager>();
 
   // The interface's start begins the match, so everything else must have started before it.
   scene.ui.Object().SetSiblingIndex(root.ChildCount() - 1);

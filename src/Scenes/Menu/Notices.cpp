@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr int kOverEverySheet = 100;
+
 Ui::Dialog AddMessage(SceneObject& parent, Ui::Name name, Ui::Name title, Ui::Name words) {
   const Ui::Dialog dialog = Ui::AddDialog(parent, name, {620, 290}, title);
   Ui::AddLabel(dialog.card, "Text", Place::Fill(48, 56, 48, 108), words).size = 22;
@@ -10,7 +12,8 @@ Ui::Dialog AddMessage(SceneObject& parent, Ui::Name name, Ui::Name title, Ui::Na
 }
 
 SceneObject& AddQuitQuestion(MenuScene& scene) {
-  const Ui::Dialog dialog = AddMessage(scene.canvas, "QuitApplication_Panel", "TextKeys.Menu.Quit", "TextKeys.Menu.QuitQuestion");
+  const Ui::Dialog dialog =
+      AddMessage(scene.canvas, "QuitApplication_Panel", "TextKeys.Menu.Quit", "TextKeys.Menu.QuitQuestion");
   Ui::AddButton(dialog.card, "Close_Button", Place::Bottom(-132, 36, 240, 60), "TextKeys.Menu.Stay",
                 [&root = dialog.root] { root.SetActive(false); });
   Ui::AddPrimaryButton(dialog.card, "Confirm_Button", Place::Bottom(132, 36, 240, 60), "TextKeys.Menu.Quit",
@@ -29,9 +32,10 @@ SceneObject& AddNotice(SceneObject& parent, Ui::Name name, Ui::Name title, Ui::N
 
 void BuildNotices(MenuScene& scene) {
   GameManagerMenuScript& menu = scene.menu;
-  SceneObject& canvas = scene.canvas;
+  SceneObject& canvas = Ui::AddScreenCanvas(scene.root, "Notices_Canvas", kOverEverySheet);
   menu.quitApplicationPanel = AddQuitQuestion(scene);
-  menu.damagedSavePanel = AddNotice(canvas, "DamagedSave_Panel", "TextKeys.Menu.DamagedSaveTitle", "TextKeys.Menu.DamagedSave");
+  menu.damagedSavePanel =
+      AddNotice(canvas, "DamagedSave_Panel", "TextKeys.Menu.DamagedSaveTitle", "TextKeys.Menu.DamagedSave");
   menu.errorpanels = {
       AddNotice(canvas, "JoinError_Panel", "TextKeys.Menu.NotConnected", "TextKeys.Menu.CannotJoin"),
       AddNotice(canvas, "NoRoomError_Panel", "TextKeys.Menu.NoRoomTitle", "TextKeys.Menu.NoRoom"),

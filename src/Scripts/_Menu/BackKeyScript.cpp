@@ -1,6 +1,7 @@
 #include "Scripts/_Menu/BackKeyScript.h"
 
 #include "Platform/Input/Input.h"
+#include "Platform/Scene/World.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/UiEvents.h"
 
@@ -15,7 +16,7 @@ bool IsInReach(const Button& button) {
 
 void BackKeyScript::Update() {
   if (!Service<Input>().WasPressed(Key::Back)) return;
-  const std::vector<Ref<Button>> buttons = Object().GetAllInTree<Button>();
+  const std::vector<Ref<Button>> buttons = World::Current().Root().GetAllInTree<Button>();
   for (const char* name : {"Close_Button", "Back_Button", "Quit_Button"}) {
     for (const Ref<Button>& button : buttons) {
       if (button->Object().Name() == name && IsInReach(*button)) return button->OnClick();

@@ -10,6 +10,8 @@ struct Chapter {
   void (*play)(Tour& tour);
 };
 
+void TourMenu(Tour& tour);
+void TourGallery(Tour& tour);
 void TourChoice(Tour& tour);
 void TourPowers(Tour& tour);
 void TourCollection(Tour& tour);
@@ -22,14 +24,12 @@ void TourBoard(Tour& tour);
 void TourTutorial(Tour& tour);
 
 inline constexpr Chapter kChapters[] = {
-    {"choice", TourChoice},
-    {"powers", TourPowers},
-    {"collection", TourCollection},
-    {"ending", TourEnding},
-    {"expansion", TourExpansion},
-    {"print", TourPrint},
-    {"models", TourModels},
-    {"road", TourRoad},
-    {"board", TourBoard},
-    {"tutorial", TourTutorial},
+<<<<<<< HEAD
+    {"choice", TourChoice}, {"powers", TourPowers},       {"collection", TourCollection},
+    {"ending", TourEnding}, {"expansion", TourExpansion},
+=======
+    {"menu", TourMenu},   {"gallery", TourGallery},
+>>>>>>> 85471f2 (Add the solo panel, the links and the menu's tour)
+    {"print", TourPrint},   {"models", TourModels},       {"road", TourRoad},
+    {"board", TourBoard},   {"tutorial", TourTutorial},
 };

@@ -1,28 +1,12 @@
 #include "Audio/Scripts/AmbianceRandomFXScript.h"
 #include "Audio/Scripts/ShuffleFXAmbScript.h"
 #include "Platform/Audio/AudioMixer.h"
-#include "Platform/Storage/Prefs.h"
+#include "Scripts/SoundSwitches.h"
 #include "Scripts/_Game/GameManager.h"
 
 namespace {
 
-// Decibels.
-constexpr float kSilence = -80;
-constexpr float kAmbienceVolume = -12;
-constexpr float kMusicVolumeAtStart = -12;
-constexpr float kMusicVolumeAfterMuting = -20;
-
-void SetEffectsVolume(bool muted) {
-  AudioMixer& mixer = Service<AudioMixer>();
-  mixer.SetVolume("SfxVol", muted ? kSilence : 0);
-  mixer.SetVolume("GUIVol", muted ? kSilence : 0);
-  mixer.SetVolume("AmbianceVol", muted ? kSilence : kAmbienceVolume);
-}
-
-void ShowSwitch(const SceneObject& button, const std::string& subject, bool muted) {
-  button.Find(subject + "On")->SetActive(!muted);
-  button.Find(subject + "Off")->SetActive(muted);
-}
+constexpr float kMusicVolumeAfterMuting = -20;  // decibels
 
 void StopSources(const SceneObject& group) {
   for (const Ref<SceneObject>& child : group.Children()) child->Get<AudioSource>()->Stop();
@@ -31,24 +15,17 @@ void StopSources(const SceneObject& group) {
 }  // namespace
 
 void GameManager::SetSoundEffectsAtStart() {
-  fxMuted = Prefs::GetInt("isFxMuted") == 1;
-  musicMuted = Prefs::GetInt("isMusicMuted") == 1;
-  SetEffectsVolume(fxMuted);
-  Service<AudioMixer>().SetVolume("MusicVol", musicMuted ? kSilence : kMusicVolumeAtStart);
+  fxMuted = SoundSwitches::kEffects.Restore();
+  musicMuted = SoundSwitches::kMusic.Restore();
 }
 
 void GameManager::MuteMusic(SceneObject& button) {
-  musicMuted = !musicMuted;
-  Service<AudioMixer>().SetVolume("MusicVol", musicMuted ? kSilence : kMusicVolumeAfterMuting);
-  Prefs::SetInt("isMusicMuted", musicMuted);
-  ShowSwitch(button, "Music", musicMuted);
+  musicMuted = SoundSwitches::kMusic.Flip(button);
+  if (!musicMuted) Service<AudioMixer>().SetVolume("MusicVol", kMusicVolumeAfterMuting);
 }
 
 void GameManager::MuteFX(SceneObject& button) {
-  fxMuted = !fxMuted;
-  SetEffectsVolume(fxMuted);
-  Prefs::SetInt("isFxMuted", fxMuted);
-  ShowSwitch(button, "FX", fxMuted);
+  fxMuted = SoundSwitches::kEffects.Flip(button);
 }
 
 void GameManager::MuteAudioStationAmbiance() {

@@ -138,6 +138,7 @@ void GameManagerMenuScript::InitTravelerSelection() {
   const Ref<SceneObject> portraits = chooseTravelerPanel->Find(kPortraits);
   ShowTraveler(*portraits->Find("1"), 0);
   const bool expansion = Prefs::GetInt("PlayWithWendlecott") == 1;
+  chooseTravelerPanel->Find("Left_Panel/ExpansionAbout")->SetActive(!expansion);
   for (const Ref<SceneObject>& portrait : portraits->Children()) {
     if (NumberOf(*portrait) <= kBaseTravelers) continue;
     portrait->SetActive(expansion);
