@@ -24,12 +24,8 @@ void TourBoard(Tour& tour);
 void TourTutorial(Tour& tour);
 
 inline constexpr Chapter kChapters[] = {
-<<<<<<< HEAD
-    {"choice", TourChoice}, {"powers", TourPowers},       {"collection", TourCollection},
-    {"ending", TourEnding}, {"expansion", TourExpansion},
-=======
-    {"menu", TourMenu},   {"gallery", TourGallery},
->>>>>>> 85471f2 (Add the solo panel, the links and the menu's tour)
-    {"print", TourPrint},   {"models", TourModels},       {"road", TourRoad},
-    {"board", TourBoard},   {"tutorial", TourTutorial},
+    {"menu", TourMenu},           {"gallery", TourGallery},       {"choice", TourChoice},
+    {"powers", TourPowers},       {"collection", TourCollection}, {"ending", TourEnding},
+    {"expansion", TourExpansion}, {"print", TourPrint},           {"models", TourModels},
+    {"road", TourRoad},           {"board", TourBoard},           {"tutorial", TourTutorial},
 };
