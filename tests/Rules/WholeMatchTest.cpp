@@ -9,8 +9,8 @@ class WholeMatchTest : public MatchTest, public ::testing::WithParamInterface<Ma
 TEST_P(WholeMatchTest, ComputerPlayersWalkFromTheFirstInnToTheLast) {
   Prefs::SetInt("isFastAI", 1);
   Start(GetParam());
-  Referee referee(*this);
-  ASSERT_TRUE(RunUntil([&] { return referee.Watch(), !Manager().resultats.empty(); }, 1200));
+  const Referee referee(*this);
+  ASSERT_TRUE(RunUntil([] { return !Manager().resultats.empty(); }, 1200));
 
   EXPECT_EQ(Manager().idJourney, 5);
   EXPECT_EQ(int(Manager().resultats.size()), GetParam().computers);

@@ -65,10 +65,7 @@ void AddEffects(SceneObject& effects) {
   effects.AddChild("Start_Station").Add<AudioSource>();
   SceneObject& selection = effects.AddChild("Select_Station");
   selection.Add<AudioSource>(AudioBus::Gui);
-  AudioButtonSoundsScript& sounds = selection.Add<AudioButtonSoundsScript>();
-  sounds.touchButtonOkSound = {"fx/select"};
-  sounds.touchButtonNopeSound = {"fx/refuse"};
-  sounds.touchCollectionButtonSound = {"fx/page"};
+  selection.Add<AudioButtonSoundsScript>();
 }
 
 }  // namespace

@@ -1,0 +1,167 @@
+#include "Platform/Scene/Time.h"
+#include "Platform/Storage/Prefs.h"
+#include "Support/MatchTest.h"
+
+namespace {
+
+using Profile = IAScript::IAProfil;
+
+class ComputerPlayerTest : public MatchTest {
+ protected:
+  void Seat(Traveller traveller, int coins, const MatchSetup& setup = {}) {
+    Start(setup);
+    Become(Me(), traveller);
+    Me()->SetPiece(coins);
+    Brain().primaryProfil = Brain().secondaryProfil = Profile::Default;
+  }
+
+  static Ref<PlayerClass> Me() { return Player(2); }
+  static IAScript& Brain() { return *Me()->iaScript; }
+
+  static void Visit(const Ref<StationClass>& station) {
+    ASSERT_TRUE(Move(Me(), station));
+    Brain().LancerEffetStationUneFoisArriver();
+  }
+};
+
+TEST_F(ComputerPlayerTest, ValuesAStationByProfileLessTenAStep) {
+  Seat(Traveller::Vadrel, 3);
+  const Ref<StationClass> view = StationNamed("Panorama Riziere");
+  Put(Me(), Station(view->id - 4));
+  Me()->niveauPanoramaRiziere = 2;
+  EXPECT_EQ(Brain().CalculerValeurStation(view), 40);
+  Brain().primaryProfil = Profile::CollectionPanorama;
+  EXPECT_EQ(Brain().CalculerValeurStation(view), 60);
+  Me()->niveauPanoramaRiziere = 3;
+  EXPECT_EQ(Brain().CalculerValeurStation(view), 0);
+
+  const Ref<StationClass> spring = StationNamed("Source Chaude");
+  Brain().primaryProfil = Profile::CollectionSourceChaude;
+  EXPECT_EQ(Brain().CalculerValeurStation(spring), 69 - 10 * (spring->id - Me()->idStationOccupied));
+  EXPECT_EQ(Brain().CalculerValeurStation(Station(14)), 30);
+  EXPECT_EQ(Brain().CalculerValeurStation(StationNamed("Temple")), 30);
+  Me()->SetPiece(0);
+  EXPECT_EQ(Brain().CalculerValeurStation(StationNamed("Temple")), 0);
+}
+
+// The road begins: shop, sea, encounter, hot spring, farm.
+TEST_F(ComputerPlayerTest, WeighsStationsOnlyWhenTheNextIsClosedToIt) {
+  Seat(Traveller::Vadrel, 3);
+  Brain().primaryProfil = Profile::CollectionRencontre;
+  EXPECT_EQ(Brain().ChoisirStation()->id, 1);
+  Put(Player(1), Station(1));
+  EXPECT_EQ(Brain().ChoisirStation()->id, 3);
+  Me()->niveauPanoramaMer = 2;  // worth 60 against 70 - 10: the nearer keeps a tie
+  EXPECT_EQ(Brain().ChoisirStation()->id, 2);
+  Me()->SetPiece(0);
+  EXPECT_EQ(Brain().ChoisirStation()->nom, "Ferme");
+}
+
+TEST_F(ComputerPlayerTest, WalksTheReversedRoadNearestFirst) {
+  Seat(Traveller::Vadrel, 3, {.reversed = true});
+  Put(Player(1), Station(1));
+  EXPECT_EQ(Brain().AvoirListeStationLibre().front()->id, 2);
+  EXPECT_EQ(Brain().ChoisirStation()->id, 2);
+}
+
+TEST_F(ComputerPlayerTest, WithNothingInRangeTakesTheNearestStationThatAHumanCouldEnter) {
+  Seat(Traveller::Vadrel, 0);
+  for (int id = 1; id <= 9; ++id) Station(id)->emplacements = 0;
+  Station(10)->type = Kind::Temple;
+  GiveTurnTo(Me());
+  Brain().SeDeplacer();
+  ASSERT_TRUE(RunUntil([] { return Turn().HasMoved(); }, 5));
+  EXPECT_EQ(Me()->stationActuelle, StationNamed("Source Chaude", 10));
+}
+
+TEST_F(ComputerPlayerTest, MovesOnceAndChoosesAgainWhenRefused) {
+  Prefs::SetInt("isFastAI", 1);
+  Seat(Traveller::Vadrel, 3);
+  GiveTurnTo(Me());
+  Brain().SeDeplacer();
+  Brain().SeDeplacer();
+  EXPECT_EQ(Time::Scale(), 3);
+  Put(Player(3), Station(1));
+
+  ASSERT_TRUE(RunUntilNextTurn());
+  EXPECT_EQ(Me()->idStationOccupied, 2);
+  EXPECT_EQ(Turn().Mover(), Player(1));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ComputerPlayerTest, OffersByItsGapToTheLeaderAndNeverMoreThanItHas) {
+  Seat(Traveller::Vadrel, 0);
+  const std::array<int, 3> gapCoinsOffer[] = {{0, 3, 2}, {1, 2, 1},  {2, 9, 1}, {3, 4, 3},
+                                              {4, 3, 2}, {-1, 9, 1}, {3, 0, 0}};
+  for (const auto& [gap, coins, offer] : gapCoinsOffer) {
+    Me()->offrandeTemple = 1;
+    Player(1)->offrandeTemple = 1 + gap;
+    Me()->SetPiece(coins);
+    EXPECT_EQ(Brain().ChoisirOffrandeTemple(), offer) << "gap " << gap;
+  }
+  Visit(StationNamed("Temple"));
+  EXPECT_EQ(Me()->pointDeVictoire(), 0);
+
+  Become(Me(), Traveller::Corvesti);
+  Put(Me(), Station(0));
+  Visit(StationNamed("Temple"));
+  EXPECT_EQ(std::pair(Me()->pointDeVictoire(), Me()->piece()), std::pair(1, 0));
+}
+
+TEST_F(ComputerPlayerTest, BuysAnAffordablePackAndIsPaidBackItsBargain) {
+  Seat(Traveller::Vadrel, 3);
+  const Cards stall{Card("Tea Bowl"), Card("Straw Hat"), Card("Tea Caddy")};  // 1, 1 and 2 coins
+  std::set<std::vector<int>> packs;
+  for (int visit = 0; visit < 40; ++visit) packs.insert(IdsOf(Brain().ChoisirLesObjetsEchoppe(stall)));
+  EXPECT_EQ(packs, (std::set{IdsOf({stall[0], stall[1]}), IdsOf({stall[0], stall[2]}),
+                             IdsOf({stall[1], stall[2]})}));
+
+  const std::tuple<Traveller, Cards, int> coinsLeft[] = {{Traveller::Orlevant, {Card("Plum Wine")}, 2},
+                                                         {Traveller::Lunedrix, {stall[0], stall[2]}, 1},
+                                                         {Traveller::Lunedrix, {stall[2]}, 1},
+                                                         {Traveller::Lunedrix, {}, 3}};
+  for (const auto& [traveller, pile, left] : coinsLeft) {
+    Become(Me(), traveller);
+    Me()->SetPiece(3);
+    Game().souvenirs = pile;
+    Put(Me(), Station(0));
+    Visit(Station(1));
+    EXPECT_EQ(Me()->piece(), left);
+    EXPECT_THAT(Game().souvenirs, ::testing::IsEmpty());
+  }
+}
+
+TEST_F(ComputerPlayerTest, QuillonPaysOnlyWhenHeHasEatenTheTopMeal) {
+  Seat(Traveller::Quillon, 3);
+  const Ref<CardClass> top = Stack("Hot Pot");
+  EXPECT_EQ(Brain().ChoixDuRepas({Card("Sea Bream")}), top);
+  EXPECT_EQ(Me()->piece(), 3);
+
+  Stack("Hot Pot");
+  EXPECT_EQ(Brain().ChoixDuRepas({Card("Hot Pot"), Card("Bean Cake")}), Card("Bean Cake"));
+  EXPECT_EQ(Me()->piece(), 2);
+
+  Game().repas.clear();
+  Give(Me(), "Hospitality");
+  EXPECT_EQ(Brain().ChoixDuRepas({Card("Sea Bream")}), Card("Sea Bream"));
+  EXPECT_EQ(Me()->piece(), 2);
+  EXPECT_FALSE(Me()->Holds("Hospitality"));
+}
+
+TEST_F(ComputerPlayerTest, TheLastArriverEndsTheMatchAndItIsScoredOnce) {
+  Seat(Traveller::Vadrel, 0, {.reversed = true});
+  Manager().idJourney = 4;
+  Put(Player(1), Station(54));
+  Put(Player(3), Station(54));
+  Player(1)->offrandeTemple = 1;
+  Visit(Station(54));
+  ASSERT_TRUE(Game().isGameOver);
+
+  Brain().FinDuTourIA();
+  Brain().FinDuTourIA();
+  Interface().MaskActionPanel();
+  EXPECT_EQ(Player(1)->pointDeVictoire(), 10);
+  EXPECT_EQ(Prefs::GetInt("ScoreOffline"), 10);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "Platform/Audio/AudioMixer.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Storage/Prefs.h"
+#include "Platform/Storage/ProtectedStore.h"
+#include "Scripts/PlayerPrefsScript.h"
+#include "Support/MatchTest.h"
+
+namespace {
+
+class MatchControllerTest : public MatchTest {
+ protected:
+  void SetUp() override {
+    GetWorld().RegisterScene("menu",
+                             [](SceneObject& root) { root.AddChild("Prefs").Add<PlayerPrefsScript>(); });
+  }
+
+  bool ReachesMenu() {
+    return RunUntil([this] { return GetWorld().SceneName() == "menu"; }, 10);
+  }
+};
+
+TEST_F(MatchControllerTest, SeatsEveryoneWithHisOwnTravellerColourAndSlot) {
+  Load({.computers = 4, .traveller = "Orle-Vant"});
+  EXPECT_TRUE(Player(1)->Is(Traveller::Orlevant));
+  EXPECT_EQ(Turn().Mover()->ordre, 5);
+  EXPECT_EQ(Game().voyageurs.size(), 5u);
+  for (const Ref<PlayerClass>& player : Manager().players) {
+    EXPECT_EQ(player->isIA, player->id > 1);
+    EXPECT_EQ(player->piece(), player->personnage->pieces);
+    EXPECT_EQ(player->Object().Position(), Station(0)->StandPoint(player->ordre)->Position());
+    EXPECT_EQ(std::ranges::count(Manager().players, player->couleur, &PlayerClass::couleur), 1);
+    EXPECT_TRUE(Interface().MedallionOf(player));
+  }
+}
+
+TEST_F(MatchControllerTest, AnUnknownPresetTravellerIsDrawnInstead) {
+  Load({.traveller = "Nobody"});
+  EXPECT_TRUE(Manager().AllPlayersHaveCharacter());
+}
+
+TEST_F(MatchControllerTest, TooFewOrTooManyTravellersGoBackToTheMenu) {
+  for (const int computers : {1, 5}) {
+    Load({.computers = computers});
+    EXPECT_THAT(Manager().players, ::testing::IsEmpty());
+    EXPECT_TRUE(ReachesMenu());
+  }
+}
+
+TEST_F(MatchControllerTest, TheTutorialSeatsOneHumanAndFourComputersOnTheStandardRoad) {
+  Prefs::SetInt("isTutorial", 1);
+  Load({.humans = 0, .computers = 0, .reversed = true});
+  EXPECT_EQ(Manager().howManyIAPlayers, 4);
+  EXPECT_EQ(Interface().currentPlayer, Player(1));
+  EXPECT_FALSE(Game().isUlvoToTokyo);
+  EXPECT_TRUE(Interface().introduction_Panel->IsActiveInTree());
+  EXPECT_FALSE(Interface().sceneChoixPersonnage->IsActive());
+}
+
+TEST_F(MatchControllerTest, TheBackKeyAsksBeforeLeavingAndTheMenuForgetsTheMatch) {
+  Prefs::SetInt("FirstGame", 0);
+  Start({.reversed = true, .expansion = true});
+  Service<Input>().Push({.type = InputEvent::Type::KeyDown, .key = Key::Back});
+  Step();
+  EXPECT_TRUE(Interface().quitApplicationPanel->IsActive());
+
+  Game().CloseGame();
+  ASSERT_TRUE(ReachesMenu());
+  Step();
+  EXPECT_EQ(Prefs::GetInt("FirstGame"), 1);
+  for (const char* key : {"nbIA", "isReturnTrip", "PlayWithWendlecott"})
+    EXPECT_EQ(Prefs::GetInt(key), 0) << key;
+}
+
+TEST_F(MatchControllerTest, PlayingAgainInMidWalkStartsAFreshMatch) {
+  Start({.humans = 0, .computers = 3});
+  ASSERT_TRUE(RunUntil([] { return Turn().Number() == 3 && Turn().HasMoved(); }));
+  const Ref<GameManager> before = GameManager::gm;
+  Game().LaunchGame();
+  ASSERT_TRUE(RunUntil([&] { return !before; }, 10));
+  Step();
+  EXPECT_EQ(Station(0)->occupants.size(), 3u);
+}
+
+TEST_F(MatchControllerTest, SettingsOutliveTheScene) {
+  Prefs::SetInt("EnhancedGraphics", 1);
+  Start();
+  EXPECT_EQ(PlayerPrefsScript::pps->_isHdGraphics, 0);
+  PlayerPrefsScript::pps->Set_HDGraphics();
+  Game().MuteMusic(*Interface().menu_Panel->Find("MusicSound"));
+  Game().ChangeLanguageGame(2);
+
+  Load({});
+  EXPECT_EQ(PlayerPrefsScript::pps->_isHdGraphics, 1);
+  EXPECT_EQ(Game().currentLanguage, "de");
+  EXPECT_EQ(Service<AudioMixer>().Volume("MusicVol"), -80);
+  Game().ChangeLanguageGame(12);
+  EXPECT_EQ(Prefs::GetString("Language"), "en");
+}
+
+TEST_F(MatchControllerTest, CredentialsStayOutOfThePreferences) {
+  GetWorld().LoadScene("menu");
+  PlayerPrefsScript::pps->Set_ProfilToken("secret");
+  EXPECT_EQ(PlayerPrefsScript::pps->_profilToken, "secret");
+  EXPECT_EQ(Service<ProtectedStore>().Read("ProfilToken"), "secret");
+  EXPECT_FALSE(Prefs::Has("ProfilToken"));
+}
+
+}  // namespace
