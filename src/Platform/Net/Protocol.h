@@ -12,8 +12,8 @@
 namespace Protocol {
 
 inline constexpr int kVersion = 1;
-// Raise it whenever the rules, the cards or a message change: only equal versions play together.
-inline constexpr char kGameVersion[] = "1.0";
+// Only games of the server's own version play together.
+inline constexpr char kGameVersion[] = VARNELO_VERSION;
 
 struct Hello {
   int protocol = kVersion;

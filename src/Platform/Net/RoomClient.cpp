@@ -3,6 +3,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Net/Limits.h"
 #include "Platform/Net/NetworkIdentity.h"
+#include "Platform/Scene/Signal.h"
 
 RoomClient::RoomClient(std::unique_ptr<ClientTransport> transport) : transport_(std::move(transport)) {}
 
@@ -162,7 +163,8 @@ void RoomClient::ForgetRoom() {
 // A callback may destroy listeners, so each is looked for again before it is called.
 void RoomClient::Notify(const std::function<void(RoomListener&)>& callback) {
   for (RoomListener* listener : std::vector(listeners_)) {
-    if (std::ranges::find(listeners_, listener) != listeners_.end()) callback(*listener);
+    if (std::ranges::find(listeners_, listener) == listeners_.end()) continue;
+    RunGuarded(nullptr, [&] { callback(*listener); });
   }
 }
 

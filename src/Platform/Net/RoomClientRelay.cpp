@@ -2,6 +2,7 @@
 #include "Platform/Net/Limits.h"
 #include "Platform/Net/NetworkIdentity.h"
 #include "Platform/Net/RoomClient.h"
+#include "Platform/Scene/Signal.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ void RoomClient::Deliver(const Message& message) {
   const auto found = identities_.find(message.identity);
   if (found == identities_.end())
     return Log::Debug("Dropped {}: no component has its identity.", message.name);
-  Run(message, [identity = found->second](const Message& m) { identity->Deliver(m); });
+  Run(message,
+      [identity = found->second](const Message& m) { RunGuarded(nullptr, [&] { identity->Deliver(m); }); });
 }
 
 void RoomClient::Run(const Message& message, const std::function<void(const Message&)>& receiver) {

@@ -51,6 +51,8 @@ void BuildMatchScene(SceneObject& root) {
 
   // Rooms, saving and accounts.
   root.AddChild("SaveManager").Add<SaveManager>();
+  BuildTurnTimer(scene);
+  BuildOnlinePanels(scene);
 
   // The interface's start begins the match, so everything else must have started before it.
   scene.ui.Object().SetSiblingIndex(root.ChildCount() - 1);

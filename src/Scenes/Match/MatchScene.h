@@ -37,3 +37,5 @@ void BuildEncounter(MatchScene& scene);
 void BuildPanoramas(MatchScene& scene);
 void BuildRewardGenerators(MatchScene& scene);
 void BuildTutorial(MatchScene& scene);
+void BuildTurnTimer(MatchScene& scene);
+void BuildOnlinePanels(MatchScene& scene);

@@ -35,6 +35,7 @@ void BuildMenuScene(SceneObject& root) {
   BuildHome(scene);
 
   // The lobby and the account.
+  BuildLobby(scene);
 
   // Sheets over all of these.
   BuildSoloPanel(scene);

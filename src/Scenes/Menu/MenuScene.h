@@ -17,6 +17,7 @@ void BuildMenuScene(SceneObject& root);
 // The pieces of the scene, a source file each.
 void BuildDiorama(MenuScene& scene);
 void BuildHome(MenuScene& scene);
+void BuildLobby(MenuScene& scene);
 void BuildSoloPanel(MenuScene& scene);
 void BuildCountPanels(MenuScene& scene);
 void BuildSettings(MenuScene& scene);

@@ -9,4 +9,7 @@ class DatabaseServerAPI : public Component {
 
   // Adds a match's points to the player's total on the world leaderboard.
   void GetAndSendScoreToDB(int score);
+  void GetFriendlist();
+
+  Ref<SceneObject> loadingToServer;
 };

@@ -100,21 +100,102 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   Cards CardsNamed(const std::string& nom) const;
   void AddPanorama(int id, const std::string& nom);
 
-  // Online: the room and the deal.
+  // Online: the room.
   void SetUpOnline();   // at the end of the set-up of an online match
   void UpdateOnline();  // each frame: the room entry screen and the reconnection watch
   void CreateNewGameTest();
   void CreateGame(const std::string& name, bool isPublic, int nb);
   void JoinWaitingRoom();
-  void StartOnlineGame();
   void QuitWaitingRoom();
-  void CreatePlayerPawnOnline(int id, const std::string& name);
-  void ShowOnlineGameView();
-  Routine ShowMapAndBoard();
+  void OnCreatedRoom() override;
+  void OnJoinedRoom() override;
+  void OnRoomRefused(Refusal reason) override;
+  void OnRemotePlayerConnected(const RoomPlayer& player) override;
+  void SendHowManyAIToClients(int nbIA);
+  void EndGameBeforeItStarts();
 
-  // Online: the relay.
+  // Online: the deal and the seating.
+  enum class Stage { Waiting, Choosing, Seated, Playing, Scored };
+  Stage OnlineStage() const;
+  void StartOnlineGame();
+  void SetParcoursSens_Online(bool etat);
+  void SendCharacterToPlayer(int id, const std::string& character_one, const std::string& character_two);
+  void SendCharacterIAToPlayers(int id, const std::string& character);
+  bool WasOffered(int id, const std::string& traveller) const;
+  void ChoseCharacter(int idplayer, const std::string& charactername);
+  void CreatePlayerPawnOnline(int id, const std::string& name);
+  void SendNicknameToOthers(int id, const std::string& nom);
+  void SendMasterClientIDToPlayers(int id) { masterClientID = id; }
+  void ShowOnlineGameView();
+  void SetOrderPlayersOnline();
+  void SetColorPlayersOnline();
+  void SendPlayerOrder(int id, int order);
+  void SendPlayerColor(int id, float r, float g, float b);
+  void PlacerPlayersOnline();
+  Routine ShowMapAndBoard();
+  void ShowMiniMap();
+
+  // Online: the turn relay. Only the master advances the turn; the others follow "AnnounceTurn".
+  void SendFinDeTourToPlayers();
+  void AnnounceTurn(int number, int mover);
+  void RefreshFirstPlayerForAll();
+  void SendSetTimer();
+  void SendFinDeTourIAonRelais();
+  void SendGameOverToOthers() { isGameOver = true; }
+  void SendFinDuGameToPlayers();
+  // The mover has finished, whether or not the master has answered yet.
+  bool HasTurnEnded() const;
+
+  // Online: meals and piles.
+  void UpdateRepasCards(const std::vector<int>& cards_id);
+  void UpdateSouvenirsCards(const std::vector<int>& cards_id) { UpdateRepasCards(cards_id); }
+  void RemoveRepasCards(const std::vector<int>& cards_id);
+  void ResetSavedRepasCards();
   void UpdateCardsDecks();  // sends nothing offline
-  void QuitLiveGame();
+  void SendShuffledRepasCardsToClients(const std::vector<int>& cards_id, const std::string& categorie);
+  void SendShuffledSouvenirCardsToClients(const std::vector<int>& cards_id, const std::string& categorie);
+  void SendShuffledRencontreCardsToClients(const std::vector<int>& cards_id, const std::string& categorie);
+  void SendShuffledSourceChaudeCardsToClients(const std::vector<int>& cards_id, const std::string& categorie);
+  void SendAccomplissementCardsToClients(const std::vector<int>& cards_id, const std::string& categorie);
+
+  // Online: leaving, leavers and lost connections.
+  void QuitLiveGame() { CloseGame(); }
+  void EndGameTwoPlayers();
+  void OnLeftRoom() override;
+  void OnRemotePlayerDisconnected(const RoomPlayer& player) override;
+  void OnRemotePlayerAwayChanged(const RoomPlayer& player) override;
+  void OnMasterClientSwitched() override;
+  void OnConnectionFail(DisconnectCause cause) override;
+  Routine WaitingToReconnect(float time);
+  void IfPlayerConnectionFailed();
+  void IfPlayerReconnectedInTime();
+
+  // Online: a returning peer's requests, which the master answers to him alone.
+  void SynchroniserLesCollections(float delayTime);
+  Routine SynchronisationAvecMasterClient(float delayTime);
+  void AskForRoomState();
+  void AskForPlayersCharacters();
+  void AnswerWithCardsDecks();
+  void UpdateCollectionsClients();
+  void UpdatePlayersPosition();
+  void AskForTurnState();
+
+  // Online: the answers.
+  bool TakesMasterState() const { return takesMasterState_; }
+  void SendRoomStateToClients(int stage, int turnNumber, bool reversed, int nbIA,
+                              const std::vector<std::string>& offers, const std::vector<int>& computers);
+  void AddPlayersCharacter(int id, const std::string& nom);
+  void CleanCollectionBeforeUpdate(int idplayer);
+  void SendCollectionToClients(const std::vector<int>& cards_id,
+                               const std::vector<std::string>& categoriecard_id, int idplayer);
+  void SendDonationsAndCoinsToClients(int donation, int coins, int idplayer);
+  void SendPanoramaToClients(int riz, int mont, int mer, int idplayer);
+  void RefreshMedaillonsPlayers(int id);
+  void SendPlateauJourneyToClients(int idjourney);
+  void SendPlayerPositionToClients(float pX, float pY, float pZ, int idplayer, int idstation);
+  void SendPlayerRecordToClients(int idplayer, const std::vector<int>& values, bool isLastArrived);
+  void SendTurnStateToClients(int stage, int number, int mover, int phase, bool served, bool ended,
+                              bool gathered);
 
   // The match.
   bool onlineGame = false;
@@ -156,8 +237,38 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   Ref<SceneObject> audioManager, audioAmbianceGenerale;
   Ref<SceneObject> loadingPanel, loadingBar;
   Ref<SceneObject> reconnectingToServerPanel, someoneIsDisconnected;
+  Ref<SceneObject> noRoomPanel;  // says why there is no room, or no longer one
 
  private:
   void StartOfflineMatch(void (PlayerManager::*generatePlayers)(int, int));
   void LeaveFor(const std::string& sceneName);
+
+  void ShowRoomEntry();
+  void ShowWaitingRowState();
+  void ShowNoRoom(std::string_view reasonKey);
+  void NameLocalPlayerById();
+  void OpenTravellerChoice(const std::string& left, const std::string& right);
+  void HandOverAsMaster();
+  void ShowNewTurn();
+  void ReplaceLeavers();
+  void StopComputerPlayers();
+  void TakeOverAsMaster();
+  void ShowWhoIsAway();
+  void WatchReconnection();
+  void CatchUpWithMaster();
+  void ResendOwnDoings();
+  void EndReconnection();
+  bool CanTakeStateInPlace(Stage stage, int turnNumber, const std::vector<std::string>& offers) const;
+  void ShowTakenState(Stage stage);
+  void EndLostVisit();
+  void RebuildScene();
+
+  bool isLeavingScene_ = false;
+  int endedTurn_ = 0;
+  bool hasAsked_ = false;
+  std::vector<int> masterComputers_;
+  bool wentOwnWay_ = false;  // it decided things as the master that the room never heard of
+  bool hasNoState_ = false;  // the scene was loaded inside a room, and the master has not answered yet
+  bool takesMasterState_ = false;
+  RoutineHandle boardStart_, giveUp_;
 };

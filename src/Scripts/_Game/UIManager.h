@@ -34,8 +34,12 @@ class UIManager : public Component {
   void ShowActionPanel() {}
   void ResetToggles();
   // Every ending comes through here, and scores once.
+  // Online that is the master's doing; the others run the scoring when he has.
   void IfGameOver();
   bool IsScored() const { return finalScoringDone_; }
+  void RunFinalScoring();
+  // Online, the display of the turn that the master has opened.
+  void ShowAnnouncedTurn();
 
   Ref<PlayerClass> currentPlayer;  // written by PlayerManager::WhoIsFirst only
 
@@ -73,6 +77,9 @@ class UIManager : public Component {
   void SetMedaillonMap();
   void SetJourneeMap();
   void MoveMedaillonOnMap(const Ref<StationClass>& station, int journeeid, const Ref<PlayerClass>& player);
+  // With `resuming`, the player was on the station already and is not its latest arrival.
+  void PlaceMedallion(const Ref<StationClass>& station, int journeeid, const Ref<PlayerClass>& player,
+                      bool resuming);
   void LeaveMedaillonOnMap(const Ref<StationClass>& station, int journeeid, const Ref<PlayerClass>& player);
   void SetSizeMedaillonPlayer() {}
   // The player's "<pawn>_Infos" on the map, shown or not; empty before he is seated.
@@ -147,6 +154,8 @@ class UIManager : public Component {
   void SetAnnaibitoPanel(const Ref<PlayerClass>& p, const Ref<CardClass>& c);
   void SelectAnnaibitoPanorama(const std::string& panoramaname);
   void CloseAnnaibitoPanel();
+  // For a player whose time is up: takes the first legal option of whichever panel is open.
+  void SettleOpenChoice();
   void SetCharacterPanel(const Ref<PlayerClass>& owner);
 
   Ref<SceneObject> characterPouvoir_Panel, annaibito_Panel;

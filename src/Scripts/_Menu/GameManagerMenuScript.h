@@ -116,7 +116,12 @@ class GameManagerMenuScript : public Component, public RoomListener {
 
   // The lobby.
   void ConnectToNetworkAndLobby();
+  bool IsConnectToLobby();
+  Routine Connect();
   bool IsConnectedToNetworkServer() const;
+  int HowManyPlayersConnected() const;
+  int HowManyRoomsRunning() const;
+  void JoinNamedRoom(const std::string& name);
 
   // Links. One whose address is not set opens nothing.
   static std::string PrivacyPolicyAddress();
@@ -162,6 +167,7 @@ class GameManagerMenuScript : public Component, public RoomListener {
   Ref<SceneObject> loginOfflinePanel, connexionOnlinePanel, modifyAvatarPanel;
   Ref<SceneObject> succeedConnexionOfflinePanel, errorConnexionOfflinePanel;
   Ref<SceneObject> matchmakingOnlinePanel, loadingNetworkPanel, friendListPanel;
+  Ref<SceneObject> noServerPanel, roomGonePanel;
   std::vector<Ref<SceneObject>> errorpanels;  // joining offline, no room to join, creating offline
   std::vector<std::string> friendListNames;
   std::vector<int> friendListAvatars;
@@ -181,4 +187,9 @@ class GameManagerMenuScript : public Component, public RoomListener {
   void ShowTraveler(SceneObject& button, size_t index);
   void DestroyMenuObjects();
   void LeaveForMatch();
+  void OpenLobby();
+  void HideConnectionPanels();
+  void ShowConnectionFailure();
+
+  RoutineHandle connecting_;
 };

@@ -108,9 +108,9 @@ void StationClass::Welcome(const Ref<PlayerClass>& player) {
   if (player->IsLocalHuman()) WelcomeLocalHuman(player);
 }
 
-// Every peer paints the step by itself. Where a computer player is run, it waits for the pawn.
+// Every peer paints the step by itself. Offline, a computer player's waits for his pawn.
 void StationClass::WelcomeAtPanorama(const Ref<PlayerClass>& player) {
-  if (player->isIA && player->IsPlayedHere()) return;
+  if (player->isIA && !GameManager::gm->onlineGame) return;
   ExecuterActionStation(player);
   PlayerManager::pmscript->turn.MarkServed();
   if (!player->IsLocalHuman()) return;

@@ -186,6 +186,8 @@ Routine CameraNewControlsScript::LeavePanorama() {
   MarkTurnLeaving();
   ShowMiniMap();
   GameManager::gm->Send("SendFinDeTourToPlayers", To::Master);
+  // Noted here too, to be said again should the master be gone before he hears it.
+  if (GameManager::gm->onlineGame) GameManager::gm->SendFinDeTourToPlayers();
   co_await LaunchCameraMainTransition();
 }
 

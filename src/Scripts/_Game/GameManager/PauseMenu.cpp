@@ -61,11 +61,12 @@ void GameManager::QuitApplication() {
 }
 
 void GameManager::LeaveFor(const std::string& sceneName) {
-  if (onlineGame && Service<RoomClient>().InRoom()) Service<RoomClient>().LeaveRoom();
+  if (onlineGame) Service<RoomClient>().LeaveRoom();
   StartRoutine(StartAnotherScene(sceneName));
 }
 
 Routine GameManager::StartAnotherScene(std::string sceneName) {
+  isLeavingScene_ = true;
   Service<AudioMixer>().TransitionTo("AllMute", kFadeOutSeconds);
   loadingPanel->SetActive(true);
   Service<RoomClient>().SetMessageQueueRunning(false);

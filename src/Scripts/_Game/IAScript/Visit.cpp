@@ -32,6 +32,7 @@ void IAScript::LancerEffetStationUneFoisArriver() {
   StationClass& station = *me.stationActuelle;
   const int coinsBefore = me.piece();
   const int pointsBefore = me.pointDeVictoire();
+  PlayerManager::pmscript->turn.MarkServed();
 
   switch (station.type) {
     case StationClass::Stations::Relais:
@@ -43,6 +44,9 @@ void IAScript::LancerEffetStationUneFoisArriver() {
       break;
     case StationClass::Stations::Temple:
       VisitTemple();
+      break;
+    case StationClass::Stations::Panorama:
+      if (!GameManager::gm->onlineGame) station.ExecuterActionStation(me);
       break;
     default:
       station.ExecuterActionStation(me);
@@ -90,6 +94,7 @@ void IAScript::FinDuTourIA() {
   GameManager& game = *GameManager::gm;
   PlayerManager& manager = *PlayerManager::pmscript;
   game.ResetSelectedCards();
+  if (game.onlineGame) return game.Send("SendFinDeTourToPlayers", To::Master);
   if (game.isGameOver) {
     Time::SetScale(1);
     UIManager::uim->IfGameOver();
@@ -99,9 +104,8 @@ void IAScript::FinDuTourIA() {
   if (manager.turn.Mover() == myPlayerClass) manager.AdvanceTurn();
   const Ref<PlayerClass> next = manager.NameMover();
   manager.IndicateWhoIsFirst(next, false);
-  if (next->isIA && game.HasAuthority()) next->iaScript->SeDeplacer();
+  if (next->isIA) next->iaScript->SeDeplacer();
   if (!next->isIA && Prefs::GetInt("isTutorial") == 1) GuideHumanToHisTurn();
-  game.Send("SendFinDeTourToPlayers", To::Master);
 }
 
 void IAScript::UseInnPower() {

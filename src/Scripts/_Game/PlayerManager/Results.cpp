@@ -163,7 +163,7 @@ void PlayerManager::ClassementFinal() {
 void PlayerManager::GameOver() {
   if (UIManager::uim->classement_Panel->IsActive()) return;
   GameManager::gm->isGameOver = true;
-  UIManager::uim->IfGameOver();
+  UIManager::uim->RunFinalScoring();
 }
 
 void PlayerManager::CalculateResultats() {

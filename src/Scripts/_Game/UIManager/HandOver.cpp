@@ -31,16 +31,9 @@ void BounceStationOf(const PlayerClass& player) {
   }
 }
 
-void AnnounceTurn(const PlayerClass& next) {
-  GameManager::gm->Send("SendSetTimer", To::All);
-  GameManager::gm->Send("RefreshFirstPlayerForAll", To::Others);
-  PlayerManager::pmscript->Send("ShowTurnToFirstPlayer", To::All, next.id);
-}
-
 bool IsMovedByComputer(const PlayerClass& player) {
   if (player.isIA) return true;
-  return player.isNeutre && !GameManager::gm->onlineGame &&
-         PlayerManager::pmscript->WhoIsFirstTwoPlayers()->isIA;
+  return player.isNeutre && PlayerManager::pmscript->WhoIsFirstTwoPlayers()->isIA;
 }
 
 void ScoreOfflineMatch() {
@@ -48,7 +41,8 @@ void ScoreOfflineMatch() {
   players.ResultatTemple();
   players.DistributionDesAccomplissements();
   const auto& services = GooglePlayFonctionnalitesScript::gpf;
-  if (services && players.howManyPlayers - players.howManyIAPlayers == 1) services->UpdateTravelerAchievement();
+  if (services && players.howManyPlayers - players.howManyIAPlayers == 1)
+    services->UpdateTravelerAchievement();
   players.ClassementFinal();
 }
 
@@ -58,12 +52,13 @@ void ScoreOnlineMatch() {
   players.ResultatTemple();
   if (game.IsMasterClient()) players.DistributionDesAccomplissements();
   players.ClassementFinal();
-  game.Send("SendFinDuGameToPlayers", To::Others);
+  if (game.IsMasterClient()) game.Send("SendFinDuGameToPlayers", To::Others);
 
   const Ref<PlayerClass> local = players.FindPlayerWithId(game.yourPlayerIdOnNetwork);
   const auto& services = GooglePlayFonctionnalitesScript::gpf;
   if (local && services) services->UpdateAventurierAchievement();
-  if (DatabaseServerAPI::api) DatabaseServerAPI::api->GetAndSendScoreToDB(local ? local->pointDeVictoire() : 0);
+  if (DatabaseServerAPI::api)
+    DatabaseServerAPI::api->GetAndSendScoreToDB(local ? local->pointDeVictoire() : 0);
 }
 
 }  // namespace
@@ -74,10 +69,13 @@ void UIManager::ResetToggles() {
 
 void UIManager::MaskActionPanel() {
   ResetToggles();
-  if (GameManager::gm->isGameOver) return IfGameOver();
-
   const TurnRecord& turn = PlayerManager::pmscript->turn;
   const Ref<PlayerClass> mover = turn.Mover();
+  if (GameManager::gm->onlineGame) {
+    if (mover && mover->IsLocalHuman()) GameManager::gm->SendFinDeTourToPlayers();
+    return;
+  }
+  if (GameManager::gm->isGameOver) return IfGameOver();
   if (!mover) return;
   // On a repeat the mover is already the next player, whose amulets and selection must stay.
   if (turn.HasMoved()) {
@@ -99,17 +97,25 @@ void UIManager::HandOver() {
     tuto2players->SetActive(true);
     firstNeutralTurn = true;
   }
-  if (GameManager::gm->IsMasterClient()) AnnounceTurn(*next);
-  if (GameManager::gm->HasAuthority() && IsMovedByComputer(*next)) next->iaScript->SeDeplacer();
+  if (IsMovedByComputer(*next)) next->iaScript->SeDeplacer();
 }
 
-// A full inn opens the next day; a computer player opens it by himself.
+void UIManager::ShowAnnouncedTurn() {
+  PlayerManager& players = *PlayerManager::pmscript;
+  ResetToggles();
+  if (currentPlayer) BounceStationOf(*currentPlayer);
+  CameraNewControlsScript::ccs->ClearSelection();
+  players.IndicateWhoIsFirst(players.NameMover(), true);
+  LookAtNextPlayer();
+}
+
+// A full inn opens the next day; offline a computer player opens it by himself.
 void UIManager::LookAtNextPlayer() const {
   if (!currentPlayer) return;
   const PlayerManager& players = *PlayerManager::pmscript;
   const Ref<StationClass> station = currentPlayer->stationActuelle;
   if (station->IsInn() && station->IsFull()) {
-    if (players.idJourney < 2 || currentPlayer->isIA) return;
+    if (players.idJourney < 2 || (currentPlayer->isIA && !GameManager::gm->onlineGame)) return;
     PlateauManager::pm->SetStationsJourney();
     CameraNewControlsScript::ccs->MoveToPathJourney(players.idJourney);
   } else if (IsOfflineWithCompany() || players.howManyIAPlayers == 0) {
@@ -118,7 +124,13 @@ void UIManager::LookAtNextPlayer() const {
 }
 
 void UIManager::IfGameOver() {
-  if (!GameManager::gm->isGameOver || std::exchange(finalScoringDone_, true)) return;
+  const GameManager& game = *GameManager::gm;
+  if (game.isGameOver && (!game.onlineGame || (game.IsMasterClient() && game.HasTurnEnded())))
+    RunFinalScoring();
+}
+
+void UIManager::RunFinalScoring() {
+  if (std::exchange(finalScoringDone_, true)) return;
   Log::Debug("GAME OVER IS LAUNCHED!");
   ResetToggles();
   Time::SetScale(1);

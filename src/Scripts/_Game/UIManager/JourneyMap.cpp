@@ -138,9 +138,13 @@ void UIManager::SetJourneeMap() {
 
 void UIManager::MoveMedaillonOnMap(const Ref<StationClass>& station, int journeeid,
                                    const Ref<PlayerClass>& player) {
+  PlaceMedallion(station, journeeid, player, Prefs::GetInt("isLoadingResumeGame") != 0);
+}
+
+void UIManager::PlaceMedallion(const Ref<StationClass>& station, int journeeid,
+                               const Ref<PlayerClass>& player, bool resuming) {
   const Ref<SceneObject> medallion = MedallionOf(player);
   if (!medallion) return;
-  const bool resuming = Prefs::GetInt("isLoadingResumeGame") != 0;
   if (station->IsInn()) return ArriveAtInn(*medallion, *station, *player, resuming);
 
   const int occupants = int(station->occupants.size());

@@ -57,7 +57,7 @@ void UIManager::EnterRoom() {
     GameManager::gm->JoinWaitingRoom();
   } else if (!withFriend) {
     GameManager::gm->CreateNewGameTest();
-  } else if (client.IsConnected()) {
+  } else {
     client.CreateRoom("", {.maxPlayers = Prefs::GetInt("nbJoueurs")});
   }
   startgame_Panel->Find(joins ? "JoiningRoom_Panel" : "WaitingRoom_Panel")->SetActive(true);

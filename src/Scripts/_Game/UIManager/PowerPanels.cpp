@@ -132,7 +132,8 @@ void UIManager::SetPellardinPanel() {
   if (!owner || HasCompletedEveryLandscape(*owner)) return;
   const Ref<SceneObject> panel = OpenPowerPanel("Pellardin");
   for (const Landscape& landscape : kLandscapes) {
-    OfferLandscape(*panel->Find(fmt::format("Text/{}_Image", landscape.name)), "Completed", landscape, *owner);
+    OfferLandscape(*panel->Find(fmt::format("Text/{}_Image", landscape.name)), "Completed", landscape,
+                   *owner);
   }
 }
 
@@ -235,7 +236,8 @@ void UIManager::SelectYesAnsefor() {
 
   if (player->Is(Traveller::Ansefor)) {
     const int won = player->piece() - coinsAfterStake;
-    ShowOutcome(*characterPouvoir_Panel->Find(SubPanelPath("Ansefor")), {"icons/coin"}, fmt::format("+{}", won));
+    ShowOutcome(*characterPouvoir_Panel->Find(SubPanelPath("Ansefor")), {"icons/coin"},
+                fmt::format("+{}", won));
   } else if (player->Is(Traveller::Morvath)) {
     if (player->collection.size() == cardsBefore) return CloseCharacterPouvoirPanel();
     const CardClass& gift = *player->collection.back();
@@ -260,7 +262,8 @@ void UIManager::SetAnnaibitoPanel(const Ref<PlayerClass>& p, const Ref<CardClass
   guidedPlayer_ = p;
   annaibito_Panel->SetActive(true);
   for (const Landscape& landscape : kLandscapes) {
-    OfferLandscape(*annaibito_Panel->Find(fmt::format("Panel/{}Button", landscape.name)), "Croix", landscape, *p);
+    OfferLandscape(*annaibito_Panel->Find(fmt::format("Panel/{}Button", landscape.name)), "Croix", landscape,
+                   *p);
   }
 }
 
@@ -282,4 +285,17 @@ void UIManager::SelectAnnaibitoPanorama(const std::string& panoramaname) {
 
 void UIManager::CloseAnnaibitoPanel() {
   annaibito_Panel->SetActive(false);
+}
+
+void UIManager::SettleOpenChoice() {
+  const auto firstUnfinished = [](const Ref<PlayerClass>& painter) -> std::string {
+    const auto open =
+        std::ranges::find_if(kLandscapes, [&](const Landscape& l) { return !l.IsCompletedBy(*painter); });
+    return open == kLandscapes.end() ? "" : open->cardName;
+  };
+  if (IsPowerPanelOpen("Pellardin")) SelectPellardin(firstUnfinished(OwnerOf("Pellardin")));
+  if (IsPowerPanelOpen("Tamberlo")) SelectRencontre1Tamberlo();
+  if (IsPowerPanelOpen("Quillon")) SelectNoQuillon();
+  if (characterPouvoir_Panel->IsActive()) CloseCharacterPouvoirPanel();
+  if (annaibito_Panel->IsActive()) SelectAnnaibitoPanorama(firstUnfinished(guidedPlayer_));
 }

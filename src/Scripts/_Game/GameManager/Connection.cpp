@@ -1,0 +1,148 @@
+#include "Platform/Core/Log.h"
+#include "Platform/Net/RoomClient.h"
+#include "Scripts/_Game/GameManager.h"
+#include "Scripts/_Game/IAScript.h"
+#include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_Game/TimerScript.h"
+#include "Scripts/_Game/UIManager.h"
+#include "Scripts/_Localization/ChangeTextDynamicScript.h"
+
+namespace {
+
+constexpr float kReconnectionSeconds = 60;
+
+RoomClient& Client() {
+  return Service<RoomClient>();
+}
+
+PlayerManager& Table() {
+  return *PlayerManager::pmscript;
+}
+
+}  // namespace
+
+void GameManager::EndGameTwoPlayers() {
+  Client().LeaveRoom();
+  const Ref<SceneObject> panel = UIManager::uim->masterClientQuit_Panel;
+  panel->SetActive(true);
+  panel->Find<ChangeTextDynamicScript>("Panel/Text")->Show("TextKeys.Online.OpponentLeft");
+}
+
+void GameManager::OnLeftRoom() {
+  Log::Debug("Player left Room.");
+  StopComputerPlayers();
+  someoneIsDisconnected->SetActive(false);
+  if (gameLaunched && isKicked) UIManager::uim->kick_Panel->SetActive(true);
+}
+
+void GameManager::OnRemotePlayerDisconnected(const RoomPlayer& player) {
+  Log::Debug("Player lost connexion with Room.");
+  if (OnlineStage() == Stage::Choosing) Log::Debug("Name of leaver: {}", player.id);
+  ShowWhoIsAway();
+  if (IsMasterClient() && !reconnectingToServerPanel->IsActive()) ReplaceLeavers();
+}
+
+// Goes by who is missing from the room, so a new master also finishes what the last one left undone.
+void GameManager::ReplaceLeavers() {
+  if (OnlineStage() == Stage::Waiting || OnlineStage() == Stage::Scored) return;
+  for (int id = 1; id <= Client().CurrentRoom().maxPlayers; ++id) {
+    const Ref<PlayerClass> pawn = Table().FindPlayerWithId(id);
+    if (Client().FindPlayer(id) || (pawn && pawn->isIA)) continue;
+    Log::Debug("I AM MASTERCLIENT!");
+    if (!pawn) Send("ChoseCharacter", To::All, id, voyageursToAvoid.at(2 * id - 2));
+    Table().Send("ChangePlayerWithIA", To::All, id);
+    if (gameLaunched || std::ssize(Table().players) < Table().howManyPlayers) continue;
+    Send("SendMasterClientIDToPlayers", To::All, yourPlayerIdOnNetwork);
+    ShowOnlineGameView();
+  }
+}
+
+void GameManager::OnRemotePlayerAwayChanged(const RoomPlayer& /*player*/) {
+  ShowWhoIsAway();
+}
+
+void GameManager::ShowWhoIsAway() {
+  if (reconnectingToServerPanel->IsActive()) return;
+  if (OnlineStage() != Stage::Scored && std::ranges::any_of(Client().Players(), &RoomPlayer::away)) {
+    IfPlayerConnectionFailed();
+  } else {
+    IfPlayerReconnectedInTime();
+  }
+}
+
+void GameManager::IfPlayerConnectionFailed() {
+  TimerScript::tm->pause = true;
+  someoneIsDisconnected->SetActive(true);
+}
+
+void GameManager::IfPlayerReconnectedInTime() {
+  someoneIsDisconnected->SetActive(false);
+  if (!Client().IsCatchingUp()) reconnectingToServerPanel->SetActive(false);
+  TimerScript::tm->pause = false;
+}
+
+// Whatever was on its way to the last master may be lost, and is asked or said again.
+void GameManager::OnMasterClientSwitched() {
+  if (!Client().InRoom() || isLeavingScene_) return;
+  if (reconnectingToServerPanel->IsActive()) return CatchUpWithMaster();
+  if (IsMasterClient()) return TakeOverAsMaster();
+  if (HasTurnEnded() && Table().turn.Mover()->IsLocalHuman()) Send("SendFinDeTourToPlayers", To::Master);
+}
+
+void GameManager::TakeOverAsMaster() {
+  const Stage stage = OnlineStage();
+  if (stage == Stage::Seated) ShowOnlineGameView();
+  if (stage == Stage::Playing && HasTurnEnded()) {
+    HandOverAsMaster();
+  } else if (stage == Stage::Playing && Table().turn.Mover()->isIA) {
+    Table().ContinueComputerTurn();
+  }
+  ReplaceLeavers();
+}
+
+void GameManager::OnConnectionFail(DisconnectCause /*cause*/) {
+  if (isLeavingScene_ || isKicked || noRoomPanel->IsActive()) return;
+  if (UIManager::uim->masterClientQuit_Panel->IsActive()) return;
+  if (roomName.empty()) return ShowNoRoom("TextKeys.Online.Unreachable");
+  StopComputerPlayers();
+  takesMasterState_ = hasAsked_ = false;
+  someoneIsDisconnected->SetActive(false);
+  reconnectingToServerPanel->SetActive(true);
+  TimerScript::tm->pause = true;
+  if (!giveUp_.IsRunning()) giveUp_ = StartRoutine(WaitingToReconnect(kReconnectionSeconds));
+}
+
+// They are the master's to run, and this peer no longer is.
+void GameManager::StopComputerPlayers() {
+  boardStart_.Stop();
+  for (const auto& pawn : Table().players) {
+    if (!pawn->isIA) continue;
+    pawn->StopAllRoutines();
+    pawn->iaScript->StopAllRoutines();
+  }
+}
+
+Routine GameManager::WaitingToReconnect(float time) {
+  co_await Seconds(time);
+  someoneIsDisconnected->SetActive(false);
+  reconnectingToServerPanel->SetActive(false);
+  LeaveFor("menu");
+}
+
+void GameManager::WatchReconnection() {
+  RoomClient& client = Client();
+  if (!client.IsConnected()) {
+    client.Reconnect();
+  } else if (!client.InRoom()) {
+    client.RejoinRoom(roomName);
+  } else if (!hasAsked_) {
+    CatchUpWithMaster();
+  }
+}
+
+void GameManager::EndReconnection() {
+  takesMasterState_ = hasAsked_ = wentOwnWay_ = hasNoState_ = false;
+  reconnectingToServerPanel->SetActive(false);
+  ShowWhoIsAway();
+  Client().EndCatchUp();
+}
