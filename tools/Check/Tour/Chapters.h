@@ -18,6 +18,7 @@ void TourCollection(Tour& tour);
 void TourEnding(Tour& tour);
 void TourExpansion(Tour& tour);
 void TourPrint(Tour& tour);
+void TourStations(Tour& tour);
 void TourModels(Tour& tour);
 void TourRoad(Tour& tour);
 void TourBoard(Tour& tour);
@@ -26,6 +27,7 @@ void TourTutorial(Tour& tour);
 inline constexpr Chapter kChapters[] = {
     {"menu", TourMenu},           {"gallery", TourGallery},       {"choice", TourChoice},
     {"powers", TourPowers},       {"collection", TourCollection}, {"ending", TourEnding},
-    {"expansion", TourExpansion}, {"print", TourPrint},           {"models", TourModels},
+    {"expansion", TourExpansion}, {"print", TourPrint},
+    {"stations", TourStations},           {"models", TourModels},
     {"road", TourRoad},           {"board", TourBoard},           {"tutorial", TourTutorial},
 };

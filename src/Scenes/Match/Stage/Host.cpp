@@ -100,7 +100,7 @@ void Speak(SceneObject& host, Text& speech) {
 }
 
 SceneObject& AddSpeech(SceneObject& parent, SceneObject& host, Vec2 centre) {
-  SceneObject& canvas = AddBoard(parent, "Canvas", At(centre.x, centre.y, kTableDepth), {440, 136});
+  SceneObject& canvas = AddBoard(parent, "Canvas", At(centre.x, centre.y, kTableDepth), {440, 128});
   SceneObject& bubble = Ui::AddBubble(canvas, "Dial_Panel/Window_Image", Place::Fill(), "", Ui::Tail::Left);
   Text& words = *bubble.Find<Text>("Text");
   words.size = 22;

@@ -67,7 +67,7 @@ void BuildDish(SceneObject& dish, const std::string& slug, int price) {
         food.SetLocalScale(1 + 0.3f * lifted);
       },
       Ease::OutBack);
-  SceneObject& label = AddDishCanvas(dish, "CanvasNom", {0, 1.75f, 0}, {190, 64}).Object();
+  SceneObject& label = AddDishCanvas(dish, "CanvasNom", {0, 1.7f, 0}, {190, 64}).Object();
   Ui::Outlined(Ui::AddHeading(label, "NomRepas", Place::Fill(), "")).Object().tag = "NameRepasRelais";
   AddPriceSign(dish, price);
 }
@@ -102,9 +102,9 @@ void AddCook(SceneObject& table) {
   SceneObject& person = table.AddChild("Personnage_Rencontre");
   SceneObject& cook = Stage::AddHost(person.AddChild("Personnage_Cuistot"), "Cuistot SkeletonRenderer",
                                      "cook", {-250, -190}, 440);
-  SceneObject& bubble = Stage::AddSpeech(person, cook, {130, 135});
+  SceneObject& bubble = Stage::AddSpeech(person, cook, {130, 152});
   Stage::AddVoice(cook, "fx/murmur-low");
-  SceneObject& points = Ui::AddPlate(bubble, "PointCounter", Place::BottomRight(-16, -24, 104, 52));
+  SceneObject& points = Ui::AddPlate(bubble, "PointCounter", Place::BottomRight(-40, -8, 104, 52));
   Ui::AddIcon(points, "Icon", Place::Left(8, 0, 38, 38), "icons/point");
   Ui::AddNumber(points, "Text", Place::Right(8, 0, 48, 36), "");
   Ui::EaseIn(points).SetActive(false);

@@ -17,7 +17,7 @@ namespace {
 using namespace Palette;
 
 constexpr float kSpotSpacing = 2.1f;
-constexpr float kSouvenirScale = 1.3f;
+constexpr float kSouvenirScale = 1.15f;
 constexpr float kCushionHeight = 0.2f;
 
 void DrawCounter(MeshBuilder m) {
@@ -37,15 +37,15 @@ void DrawCushion(MeshBuilder m) {
 SceneObject& AddSouvenirHolder(SceneObject& spot) {
   SceneObject& holder = spot.AddChild("Objet");
   holder.tag = "Item_Souvenir";
-  holder.Add<BoxCollider>(Vec3(1.3f, 1.2f, 1), Vec3(0, 0.45f, 0));
+  holder.Add<BoxCollider>(Vec3(1.4f, 1.3f, 1.1f), Vec3(0, 0.45f, 0));
   auto& sparks = *Stage::AddSparks(spot, "Sparks", {0, 1, -0.6f}, 1.5f, kGlow).Get<ParticleSystem>();
   sparks.settings.playOnAwake = false;
   auto& animator = holder.Add<Animator>();
   animator.Blend(
       "isSelected", 0.25f,
       [&holder](float lifted) {
-        holder.SetLocalPosition({0, kCushionHeight + 0.3f * lifted, 0});
-        holder.SetLocalScale(kSouvenirScale + 0.2f * lifted);
+        holder.SetLocalPosition({0, kCushionHeight + 0.22f * lifted, 0});
+        holder.SetLocalScale(kSouvenirScale + 0.15f * lifted);
       },
       Ease::OutBack);
   animator.Blend("isDisapeared", 0.4f, [&animator, &sparks](float) {
@@ -113,8 +113,8 @@ void AddBoughtCard(SceneObject& counter) {
 
 void AddMerchant(SceneObject& stall) {
   SceneObject& merchant = Stage::AddHost(stall.AddChild("Rencontre_Shokunin"), "Shokunin SkeletonRenderer",
-                                         "merchant", {-150, -170}, 440);
-  Stage::AddSpeech(merchant, merchant, {230, 140});
+                                         "merchant", {-140, -150}, 440);
+  Stage::AddSpeech(merchant, merchant, {235, 150});
   Stage::AddVoice(merchant, "fx/murmur-low");
 }
 

@@ -19,12 +19,12 @@ using namespace Palette;
 
 constexpr float kCoinRadius = 0.2f;
 constexpr float kBoxDepth = 8;
-constexpr float kBoxScale = 1.9f;
+constexpr float kBoxScale = 1.55f;
 constexpr float kFlightSeconds = 0.6f;
 
 void DrawPlinth(MeshBuilder m) {
-  m.Up(-0.18f).Ink(kStone).Box(2.5f, 0.18f, 1.7f);
-  m.Up(-0.4f).Ink(kSlate, kStone).Box(3, 0.22f, 2.2f);
+  m.Up(-0.18f).Ink(kStone).Box(2.1f, 0.18f, 1.4f);
+  m.Up(-0.4f).Ink(kSlate, kStone).Box(2.5f, 0.22f, 1.8f);
 }
 
 void DrawLedge(MeshBuilder m) {
@@ -34,7 +34,7 @@ void DrawLedge(MeshBuilder m) {
 }
 
 void AddOfferingBox(SceneObject& chest) {
-  SceneObject& plinth = Stage::AddTilted(chest, "Plinth", Stage::At(0, -120, kBoxDepth));
+  SceneObject& plinth = Stage::AddTilted(chest, "Plinth", Stage::At(0, -125, kBoxDepth));
   plinth.Add<MeshRenderer>(DrawnMesh("temple/plinth", DrawPlinth));
   SceneObject& box = Stage::AddTilted(chest, "MoneyBoxCoin", plinth.LocalPosition());
   box.Add<MeshRenderer>(Models::ItemMesh("offering-box"));
@@ -66,13 +66,16 @@ void AddCoin(SceneObject& coins, int index) {
   SceneObject& body = coin.AddChild("Body");
   const MeshPtr mesh = Models::ItemMesh("coin");
   const float scale = 2 * kCoinRadius / mesh->bounds.Size().x;
-  AddModel(body, "Mesh", mesh, -mesh->bounds.Center() * scale).Object().SetLocalScale(scale);
+  SceneObject& onEdge = body.AddChild("OnEdge");
+  onEdge.SetLocalRotation(Euler(-90, 0, 0));
+  onEdge.SetLocalScale(scale);
+  AddModel(onEdge, "Mesh", mesh, -mesh->bounds.Center());
   const auto pose = [&body](Vec3 position, Vec3 turn, float size) {
     body.SetLocalPosition(position);
     body.SetLocalRotation(Euler(turn));
     body.SetLocalScale(size);
   };
-  const Vec3 toSlot = Stage::At(0, 5, kBoxDepth - 0.4f) - kTempleCoinPlaces[0].position;
+  const Vec3 toSlot = Stage::At(0, -5, kBoxDepth - 0.4f) - kTempleCoinPlaces[0].position;
   coin.Add<Animator>()
       .Intro(0, [pose](float) { pose({}, {}, 1); })
       .Clip(
@@ -83,14 +86,14 @@ void AddCoin(SceneObject& coins, int index) {
           },
           true)
       .Clip("JeterPieceTempleAnim", kFlightSeconds, [pose, toSlot](float t) {
-        pose(toSlot * t + kUp * 3.6f * t * (1 - t), {720 * t, 0, 0}, t < 1 ? 1 - 0.3f * t : 0.001f);
+        pose(toSlot * t + kUp * 2.6f * t * (1 - t), {720 * t, 0, 0}, t < 1 ? 1 - 0.3f * t : 0.001f);
       });
 }
 
 void AddPriestess(SceneObject& chest) {
   SceneObject& person = chest.AddChild("Rencontre_Miko");
   SceneObject& priestess = Stage::AddHost(person, "Miko SkeletonRenderer", "priestess", {320, -235}, 440);
-  SceneObject& canvas = Stage::AddBoard(person, "Canvas", Stage::At(-5, 150, Stage::kTableDepth), {400, 136});
+  SceneObject& canvas = Stage::AddBoard(person, "Canvas", Stage::At(-5, 160, Stage::kTableDepth), {400, 120});
   SceneObject& bubble =
       Ui::AddBubble(canvas, "Dialogue_Panel/BulleDialogue_Image", Place::Fill(), "", Ui::Tail::Right);
   Ui::AddIcon(canvas, "Dialogue_Panel/Image", Place::TopLeft(-20, -20, 52, 52), "stations/temple");
