@@ -13,12 +13,14 @@ class CloseUpTest : public MatchTest {
   using CloseUp = CameraNewControlsScript::CloseUp;
 
   static CameraNewControlsScript& Board() { return *CameraNewControlsScript::ccs; }
-  static bool IsOnBoard() { return Camera::Top() == Board().Get<Camera>() && Board().closeUp == CloseUp::None; }
+  static bool IsOnBoard() {
+    return Camera::Top() == Board().Get<Camera>() && Board().closeUp == CloseUp::None;
+  }
   static std::string LineAt(const Ref<SceneObject>& scene, std::string_view path) {
     return scene->Find<ChangeTextDynamicScript>(path)->baliseLocalizationName;
   }
 
-  void Begin(const std::string& traveller = "Tolvering", bool expansion = false) {
+  void Begin(const std::string& traveller = "Brevanco", bool expansion = false) {
     Start({.humans = 3, .computers = 0, .traveller = traveller, .expansion = expansion});
     me = Player(1);
     me->SetPiece(7);

@@ -63,7 +63,7 @@ TEST_F(InnTest, VadrelEatsForACoinLess) {
 }
 
 TEST_F(InnTest, HospitalityFeedsAnEmptyPurse) {
-  Begin("Tolvering", true);
+  Begin("Brevanco", true);
   me->SetPiece(0);
   EnterWith("Glazed Eel");
   me->isHospitalityAmuletActivated = true;

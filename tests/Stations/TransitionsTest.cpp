@@ -27,7 +27,7 @@ class TransitionsTest : public CloseUpTest {
 TEST_F(TransitionsTest, ATimeOutLeavesAnyCloseUpOnceEvenDuringItsEntry) {
   for (const char* station : {"Relais", "Echoppe", "Temple", "Rencontre", "Panorama Mer"}) {
     SCOPED_TRACE(station);
-    Begin("Brevanco");
+    Begin();
     ASSERT_TRUE(Move(me, StationNamed(station)));
     visit = Turn().Number();
     Board().StartRoutine(Board().ForceLeave());
@@ -91,7 +91,7 @@ TEST_F(TransitionsTest, ASecondSceneOpensOnceAndLeadsBackToTheBoard) {
 }
 
 TEST_F(TransitionsTest, TheHealthAmuletDoesNotHoldThePlayerAtAPanorama) {
-  Begin("Tolvering", true);
+  Begin("Brevanco", true);
   Enter("Panorama Montagne");
   EXPECT_EQ(LevelShown(), "1/4");
   me->isHealthAmuletActivated = true;
