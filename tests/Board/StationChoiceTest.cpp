@@ -53,7 +53,7 @@ TEST_F(StationChoiceTest, EachRefusalSaysWhyAndMovesNobody) {
   EXPECT_FALSE(CursorRefuses());
   EXPECT_EQ(Restriction(), "");
 
-  Put(Player(3), farm);
+  farm->occupants.push_back(Player(3));
   Board().ClearSelection();
   Tap(farm);
   EXPECT_EQ(Restriction(), "NoPlace_Panel") << "over-full";

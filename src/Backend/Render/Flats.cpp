@@ -86,12 +86,15 @@ void AddParticles(const View& view, const ParticleSystem& system, TextureCache& 
 }
 
 void AddTrail(const TrailRenderer& trail, TextureCache& textures, FlatDrawer& drawer) {
-  constexpr float kLift = 0.03f;
+  constexpr float kLift = 0.12f;
   const float radius = trail.DotRadius();
   drawer.Begin({&textures.Disc(), true, true});
   for (const Vec3& dot : trail.Dots()) {
-    drawer.AddQuad(dot + Vec3(-radius, kLift, -radius), kRight * 2.f * radius, kForward * 2.f * radius,
-                   trail.color);
+    // An ink rim keeps pale dots readable on the sand of the road.
+    for (const auto& [r, color] :
+         {std::pair(radius * 1.25f, Rgb(0x2A2623)), std::pair(radius, trail.color)}) {
+      drawer.AddQuad(dot + Vec3(-r, kLift, -r), kRight * 2.f * r, kForward * 2.f * r, color);
+    }
   }
 }
 

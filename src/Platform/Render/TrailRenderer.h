@@ -12,7 +12,7 @@ class TrailRenderer : public Renderer {
 
   Bounds WorldBounds() const override;
   const std::vector<Vec3>& Dots() const { return dots_; }
-  float DotRadius() const { return height * 0.3f; }
+  float DotRadius() const { return height * 0.36f; }
 
   bool emit = true;
   float height = 0.6f;  // across the line

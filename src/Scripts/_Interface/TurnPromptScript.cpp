@@ -2,10 +2,12 @@
 
 #include "Platform/Text/Localization.h"
 #include "Platform/Ui/Text.h"
+#include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/StationTopic.h"
+#include "Scripts/_Game/UIManager.h"
 
 namespace {
 
@@ -44,7 +46,8 @@ Prompt PromptFor(const PlayerClass& mover) {
   }
   if (mover.isNeutre)
     return {Say("MoveNeutral", DisplayName(*players.WhoIsFirstTwoPlayers())), Say("TapStation")};
-  return {Say("YourTurn", DisplayName(mover)), Say("TapStation")};
+  const bool isBeingTaught = UIManager::InTutorial() && !CameraNewControlsScript::ccs->tutoShopDone;
+  return {Say("YourTurn", DisplayName(mover)), Say(isBeingTaught ? "FollowGuide" : "TapStation")};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Scenes/Match/Board/Board.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
+#include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/StationTopic.h"
 #include "Scripts/_Game/UIManager.h"
 #include "Scripts/_Interface/TutorialScriptingScript.h"
@@ -15,15 +16,14 @@ namespace {
 using Script = TutorialScriptingScript;
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBoxWidth = 800;
-constexpr float kBoxHeight = 104;
 constexpr float kButtonWidth = 136;
 constexpr int kHumanId = 1;
 constexpr int kFirstInn = 14;
 
-// Where a box stands: between the road and the map, or at the foot of a close-up or a view.
-constexpr float kOverMap = 136;
-constexpr float kAtFoot = 8;
+// Where a box stands: between the road and the map, over the merchant's head, or at the foot of a view.
+const Place kOverMap = Place::Bottom(72, 136, 760, 104);
+const Place kOverStall = Place::Top(100, 12, 408, 132);
+const Place kAtFoot = Place::Bottom(64, 4, 960, 76);
 
 // Keeps the guide beside the box that is shown, and out of sight while there is none.
 class GuideFigure : public Component {
@@ -35,8 +35,10 @@ class GuideFigure : public Component {
     }
     Get<CanvasGroup>()->alpha = bubble ? 1 : 0;
     if (!bubble) return;
-    const Place& beside = *bubble->Get<RectTransform>();
-    Get<RectTransform>()->anchoredPosition = beside.anchoredPosition - Vec2(beside.size.x / 2 + 80, 8);
+    const Place& box = *bubble->Get<RectTransform>();
+    const Vec2 size = Get<RectTransform>()->size;
+    Get<RectTransform>()->Set(
+        Place::Pin(box.pivot, box.anchoredPosition - Vec2(box.size.x / 2 + 80, 4), size));
   }
 };
 
@@ -54,19 +56,13 @@ SceneObject& AddGuide(SceneObject& panel) {
 // One thing that the guide says, named "DialogueBox_" + step.
 class Box {
  public:
-  Box(UIManager& ui, const std::string& step, float height = kOverMap, const std::string& textKey = {})
+  Box(UIManager& ui, const std::string& step, const Place& place = kOverMap, const std::string& textKey = {})
       : ui_(ui),
         root_(Board::Hidden(AddGroup(*ui.guideFirstInn_Panel, "DialogueBox_" + step))),
-        bubble_(EaseIn(AddBubble(root_, "Bubble", Place::Bottom(64, height, kBoxWidth, kBoxHeight),
-                                 textKey.empty() ? "TextKeys.Guide." + step : textKey, Tail::Left))) {
+        bubble_(EaseIn(AddBubble(root_, "Bubble", place, textKey.empty() ? "TextKeys.Guide." + step : textKey,
+                                 Tail::Left))) {
     bubble_.Find<Text>("Text")->size = 20;
     bubble_.Find<Text>("Text")->align = Align::Left;
-  }
-
-  Box& Narrow(float width, float x) {
-    bubble_.Get<RectTransform>()->size.x = width;
-    bubble_.Get<RectTransform>()->anchoredPosition.x = x;
-    return *this;
   }
 
   // The board and the map wait until the lesson has been read; the buttons along the top still work.
@@ -124,6 +120,7 @@ void AddOpeningLessons(UIManager& ui, const Ref<CameraNewControlsScript>& camera
   Box(ui, "Road").Lesson().Next("Map");
   Box(ui, "Map").Lesson().Next("Inn", [camera] {
     camera->StopTutoTravelling();
+    PlateauManager::pm->ColorAllJourneyWithoutTime();
     Script::MoveCameraToStationByID(kFirstInn);
   });
   Box(ui, "Inn").Lesson().Next("WhoMoves", [] {
@@ -138,7 +135,7 @@ void AddOpeningLessons(UIManager& ui, const Ref<CameraNewControlsScript>& camera
 
 void AddShopLessons(UIManager& ui) {
   for (const char* step : {"EnterShop", "EnterShop2", "ValidateShop"}) Box(ui, step);
-  for (const char* step : {"InsideShop", "BoughtItem"}) Box(ui, step, kAtFoot).Narrow(780, -90);
+  for (const char* step : {"InsideShop", "BoughtItem"}) Box(ui, step, kOverStall);
   Box(ui, "EndShop").Next("Collection");
   Box(ui, "Collection").PointAt("Collection_Button");
   Box(ui, "EnterCollection", kAtFoot).Closable();

@@ -6,6 +6,7 @@
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/UIManager.h"
 #include "Scripts/_Interface/EnabledWhileScript.h"
+#include "Scripts/_Interface/ProfilPanelScript.h"
 
 using namespace Ui;
 
@@ -34,10 +35,11 @@ void AddLanguage(GameManager& game, SceneObject& panel) {
       .onValueChanged.Add([&game](int index) { game.ChangeLanguageGame(index); });
 }
 
-void AddMuteSwitch(GameManager& game, SceneObject& panel, const std::string& prefix, const std::string& icon, float x,
-                   void (GameManager::*mute)(SceneObject&)) {
+void AddMuteSwitch(GameManager& game, SceneObject& panel, const std::string& prefix, const std::string& icon,
+                   float x, void (GameManager::*mute)(SceneObject&)) {
   const Place place = Place::At(x, Row(1).anchoredPosition.y, 284, 52);
-  SceneObject& button = AddButton(panel, prefix + "Sound", place, "TextKeys.Pause." + prefix, {}, icon + "-on").Object();
+  SceneObject& button =
+      AddButton(panel, prefix + "Sound", place, "TextKeys.Pause." + prefix, {}, icon + "-on").Object();
   button.Get<Button>()->onClick.Add([&game, &button, mute] { (game.*mute)(button); });
   const Ref<SceneObject> on = button.Find("Icon");
   on->SetName(prefix + "On");
@@ -55,8 +57,11 @@ void AddSensitivity(MatchScene& scene, SceneObject& panel) {
   const float width = kRowWidth - kLabelWidth - 56;
   const Place place = Place::At(kLabelWidth + (width - kRowWidth) / 2, Row(2).anchoredPosition.y, width, 48);
   Slider& slider = AddSlider(panel, "SensitivitySlider", place, 0.1f, 1, 0.5f);
-  slider.onValueChanged.Add([camera = scene.camera, &slider](float) { camera->SetCameraSpeedSensitivity(slider.Object()); });
-  AddNumber(slider.Object(), "Readout/Box/Value", Place::Right(-56, 0, 52, 24), "").Object().Add<SliderLabel>();
+  slider.onValueChanged.Add(
+      [camera = scene.camera, &slider](float) { camera->SetCameraSpeedSensitivity(slider.Object()); });
+  AddNumber(slider.Object(), "Readout/Box/Value", Place::Right(-56, 0, 52, 24), "")
+      .Object()
+      .Add<SliderLabel>();
 }
 
 Toggle& AddSwitch(SceneObject& panel, Name name, int index, Name label) {
@@ -64,9 +69,8 @@ Toggle& AddSwitch(SceneObject& panel, Name name, int index, Name label) {
 }
 
 void AddSwitches(MatchScene& scene, SceneObject& panel) {
-  AddSwitch(panel, "HDGraphicsText", 3, "TextKeys.Pause.Graphics").onValueChanged.Add([camera = scene.camera](bool) {
-    camera->SetEnhancedGraphics();
-  });
+  AddSwitch(panel, "HDGraphicsText", 3, "TextKeys.Pause.Graphics")
+      .onValueChanged.Add([camera = scene.camera](bool) { camera->SetEnhancedGraphics(); });
   Toggle& fast = AddSwitch(panel, "FastAIText", 4, "TextKeys.Pause.FastComputers");
   fast.onValueChanged.Add([&players = scene.players, &game = scene.game](bool isOn) {
     players.SetSkipAIAnims();
@@ -86,24 +90,29 @@ void AddChoices(MatchScene& scene, SceneObject& card) {
     ui.SetAskNamePanel(ui.PortraitPlayer()->id);
     ui.ShowAskNamePanel();
   };
-  AddButton(card, "Rename_Button", Place::Bottom(-150, 116, 284, 56), "TextKeys.Pause.Rename", rename, "icons/edit")
+  AddButton(card, "Rename_Button", Place::Bottom(-150, 116, 284, 56), "TextKeys.Pause.Rename", rename,
+            "icons/edit")
       .Object()
       .Add<EnabledWhileScript>(CanRename);
-  AddButton(card, "Leave_Button", Place::Bottom(150, 116, 284, 56), "TextKeys.Pause.Leave",
-            [&ui] { ui.quitApplicationPanel->SetActive(true); }, "icons/quit");
-  AddPrimaryButton(card, "Resume_Button", Place::Bottom(0, 36, 360, 64), "TextKeys.Pause.Resume",
-                   [&game = scene.game] { game.ResumeGame(); }, "icons/play");
+  AddButton(
+      card, "Leave_Button", Place::Bottom(150, 116, 284, 56), "TextKeys.Pause.Leave",
+      [&ui] { ui.quitApplicationPanel->SetActive(true); }, "icons/quit");
+  AddPrimaryButton(
+      card, "Resume_Button", Place::Bottom(0, 36, 360, 64), "TextKeys.Pause.Resume",
+      [&game = scene.game] { game.ResumeGame(); }, "icons/play");
   AddCloseButton(card, [&game = scene.game] { game.PauseGame(); });
 }
 
 void AddAskNamePanel(UIManager& ui, SceneObject& canvas) {
   const Dialog bubble = AddDialog(canvas, "AskName_Panel", {520, 300}, {}, "Bulle_Panel/Fond_Image");
   AddTitle(bubble.card, "Text", Place::TopBand(24, 48, 40), "");
-  SceneObject& title = AddLabel(bubble.card, "Titre_Text", Place::TopBand(76, 36, 48), "TextKeys.Pause.AskName").Object();
-  InputField& field = AddInputField(title, "InputField", Place::BottomBand(-60, 48), "TextKeys.Pause.NameHint");
+  SceneObject& title =
+      AddLabel(bubble.card, "Titre_Text", Place::TopBand(76, 36, 48), "TextKeys.Pause.AskName").Object();
+  InputField& field = AddInputField(title, "InputField", Place::BottomBand(-60, 48), "");
   field.characterLimit = 16;
-  Button& confirm = AddPrimaryButton(bubble.card, "Button_ValidName/Button_Validation", Place::Bottom(0, 32, 280, 60),
-                                     "TextKeys.Pause.KeepName");
+  field.Object().Add<ProfilPanelScript>().playerName = field.placeholder->Get<Text>();
+  Button& confirm = AddPrimaryButton(bubble.card, "Button_ValidName/Button_Validation",
+                                     Place::Bottom(0, 32, 280, 60), "TextKeys.Pause.KeepName");
   field.onSubmit.Add([&confirm] { confirm.OnClick(); });
   AddCloseButton(bubble.card, [&ui] { ui.CloseAskNamePanel(); });
   ui.askName_Panel = Board::Hidden(bubble.root);

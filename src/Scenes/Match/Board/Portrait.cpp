@@ -1,6 +1,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Scenes/Match/Board/Board.h"
 #include "Scripts/_Game/UIManager.h"
+#include "Scripts/_IOSStuff/iPhoneXUIScript.h"
 
 using namespace Ui;
 
@@ -28,7 +29,7 @@ void AddCounter(SceneObject& plate, const std::string& name, Name icon, float x)
 }
 
 void AddCounters(SceneObject& portrait) {
-  SceneObject& plate = AddPlate(portrait, "Infos_Panel", Place::TopLeft(104, -4, 256, 52));
+  SceneObject& plate = AddPlate(portrait, "Infos_Panel", Place::TopLeft(102, -6, 256, 52));
   AddCounter(plate, "Coin", "icons/coin", 8);
   AddCounter(plate, "Baluchon", "icons/point", 8 + kCounterWidth);
   AddCounter(plate, "Offrande", "icons/offering", 8 + 2 * kCounterWidth);
@@ -51,7 +52,7 @@ void AddTickMarks(SceneObject& panel, const std::string& name, Name icon, int co
 
 void AddFace(SceneObject& panel) {
   AddIcon(panel, "Ring", Place::TopLeft(0, 0, 108, 108), "board/disc").color = Palette::kGold;
-  SceneObject& portrait = AddIcon(panel, "Portrait", Place::TopLeft(8, 8, 92, 92), "").Object();
+  SceneObject& portrait = AddIcon(panel, "Portrait", Place::TopLeft(10, 10, 88, 88), "").Object();
   auto& group = portrait.Add<CanvasGroup>();
   portrait.Add<Animator>().Blend("showNotif", 0.3f, [&group](float weight) { group.alpha = weight; });
   AddCounters(portrait);
@@ -82,6 +83,9 @@ void Board::AddPortrait(MatchScene& scene) {
   SceneObject& panel =
       AddGroup(*scene.ui.canvas_UI, "PortraitJoueur_Panel", Place::TopLeft(12, 10, 368, 116));
   scene.ui.portraitJoueur_Panel = panel;
+  auto& wideScreens = panel.Add<iPhoneXUIScript>();
+  wideScreens.offsetPosition = true;
+  wideScreens.offsetXvalue = 12;
   SceneObject& day = AddPlate(panel, "DayJourney_Image", Place::TopLeft(120, 64, 120, 40));
   AddLabel(day, "Label", Place::Left(8, 0, 56, 30), "TextKeys.Hud.Day", Align::Right).wraps = false;
   AddNumber(day, "Text", Place::Left(64, 0, 52, 26), " 1/4", Align::Left);

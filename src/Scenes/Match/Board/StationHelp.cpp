@@ -6,6 +6,7 @@
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/StationTopic.h"
 #include "Scripts/_Game/UIManager.h"
+#include "Scripts/_Interface/IfIsTutorialShowItScript.h"
 
 using namespace Ui;
 
@@ -57,13 +58,21 @@ void AddHowToPlay(UIManager& ui, SceneObject& canvas) {
 
   const Action flip = [&ui, &panel = page.root] { ui.ShowHelpBox(panel); };
   AddCloseButton(page.card, flip);
-  AddIconButton(*ui.canvas_UI, "Help_Button", Place::TopRight(76, 14, 56, 56), "icons/help", flip);
+  // In the tutorial a halo shines behind the button until it has been tried.
+  auto& halo = AddIcon(*ui.canvas_UI, "Help_Halo", Place::TopRight(68, 6, 72, 72), "board/halo")
+                   .Object()
+                   .Add<IfIsTutorialShowItScript>();
+  AddIconButton(*ui.canvas_UI, "Help_Button", Place::TopRight(76, 14, 56, 56), "icons/help", flip)
+      .onClick.Add([&halo] {
+        halo.SetIsCliked();
+        halo.myImage->SetEnabled(false);
+      });
 }
 
 }  // namespace
 
 Dialog Board::AddStationPage(SceneObject& canvas, Name name, const StationTopic& kind, Name textKey) {
-  const Dialog page = AddDialog(canvas, name, {720, 340}, kind.TextKey("Name"));
+  const Dialog page = AddDialog(canvas, name, {720, 320}, kind.TextKey("Name"));
   AddIcon(page.card, "Icon", Place::Left(36, -10, 152, 152), kind.Icon());
   AddLabel(page.card, "Text", Place::Fill(216, 56, 36, 28), textKey, Align::Left).size = 22;
   Hidden(page.root);

@@ -35,6 +35,7 @@ void AddIntroduction(MatchScene& scene) {
   auto& dialogue = scene.root.AddChild("DialogueManager").Add<DialogueManager>();
   dialogue.portraits = {{"portraits/saru"}};
   AddDialogueBubble(panel, dialogue);
+  panel.Find<Button>("DialogueBulle/End_Button")->onClick.Add([&game = scene.game] { game.SetTutorial(); });
   ui.introduction_Panel = Board::Hidden(panel);
 
   Image& fade = AddImage(*ui.canvas_UI, "TransitionForward_Layer", Place::Fill(), "", Palette::kPaper);
