@@ -1,0 +1,67 @@
+#include "Check/Robot/Hand.h"
+#include "Platform/Ui/Text.h"
+#include "Support/MatchTest.h"
+
+namespace {
+
+class EndScenesTest : public MatchTest {
+ protected:
+  void EndMatch() {
+    Game().isGameOver = true;
+    Interface().IfGameOver();
+    Run(2);
+  }
+
+  static bool IsOnShow(const std::string& spot, int id) {
+    return static_cast<bool>(TryFindObject(spot + "/Mesh_" + Player(id)->personnage->Name()));
+  }
+
+  static std::string Score(int place) {
+    return FindObject(fmt::format("Score_{}/Cartouche_PV/Score_text", place))->Get<Text>()->text;
+  }
+
+  Hand hand{*this};
+};
+
+TEST_F(EndScenesTest, EachTiedWinnerHasASceneThenComeTheDonorsAndThePodium) {
+  Start();
+  Players bathers = Manager().players;
+  bathers.pop_back();
+  for (const Ref<PlayerClass>& bather : bathers) Give(bather, "Mossy Pool");
+  Player(3)->offrandeTemple = 2;
+  EndMatch();
+  for (const Ref<PlayerClass>& bather : bathers) {
+    for (int id : {1, 2, 3}) EXPECT_EQ(IsOnShow("SceneBather/Personnage_Mesh", id), id == bather->id);
+    hand.Click("SceneBather/Canvas/Continue_Button");
+  }
+  EXPECT_TRUE(IsOnShow("SceneTempleDonation/Personnage1/Personnage_Mesh", 3));
+  hand.Click("SceneTempleDonation/Canvas/Continue_Button");
+  EXPECT_FALSE(Interface().sceneTempleDonation->IsActive());
+  EXPECT_TRUE(IsOnShow("Travelers/Personnage_1", 3));
+  EXPECT_FALSE(TryFindObject("Score_4"));
+
+  hand.Click("Score_1/Collection_Button");
+  EXPECT_EQ(FindObject("Voyageur_Image/Text")->Get<Text>()->text, Player(3)->personnage->Name());
+}
+
+TEST_F(EndScenesTest, WithoutAwardsOrOfferingsThePodiumComesAtOnceAndStartsAnotherMatch) {
+  Start();
+  Give(Player(2), "Le Premier Panorama Mer");
+  EndMatch();
+  ASSERT_TRUE(Interface().sceneFinal->IsActive());
+  hand.Click("Replay_Button");
+  EXPECT_TRUE(RunUntil([] { return GameManager::gm && !Game().isGameOver && Game().gameLaunched; }, 20));
+}
+
+TEST_F(EndScenesTest, ThePodiumCountsCalligraphiesAndLegendarySouvenirs) {
+  Start({.expansion = true});
+  Player(1)->SetPiece(5);
+  Give(Player(1), "Foresight");
+  Give(Player(1), "Murasame");
+  EndMatch();
+  while (!Interface().sceneFinal->IsActive()) hand.Click("Canvas/Continue_Button");
+  // They also make him the collector and the chatterbox.
+  EXPECT_EQ(Score(1), std::to_string(2 * 5 + 8 + 3 + 3));
+}
+
+}  // namespace
