@@ -20,7 +20,7 @@ struct Mode {
 constexpr Mode kModes[] = {
     {"computers", SoakComputers}, {"solo", SoakSolo},     {"pass", SoakPassAndPlay},
     {"two", SoakTwoHumans},       {"monkey", SoakMonkey}, {"tutorial", SoakTutorial},
-    {"resume", SoakResume},
+    {"resume", SoakResume}, {"expansion", SoakExpansion},
 };
 
 std::mutex tallyMutex;

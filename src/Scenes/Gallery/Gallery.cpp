@@ -16,6 +16,7 @@ constexpr Tab kTabs[] = {
     {"Pictures", BuildPicturesPage},  //
     {"Sounds", BuildSoundsPage},      //
     {"Controls", BuildControlsPage},  //
+    {"GamingRoom", BuildGamingRoomPage},  //
     {"Benches", BuildBenchesPage},    //
 };
 

@@ -21,6 +21,7 @@ void BuildPicturesPage(GalleryPage page);
 void BuildSoundsPage(GalleryPage page);
 void BuildControlsPage(GalleryPage page);
 void BuildBenchesPage(GalleryPage page);
+void BuildGamingRoomPage(GalleryPage page);
 
 // The ids of the files under a folder of the content ("pictures"), in order.
 std::vector<std::string> ContentIds(const std::string& folder);

@@ -38,9 +38,11 @@ void Robot::Act() {
     if (std::exchange(turn_, PlayerManager::pmscript->turn.Number()) != turn_) {
       appetite_ = Chance(0.15) ? 0 : Between(1, 3);
       browses_ = Chance(0.15) ? 1 : 0;
+      purchases_ = appetite_;
+      amuletLooks_ = 2;
       goal_ = nullptr;
     }
-    static_cast<void>(FollowTheGuide() || AnswerPanels() || Browse() || Visit() || Move());
+    static_cast<void>(FollowTheGuide() || UseAmulets() || AnswerPanels() || Browse() || Visit() || Move());
   }
   for (int part = 0; part < 3; ++part) {
     if (mischievous && UIManager::uim && Chance(MayMove() ? 0.05 : 0.25)) MakeMischief();

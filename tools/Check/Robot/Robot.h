@@ -53,10 +53,16 @@ class Robot {
   bool VisitEncounter();
   bool Leave(const Ref<SceneObject>& scene);
 
+  // Expansion.cpp
+  bool UseAmulets();
+  bool VisitPurchaseScene(const Ref<SceneObject>& scene);
+
   Sandbox& game_;
   std::mt19937_64 chance_;
-  int turn_ = 0;      // that the three below belong to
+  int turn_ = 0;      // that those below belong to
   int appetite_ = 0;  // purchases still to try on this visit
+  int purchases_ = 0;  // the same in a second scene
   int browses_ = 0;
+  int amuletLooks_ = 0;
   Ref<StationClass> goal_;
 };

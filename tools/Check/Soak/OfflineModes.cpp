@@ -62,3 +62,16 @@ void SoakResume(uint64_t seed) {
   for (int saves = 0; saves < 4 && match.SaveAndResumeLater();) ++saves;
   match.Finish();
 }
+
+void SoakExpansion(uint64_t seed) {
+  constexpr int kFirstNewTraveller = 11;
+  constexpr int kTolvering = 16;  // the only way to a first amulet
+  OfflineMatch match(seed);
+  MatchPlan plan = match.robot.Chance(0.5) ? match.PlanFor(1) : AnyPlan(match);
+  plan.expansion = true;
+  plan.traveller = match.robot.Chance(0.4) ? kTolvering : match.robot.Between(kFirstNewTraveller, kTolvering);
+  match.Enter(plan);
+  for (int saves = match.robot.Between(0, 2); saves > 0 && match.SaveAndResumeLater();) --saves;
+  match.robot.mischievous = match.robot.Chance(0.4);
+  match.Finish();
+}

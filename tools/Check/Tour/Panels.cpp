@@ -199,4 +199,10 @@ void TourExpansion(Tour& tour) {
   tour.Shot("rare-cards");
   hand.Click("Cards/Emaki/Picture");
   tour.Shot("rare-card");
+
+  tour.GetWorld().LoadScene("assetPreviewScene");
+  hand.Click("GamingRoom_Tab");
+  tour.Shot("gaming-room");
+  hand.Click("Roll_Button");
+  tour.Shot("die", 1.3f);
 }

@@ -35,7 +35,7 @@ void BuildAmuletPanel(MatchScene& scene) {
   SceneObject& canvas = Ui::AddScreenCanvas(scene.root, "CanvasAmulets", Panels::kAmuletsOrder);
   auto& script = canvas.Add<AmuletPanelScript>();
   SceneObject& button = Ui::AddIconButton(canvas, "Amulets_Button", Place::BottomLeft(16, 160, 72, 72), "icons/amulet",
-                                          [&script] { script.Open(); }, Palette::kPlum).Object();
+                                          [&script] { script.Open(); }, Palette::kGold).Object();
   Ui::EaseIn(button).SetActive(false);
   scene.ui.amuletPlayerButton = button;
 

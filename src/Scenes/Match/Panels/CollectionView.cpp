@@ -51,7 +51,7 @@ void AddSouvenirs(SceneObject& content, UIManager& ui) {
   float y = 48;
   for (const auto& [family, picture] : kFamilies) {
     SceneObject& row = Ui::AddGroup(section, fmt::format("{}_Panel", family), Place::TopBand(y, 56));
-    Ui::AddIcon(row, "Family", Place::Left(8, 0, 40, 40), picture);
+    Ui::AddIcon(row, "Family", Place::Left(12, 0, 32, 32), picture).color = WithAlpha(Palette::kCedar, 0.6f);
     for (int k = 0; k < kSouvenirsOfAFamily; ++k) {
       const Place place = Place::Left(58 + 63 * float(k), 0, 56, 56);
       AddVacancy(row, place);
@@ -137,7 +137,7 @@ void AddPower(SceneObject& page, UIManager& ui) {
 }
 
 void AddBadges(SceneObject& view, UIManager& ui) {
-  SceneObject& badges = Ui::AddGrid(view, "EndGameAchievement_Panel", Place::At(-472, -172, 224, 108), 4, 4);
+  SceneObject& badges = Ui::AddGrid(view, "EndGameAchievement_Panel", Place::At(-472, -194, 224, 108), 4, 4);
   for (const Panels::Contest& contest : Panels::kContests) {
     if (!contest.badge) continue;
     Panels::AddMedal(badges, contest.badge, Place::Size(52, 52), contest, [&ui](SceneObject& medal) { ui.ZoomOnAchievementsCard(medal); });

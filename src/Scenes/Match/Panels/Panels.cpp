@@ -25,7 +25,7 @@ void AddZoom(SceneObject& view, Ui::Name name, Ui::Action close) {
 
   SceneObject& zoom = Ui::AddIcon(view, name, Place::At(0, 96, 264, 264), "").Object();
   Ui::AddTitle(zoom, "Title", Place::Bottom(0, -56, 416, 48), "");
-  Ui::AddLabel(zoom, "Text", Place::Bottom(0, -196, 416, 132), "").verticalAlign = VerticalAlign::Top;
+  Ui::AddLabel(zoom, "Text", Place::Bottom(0, -196, 416, 132), "").size = 22;
   Ui::ShowWhile(zoom, "isZoomed");
   Ui::ShowWhile(zoom, "isZoomed", frame.root, Ui::Motion::Fade);
 }

@@ -83,6 +83,7 @@ SceneObject& AddWare(SceneObject& wares, size_t index, const std::string& name, 
   Image& ring = Ui::AddImage(button, "Selected", Place::Fill(-5), "ui/focus", Palette::kVermilion);
   ring.border = 14;
   ring.Object().Add<MarksSelection>(selection, name);
+  Ui::AddWell(button, "Tag", Place::Bottom(0, 6, 88, 36), Palette::kPaper);
   Ui::AddIcon(button, "Price", Place::Bottom(0, 6, 72, 36), fmt::format("prices/{}", price));
   return button;
 }
@@ -162,7 +163,7 @@ void AddAmuletScene(MatchScene& scene) {
 ItemLegendaireScript& AddLegendaryItem(SceneObject& shelf, size_t index, CardClass& card) {
   SceneObject& object = Stage::AddTilted(shelf, card.nom, Stage::At(WareX(index), 66, Stage::kTableDepth));
   SceneObject& model = object.AddChild("Model");
-  model.SetLocalScale(0.85f);
+  model.SetLocalScale(0.78f);
   card.modele.build(model);
 
   auto& item = object.Add<ItemLegendaireScript>();
@@ -173,7 +174,7 @@ ItemLegendaireScript& AddLegendaryItem(SceneObject& shelf, size_t index, CardCla
   item.animController->Loop(4, [&item, &model](float t) {
     const bool isShown = item.animController->GetInteger("ItemValue") == item.idAnim;
     model.SetLocalPosition(MoveTowards(model.LocalPosition(), {0, isShown ? 0.14f : 0, 0}, 0.02f));
-    model.SetLocalRotation(Euler(0, isShown ? 360 * t : 0, 0));
+    model.SetLocalRotation(Euler(0, isShown ? 25 * std::sin(glm::radians(360 * t)) : 0, 0));
   });
   return item;
 }

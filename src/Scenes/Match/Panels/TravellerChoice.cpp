@@ -58,7 +58,7 @@ SceneObject& AddStand(SceneObject& root, const Side& side) {
   Ui::AddHeading(canvas, "Summary/Text", Place::At(0, -166, 228, 84), "").size = 22;
   Ui::AddCaption(canvas, "Summary/More_Text", Place::At(0, -226, 228, 28), "TextKeys.Choice.More");
 
-  SceneObject& spot = stand.AddChild("Personnage_Mesh", Stage::At(side.sign * 98, -226, 8.2f));
+  SceneObject& spot = stand.AddChild("Personnage_Mesh", Stage::At(side.sign * 98, -226, 9));
   spot.SetLocalRotation(Euler(0, side.yaw, 0));
   Panels::AddPlinth(spot);
   stand.SetActive(false);

@@ -1,5 +1,6 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Text/Localization.h"
 #include "Platform/Ui/Controls.h"
 #include "Scripts/Class/Landscape.h"
 #include "Scripts/MyExtensions.h"
@@ -43,7 +44,7 @@ void OfferLandscape(const SceneObject& button, std::string_view mark, const Land
   button.Find<Text>("Background/NiveauText")->text = std::to_string(level);
   button.Find<Image>("Painted")->fillAmount = float(level) / float(landscape.parts);
   button.Find(mark)->SetActive(landscape.IsCompletedBy(player));
-  button.Get<Button>()->interactable = !landscape.IsCompletedBy(player);
+  button.Get<Button>()->SetEnabled(!landscape.IsCompletedBy(player));
 }
 
 // Null when the name is no landscape's, or he has nothing left to paint of it.
@@ -236,8 +237,7 @@ void UIManager::SelectYesAnsefor() {
 
   if (player->Is(Traveller::Ansefor)) {
     const int won = player->piece() - coinsAfterStake;
-    ShowOutcome(*characterPouvoir_Panel->Find(SubPanelPath("Ansefor")), {"icons/coin"},
-                fmt::format("+{}", won));
+    ShowOutcome(*characterPouvoir_Panel->Find(SubPanelPath("Ansefor")), {won > 0 ? "icons/coin" : "icons/die"}, won > 0 ? fmt::format("+{}", won) : Translate("TextKeys.PowerPanel.NoLuck"));
   } else if (player->Is(Traveller::Morvath)) {
     if (player->collection.size() == cardsBefore) return CloseCharacterPouvoirPanel();
     const CardClass& gift = *player->collection.back();

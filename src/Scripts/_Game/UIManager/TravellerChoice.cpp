@@ -278,6 +278,9 @@ void UIManager::FillWaitingSlot(int slot, const Ref<CharacterClass>& traveller, 
   const Ref<SceneObject> place =
       sceneChoixPersonnage->Find(fmt::format("WaitingChoix/Personnage_Meshs/Personnage_Mesh{}", slot));
   PlaceModel(*traveller, *place, "MeshJoueur", 150);
+  for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players) {
+    if (player->personnage == traveller) CharacterClass::Dye(*place, player->couleur);
+  }
   place->Find("shadow")->SetActive(true);
   place->Find("shadow/Canvas")->SetActive(true);
   place->Find<Text>("shadow/Canvas/PlayerName_Text")->text = label;
