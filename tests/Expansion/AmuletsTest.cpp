@@ -28,7 +28,7 @@ TEST_F(AmuletsTest, FortunePaysOnceBeforeTheMove) {
   Human()->SetPiece(0);
   Use("Fortune");
   EXPECT_EQ(Human()->piece(), 3);
-  Move(Human(), StationNamed("Ferme"));
+  Walk("Ferme");
   ASSERT_TRUE(RunUntilNextTurn());
   EXPECT_FALSE(Human()->Holds("Fortune"));
 }
@@ -38,7 +38,7 @@ TEST_F(AmuletsTest, AnUnusedAmuletComesBackWithoutItsEffect) {
   GiveAmulet("Friendship");
   Use("Friendship");
   EXPECT_FALSE(Human()->Holds("Friendship"));
-  Move(Human(), StationNamed("Ferme"));
+  Walk("Ferme");
   ASSERT_TRUE(RunUntilNextTurn());
   EXPECT_TRUE(Human()->Holds("Friendship"));
   EXPECT_FALSE(Human()->isFriendshipAmuletActivated);
@@ -63,13 +63,13 @@ TEST_F(AmuletsTest, HospitalityFeedsAnEmptyPurseAndIsSpent) {
 TEST_F(AmuletsTest, VitalityGivesExactlyOneMoreMove) {
   StartAs();
   GiveAmulet("Vitality");
-  Move(Human(), StationNamed("Source Chaude"));
+  Walk("Source Chaude");
   Use("Vitality");
   ASSERT_TRUE(RunUntilNextTurn());
   EXPECT_EQ(Turn().Mover(), Human());
   EXPECT_FALSE(Human()->Holds("Vitality"));
 
-  Manager().DeplacerJoueurSurStation(StationNamed("Ferme", Human()->idStationOccupied));
+  Walk("Ferme");
   ASSERT_TRUE(RunUntilNextTurn());
   EXPECT_NE(Turn().Mover(), Human());
   EXPECT_FALSE(Human()->Holds("Vitality") || Human()->isVitalityAmuletActivated);
@@ -78,7 +78,7 @@ TEST_F(AmuletsTest, VitalityGivesExactlyOneMoreMove) {
 TEST_F(AmuletsTest, VitalityWaitsForAComputerPlayersPendingMove) {
   StartAs();
   GiveAmulet("Vitality");
-  Move(Human(), StationNamed("Ferme", 8));
+  Walk("Ferme");
   ASSERT_TRUE(RunUntilNextTurn());
   const Ref<PlayerClass> computer = Turn().Mover();
   const Ref<StationClass> stoodOn = Human()->stationActuelle;

@@ -19,8 +19,14 @@ class ExpansionTest : public MatchTest {
     MyExtensions::RemoveFirst(Game().amulets, Give(Player(id), name));
   }
 
+  // To the next station of that name, as by a second tap on it.
+  static void Walk(const std::string& station) {
+    GiveTurnTo(Human());
+    Board().ConfirmStation(StationNamed(station, Human()->idStationOccupied));
+  }
+
   void Enter(const std::string& station) {
-    ASSERT_TRUE(Move(Human(), StationNamed(station)));
+    Walk(station);
     AwaitScene();
   }
 

@@ -29,7 +29,7 @@ TEST_F(PurchasesTest, OrdinaryStationsWorkAndHandOverWithTheExpansion) {
   StartAs();
   Human()->SetPiece(0);
   for (const char* station : {"Source Chaude", "Ferme"}) {
-    Move(Human(), StationNamed(station, Human()->idStationOccupied));
+    Walk(station);
     ASSERT_TRUE(RunUntilNextTurn()) << station;
   }
   EXPECT_EQ(Human()->piece(), 3);
