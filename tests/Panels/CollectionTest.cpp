@@ -87,7 +87,8 @@ TEST_F(CollectionTest, TiedLeadersAndTheFirstPainterGetCupsAtTheEnd) {
   Player(2)->niveauPanoramaRiziere = 3;
   Player(2)->niveauPanoramaMer = 4;
   const auto hasCup = [](const std::string& contest, int place) {
-    return PictureAt(fmt::format("Objectif_{}_Panel/Player{}_Classement_Panel/Cup", contest, place))->color.a == 1;
+    return PictureAt(fmt::format("Objectif_{}_Panel/Player{}_Classement_Panel/Cup", contest, place))
+               ->color.a == 1;
   };
   Interface().OpenLeaderboardAchievement();
   EXPECT_FALSE(hasCup("Rencontre", 1));

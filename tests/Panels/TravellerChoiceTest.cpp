@@ -19,7 +19,8 @@ class TravellerChoiceTest : public MatchTest {
   static std::vector<std::string> NamesInRow() {
     std::vector<std::string> names;
     for (const Ref<SceneObject>& slot : Row()->Find("Personnage_Meshs")->Children()) {
-      if (slot->TryFind("MeshJoueur")) names.push_back(slot->Find<Text>("shadow/Canvas/PlayerName_Text")->text);
+      if (slot->TryFind("MeshJoueur"))
+        names.push_back(slot->Find<Text>("shadow/Canvas/PlayerName_Text")->text);
     }
     return names;
   }

@@ -18,9 +18,9 @@ struct Mode {
 };
 
 constexpr Mode kModes[] = {
-    {"computers", SoakComputers}, {"solo", SoakSolo},     {"pass", SoakPassAndPlay},
-    {"two", SoakTwoHumans},       {"monkey", SoakMonkey}, {"tutorial", SoakTutorial},
-    {"resume", SoakResume}, {"expansion", SoakExpansion},
+    {"computers", SoakComputers}, {"solo", SoakSolo},           {"pass", SoakPassAndPlay},
+    {"two", SoakTwoHumans},       {"monkey", SoakMonkey},       {"tutorial", SoakTutorial},
+    {"resume", SoakResume},       {"expansion", SoakExpansion},
 };
 
 std::mutex tallyMutex;

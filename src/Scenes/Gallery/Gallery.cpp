@@ -12,12 +12,12 @@ struct Tab {
 };
 
 constexpr Tab kTabs[] = {
-    {"Models", BuildModelsPage},      //
-    {"Pictures", BuildPicturesPage},  //
-    {"Sounds", BuildSoundsPage},      //
-    {"Controls", BuildControlsPage},  //
+    {"Models", BuildModelsPage},          //
+    {"Pictures", BuildPicturesPage},      //
+    {"Sounds", BuildSoundsPage},          //
+    {"Controls", BuildControlsPage},      //
     {"GamingRoom", BuildGamingRoomPage},  //
-    {"Benches", BuildBenchesPage},    //
+    {"Benches", BuildBenchesPage},        //
 };
 
 constexpr float kTabRowWidth = 1144;
@@ -30,7 +30,9 @@ class Pages : public Component {
   void Open(const Tab& chosen) {
     Close();
     World::Current().Build([&](SceneObject& root) {
-      panel_ = Ui::EaseIn(Ui::AddGroup(*canvas_, "Page", Place::At(0, -36, GalleryPage::kSize.x, GalleryPage::kSize.y)), Ui::Motion::Fade);
+      panel_ = Ui::EaseIn(
+          Ui::AddGroup(*canvas_, "Page", Place::At(0, -36, GalleryPage::kSize.x, GalleryPage::kSize.y)),
+          Ui::Motion::Fade);
       stage_ = root.AddChild("Stage");
       chosen.build({*panel_, *stage_});
     });
@@ -58,13 +60,16 @@ void BuildGalleryScene(SceneObject& root) {
   SceneObject& canvas = Ui::AddScreenCanvas(root, "Gallery_Canvas");
   canvas.Add<BackKeyScript>();
   SceneObject& bar = Ui::AddGroup(canvas, "Bar", Place::At(0, 314, GalleryPage::kSize.x, 60));
-  Ui::AddIconButton(bar, "Back_Button", Place::Left(0, 0, 60, 60), "icons/back", [] { World::Current().LoadScene("menu"); }, Palette::kVermilion);
+  Ui::AddIconButton(
+      bar, "Back_Button", Place::Left(0, 0, 60, 60), "icons/back", [] { World::Current().LoadScene("menu"); },
+      Palette::kVermilion);
 
   SceneObject& tabs = Ui::AddRow(bar, "Tabs", Place::Right(0, 0, kTabRowWidth, 56), 8);
   Pages& pages = root.AddChild("Pages").Add<Pages>(canvas, tabs);
   const float width = (kTabRowWidth + 8) / float(std::size(kTabs)) - 8;
   for (const Tab& tab : kTabs) {
     const std::string name = tab.name;
-    Ui::AddButton(tabs, name + "_Tab", Place::Size(width, 56), "TextKeys.Gallery." + name, [&pages, &tab] { pages.Open(tab); });
+    Ui::AddButton(tabs, name + "_Tab", Place::Size(width, 56), "TextKeys.Gallery." + name,
+                  [&pages, &tab] { pages.Open(tab); });
   }
 }

@@ -27,7 +27,8 @@ void DrawDie(MeshBuilder m) {
     if (face.pips == 0) side.Ink(Palette::kMist).Ring(0.2f, 0.02f, 16);
     if (face.pips == 1) side.Ink(Palette::kVermilion).Disc(0.16f, 14);
     if (face.pips < 2) continue;
-    for (const MeshBuilder& pip : side.Yaw(45).Around(face.pips, 0.25f)) pip.Ink(Palette::kInk).Disc(0.1f, 12);
+    for (const MeshBuilder& pip : side.Yaw(45).Around(face.pips, 0.25f))
+      pip.Ink(Palette::kInk).Disc(0.1f, 12);
   }
 }
 
@@ -47,11 +48,14 @@ void PoseRoll(SceneObject& die, int result, float t) {
 }
 
 void AddDie(SceneObject& camera, SceneGamingRoomScript& room) {
-  SceneObject& tray = AddModel(camera, "Tray", DrawnMesh("gaming/tray", DrawTray), Stage::At(140, -140, Stage::kTableDepth)).Object();
+  SceneObject& tray =
+      AddModel(camera, "Tray", DrawnMesh("gaming/tray", DrawTray), Stage::At(140, -140, Stage::kTableDepth))
+          .Object();
   tray.SetLocalRotation(Euler(-36, 0, 0));
   SceneObject& die = AddModel(tray, "Die", DrawnMesh("gaming/die", DrawDie)).Object();
   Animator& animator = die.Add<Animator>();
-  animator.Clip("LaunchRoll", 1.1f, [&die, &animator](float t) { PoseRoll(die, animator.GetInteger("Result"), t); });
+  animator.Clip("LaunchRoll", 1.1f,
+                [&die, &animator](float t) { PoseRoll(die, animator.GetInteger("Result"), t); });
   room.gamingRoomDie = die;
   room.gamingRoomDieAnimator = animator;
 }
@@ -64,7 +68,8 @@ void BuildGamingRoomPage(GalleryPage page) {
   auto& room = camera.Add<SceneGamingRoomScript>();
   AddDie(camera, room);
 
-  SceneObject& bubble = Ui::AddBubble(page.panel, "Dialogue", Place::At(140, 170, 560, 144), "", Ui::Tail::Left);
+  SceneObject& bubble =
+      Ui::AddBubble(page.panel, "Dialogue", Place::At(140, 170, 560, 144), "", Ui::Tail::Left);
   room.resultDialogueText = bubble.Find<Text>("Text");
   Stage::Speak(Stage::AddHost(camera, "Host", "merchant", {-290, -320}, 540), *room.resultDialogueText);
 
@@ -72,8 +77,11 @@ void BuildGamingRoomPage(GalleryPage page) {
   const Place action = Place::Bottom(140, 0, 288, 56);
   room.accueilPanel = Ui::AddGroup(page.panel, "Accueil_Panel");
   Ui::AddHitArea(*room.accueilPanel, "Dialogue_Button", *bubble.Get<RectTransform>(), roll);
-  Ui::AddPrimaryButton(*room.accueilPanel, "Roll_Button", action, "TextKeys.PowerPanel.Roll", roll, "icons/die");
+  Ui::AddPrimaryButton(*room.accueilPanel, "Roll_Button", action, "TextKeys.PowerPanel.Roll", roll,
+                       "icons/die");
   room.resultPanel = Ui::AddGroup(page.panel, "Result_Panel");
-  Ui::AddButton(*room.resultPanel, "Again_Button", action, "TextKeys.Ending.Replay", [&room] { room.ResetScene(); }, "icons/replay");
+  Ui::AddButton(
+      *room.resultPanel, "Again_Button", action, "TextKeys.Ending.Replay", [&room] { room.ResetScene(); },
+      "icons/replay");
   room.ResetScene();
 }

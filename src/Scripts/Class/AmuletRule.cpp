@@ -13,14 +13,16 @@ bool IsAhead(const PlayerClass& player) {
 }
 
 constexpr AmuletRule kRules[]{
-    {"Devotion", &PlayerClass::isDevotionAmuletActivated, [](const PlayerClass& p) { return !p.isNotMoveYet; },
+    {"Devotion", &PlayerClass::isDevotionAmuletActivated,
+     [](const PlayerClass& p) { return !p.isNotMoveYet; },
      "Le joueur n'est pas à l'intérieur d'une station, il ne peut donc pas utiliser cette amulette pour le "
      "moment.",
      "TextKeys.Amulet.DevotionRefused"},
     {"Fortune", &PlayerClass::isFortuneAmuletActivated, [](const PlayerClass& p) { return p.isNotMoveYet; },
      "Le joueur s'est déjà déplacé ce tour et ne peut donc pas utiliser l'amulette Fortune.",
      "TextKeys.Amulet.FortuneRefused"},
-    {"Friendship", &PlayerClass::isFriendshipAmuletActivated, [](const PlayerClass&) { return true; }, "", ""},
+    {"Friendship", &PlayerClass::isFriendshipAmuletActivated, [](const PlayerClass&) { return true; }, "",
+     ""},
     {"Health", &PlayerClass::isHealthAmuletActivated,
      [](const PlayerClass& p) { return !p.isNotMoveYet && !IsAtInn(p); },
      "Le joueur est dans un Relais et ne peut dont pas utiliser l'amulette Santé.",

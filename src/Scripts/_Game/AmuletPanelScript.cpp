@@ -24,7 +24,8 @@ bool HasAmuletsToShow() {
   if (!game.gameLaunched || !GameManager::HasExpansion()) return false;
   const Ref<PlayerClass> player = UIManager::uim->WhoIsActivePlayer();
   return player && !UIManager::uim->IsScored() &&
-         std::ranges::any_of(AmuletRule::All(), [&](const AmuletRule& rule) { return Concerns(rule, *player); });
+         std::ranges::any_of(AmuletRule::All(),
+                             [&](const AmuletRule& rule) { return Concerns(rule, *player); });
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace {
 constexpr int kBet = 2;
 
 std::string Verdict(int face) {
-  if (face == 0) return "Sadly, you lose your <color=#874929>2 coins</color>. Maybe you will be luckier next time!";
+  if (face == 0)
+    return "Sadly, you lose your <color=#874929>2 coins</color>. Maybe you will be luckier next time!";
   if (face == 1) {
     return "You got your <color=#874929>2 coins</color> back, maybe you will win more coins next time.";
   }

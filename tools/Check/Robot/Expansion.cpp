@@ -14,7 +14,8 @@ bool Robot::UseAmulets() {
     return true;
   }
   const bool atLeisure = MayMove() || CameraNewControlsScript::ccs->isInStationEffect;
-  if (amuletLooks_ == 0 || !Chance(atLeisure ? 0.4 : 0.02) || !hand.TryClick(ui.amuletPlayerButton)) return false;
+  if (amuletLooks_ == 0 || !Chance(atLeisure ? 0.4 : 0.02) || !hand.TryClick(ui.amuletPlayerButton))
+    return false;
   --amuletLooks_;
   return true;
 }

@@ -25,7 +25,8 @@ bool Robot::Visit() {
   if (IsInView(view.cameraRelais)) return VisitInn();
   if (IsInView(view.cameraEchoppe)) return VisitShop();
   if (IsInView(view.cameraTemple)) return VisitTemple();
-  for (const Ref<SceneObject>& camera : {view.cameraCalligraphy, view.cameraLegendaryShop, view.cameraAmulets}) {
+  for (const Ref<SceneObject>& camera :
+       {view.cameraCalligraphy, view.cameraLegendaryShop, view.cameraAmulets}) {
     if (IsInView(camera)) return VisitPurchaseScene(camera->Parent());
   }
   return IsInView(view.cameraRencontre) && VisitEncounter();

@@ -14,7 +14,8 @@ constexpr float kTop = 56;
 class FitsRows : public Component {
  public:
   void LateUpdate() override {
-    const auto shown = std::ranges::count_if(Object().Children(), [](const auto& row) { return row->IsActive(); });
+    const auto shown =
+        std::ranges::count_if(Object().Children(), [](const auto& row) { return row->IsActive(); });
     Object().Parent()->Get<RectTransform>()->size.y = kTop + float(shown) * (kRowHeight + kRowGap) + 24;
   }
 };
@@ -34,8 +35,10 @@ void AddRow(AmuletPanelScript& script, const CardClass& card) {
 void BuildAmuletPanel(MatchScene& scene) {
   SceneObject& canvas = Ui::AddScreenCanvas(scene.root, "CanvasAmulets", Panels::kAmuletsOrder);
   auto& script = canvas.Add<AmuletPanelScript>();
-  SceneObject& button = Ui::AddIconButton(canvas, "Amulets_Button", Place::BottomLeft(16, 160, 72, 72), "icons/amulet",
-                                          [&script] { script.Open(); }, Palette::kGold).Object();
+  SceneObject& button = Ui::AddIconButton(
+                            canvas, "Amulets_Button", Place::BottomLeft(16, 160, 72, 72), "icons/amulet",
+                            [&script] { script.Open(); }, Palette::kGold)
+                            .Object();
   Ui::EaseIn(button).SetActive(false);
   scene.ui.amuletPlayerButton = button;
 
@@ -43,7 +46,8 @@ void BuildAmuletPanel(MatchScene& scene) {
   script.panel = dialog.root;
   script.rows = Ui::AddColumn(dialog.card, "Rows", Place::Fill(24, kTop, 24, 24), kRowGap);
   script.rows->Add<FitsRows>();
-  for (const AmuletRule& rule : AmuletRule::All()) AddRow(script, *scene.game.CardsNamed(std::string(rule.name)).at(0));
+  for (const AmuletRule& rule : AmuletRule::All())
+    AddRow(script, *scene.game.CardsNamed(std::string(rule.name)).at(0));
   Ui::AddCloseButton(dialog.card, [&panel = dialog.root] { panel.SetActive(false); });
   dialog.root.SetActive(false);
 }

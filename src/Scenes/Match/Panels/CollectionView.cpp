@@ -21,15 +21,19 @@ constexpr std::pair<const char*, const char*> kFamilies[]{{"Nourriture", "famili
 
 // A group's badge, and its points `pointsAt` from the badge's corner.
 void AddBadge(SceneObject& group, Ui::Name station, Vec2 pointsAt) {
-  SceneObject& icon = Ui::AddIcon(group, "Icon", Place::TopLeft(8, 4, 40, 40), fmt::format("stations/{}", station)).Object();
-  SceneObject& points = Ui::AddIcon(icon, "Image", Place::TopLeft(pointsAt.x, pointsAt.y, 32, 32), "icons/point").Object();
+  SceneObject& icon =
+      Ui::AddIcon(group, "Icon", Place::TopLeft(8, 4, 40, 40), fmt::format("stations/{}", station)).Object();
+  SceneObject& points =
+      Ui::AddIcon(icon, "Image", Place::TopLeft(pointsAt.x, pointsAt.y, 32, 32), "icons/point").Object();
   Ui::AddNumber(points, "Text", Place::Left(36, 0, 44, 32), "0", Align::Left);
 }
 
-SceneObject& AddSection(SceneObject& content, Ui::Name name, const Place& place, Ui::Name station, Ui::Name title) {
+SceneObject& AddSection(SceneObject& content, Ui::Name name, const Place& place, Ui::Name station,
+                        Ui::Name title) {
   SceneObject& section = Ui::AddWell(content, name, place);
   AddBadge(section, station, {place.size.x - 88, 4});
-  Ui::AddHeading(section, "Title_Text", Place::TopLeft(56, 4, std::min(place.size.x - 140, 280.f), 40), title, Align::Left)
+  Ui::AddHeading(section, "Title_Text", Place::TopLeft(56, 4, std::min(place.size.x - 140, 280.f), 40), title,
+                 Align::Left)
       .size = 24;
   return section;
 }
@@ -38,7 +42,8 @@ void AddVacancy(SceneObject& parent, const Place& place) {
   Ui::AddWell(parent, "Vacant", place, WithAlpha(kWhite, 0.35f));
 }
 
-SceneObject& AddCardSlot(SceneObject& parent, UIManager& ui, const std::string& name, const Place& place, const char* tag) {
+SceneObject& AddCardSlot(SceneObject& parent, UIManager& ui, const std::string& name, const Place& place,
+                         const char* tag) {
   SceneObject& slot = Ui::AddIcon(parent, name, place, "").Object();
   slot.tag = tag;
   slot.Add<CardCaption>();
@@ -47,7 +52,8 @@ SceneObject& AddCardSlot(SceneObject& parent, UIManager& ui, const std::string& 
 }
 
 void AddSouvenirs(SceneObject& content, UIManager& ui) {
-  SceneObject& section = AddSection(content, "Village_Panel", Place::TopLeft(0, 0, 440, 292), "shop", "TextKeys.Collection.Souvenirs");
+  SceneObject& section = AddSection(content, "Village_Panel", Place::TopLeft(0, 0, 440, 292), "shop",
+                                    "TextKeys.Collection.Souvenirs");
   float y = 48;
   for (const auto& [family, picture] : kFamilies) {
     SceneObject& row = Ui::AddGroup(section, fmt::format("{}_Panel", family), Place::TopBand(y, 56));
@@ -63,14 +69,18 @@ void AddSouvenirs(SceneObject& content, UIManager& ui) {
 
 void AddLandscape(SceneObject& content, size_t index) {
   const Landscape& landscape = kLandscapes[index];
-  SceneObject& section = Ui::AddWell(content, fmt::format("{}_Panel", landscape.name), Place::TopLeft(448, 100 * float(index), 488, 92));
+  SceneObject& section = Ui::AddWell(content, fmt::format("{}_Panel", landscape.name),
+                                     Place::TopLeft(448, 100 * float(index), 488, 92));
   AddBadge(section, landscape.slug, {52, 4});
-  Ui::AddHeading(section, "Title_Text", Place::BottomLeft(8, 4, 144, 42), Panels::kLandscapeKeys[index], Align::Left).size = 22;
+  Ui::AddHeading(section, "Title_Text", Place::BottomLeft(8, 4, 144, 42), Panels::kLandscapeKeys[index],
+                 Align::Left)
+      .size = 22;
 
   const Place print = Place::Left(156, 0, 53.3f * float(landscape.parts), 80);
   Ui::AddImage(section, "Sketch", print, fmt::format("panoramas/{}-sketch", landscape.slug));
   for (int j = 0; j < landscape.parts; ++j) {
-    Image& part = Ui::AddImage(section, fmt::format("Card_Label{}_{}", j, landscape.name), print, fmt::format("panoramas/{}", landscape.slug));
+    Image& part = Ui::AddImage(section, fmt::format("Card_Label{}_{}", j, landscape.name), print,
+                               fmt::format("panoramas/{}", landscape.slug));
     part.fillAmount = float(j + 1) / float(landscape.parts);
     part.Object().tag = "Carte";
   }
@@ -83,19 +93,22 @@ void AddLandscape(SceneObject& content, size_t index) {
 }
 
 void AddMeals(SceneObject& content, UIManager& ui) {
-  SceneObject& section = AddSection(content, "Repas_Panel", Place::TopLeft(0, 300, 692, 132), "inn", "TextKeys.Collection.Meals");
+  SceneObject& section = AddSection(content, "Repas_Panel", Place::TopLeft(0, 300, 692, 132), "inn",
+                                    "TextKeys.Collection.Meals");
   SceneObject& row = Ui::AddGroup(section, "RepasRelais_Panel");
   for (int k = 0; k < kMeals; ++k) {
     const float x = 8 + 170 * float(k);
     AddVacancy(row, Place::BottomLeft(x, 8, 166, 76));
-    SceneObject& slot = AddCardSlot(row, ui, fmt::format("Card_Label{}_Repas", k), Place::BottomLeft(x + 2, 14, 64, 64), "CarteItem");
+    SceneObject& slot = AddCardSlot(row, ui, fmt::format("Card_Label{}_Repas", k),
+                                    Place::BottomLeft(x + 2, 14, 64, 64), "CarteItem");
     Ui::AddLabel(slot, "Nom", Place::At(81, 13, 96, 48), "").size = 17;
     Ui::AddIcon(slot, "Coin", Place::At(81, -23, 56, 28), "");
   }
 }
 
 void AddHotSprings(SceneObject& content) {
-  SceneObject& section = AddSection(content, "SourceChaude_Panel", Place::TopLeft(700, 300, 236, 132), "spring", "TextKeys.Collection.Springs");
+  SceneObject& section = AddSection(content, "SourceChaude_Panel", Place::TopLeft(700, 300, 236, 132),
+                                    "spring", "TextKeys.Collection.Springs");
   section.Find<Text>("Title_Text")->size = 20;
   Ui::AddIcon(section, "Picture", Place::BottomLeft(32, 6, 80, 80), "springs/monkey-spring");
   Ui::AddNumber(section, "Times", Place::BottomLeft(120, 26, 28, 36), "×");
@@ -103,12 +116,15 @@ void AddHotSprings(SceneObject& content) {
 }
 
 void AddEncounters(SceneObject& content, UIManager& ui) {
-  SceneObject& section = AddSection(content, "Rencontre_Panel", Place::TopLeft(0, 440, 936, 104), "encounter", "TextKeys.Collection.Encounters");
+  SceneObject& section = AddSection(content, "Rencontre_Panel", Place::TopLeft(0, 440, 936, 104), "encounter",
+                                    "TextKeys.Collection.Encounters");
   SceneObject& row = Ui::AddGroup(section, "Personnages_Panel");
   for (int k = 0; k < kEncounters; ++k) {
-    AddCardSlot(row, ui, fmt::format("Card_Label{}_Rencontre", k), Place::BottomLeft(8 + 45.6f * float(k), 4, 54, 54), "CarteItem");
+    AddCardSlot(row, ui, fmt::format("Card_Label{}_Rencontre", k),
+                Place::BottomLeft(8 + 45.6f * float(k), 4, 54, 54), "CarteItem");
   }
-  Ui::AddCaption(section, "Hint_Text", Place::TopRight(104, 4, 480, 40), "TextKeys.Collection.Hint", Align::Right);
+  Ui::AddCaption(section, "Hint_Text", Place::TopRight(104, 4, 480, 40), "TextKeys.Collection.Hint",
+                 Align::Right);
 }
 
 void AddTraveller(SceneObject& page) {
@@ -140,7 +156,8 @@ void AddBadges(SceneObject& view, UIManager& ui) {
   SceneObject& badges = Ui::AddGrid(view, "EndGameAchievement_Panel", Place::At(-472, -194, 224, 108), 4, 4);
   for (const Panels::Contest& contest : Panels::kContests) {
     if (!contest.badge) continue;
-    Panels::AddMedal(badges, contest.badge, Place::Size(52, 52), contest, [&ui](SceneObject& medal) { ui.ZoomOnAchievementsCard(medal); });
+    Panels::AddMedal(badges, contest.badge, Place::Size(52, 52), contest,
+                     [&ui](SceneObject& medal) { ui.ZoomOnAchievementsCard(medal); });
   }
 }
 
@@ -158,7 +175,8 @@ void AddExpansionCard(SceneObject& list, const CardClass& card, Vec2 at) {
 }
 
 void AddExpansionPage(SceneObject& view, SceneObject& firstPage, MatchScene& scene) {
-  SceneObject& page = Ui::AddCard(view, "Background2_Image", Place::Size(Panels::kViewSize.x, Panels::kViewSize.y));
+  SceneObject& page =
+      Ui::AddCard(view, "Background2_Image", Place::Size(Panels::kViewSize.x, Panels::kViewSize.y));
   SceneObject& list = Ui::AddGroup(page, "Cards");
   const std::pair<const char*, const Cards&> columns[]{
       {"TextKeys.Collection.Calligraphies", scene.game.calligraphies},
@@ -180,8 +198,11 @@ void AddExpansionPage(SceneObject& view, SceneObject& firstPage, MatchScene& sce
     firstPage.SetActive(!second);
     page.SetActive(second);
   };
-  Ui::AddButton(firstPage, "Expansion_Button", Place::BottomLeft(24, 28, 224, 56), "TextKeys.Collection.Expansion", [turnTo] { turnTo(true); }, "icons/expansion");
-  Ui::AddIconButton(page, "Back_Button", Place::TopLeft(20, 20, 52, 52), "icons/back", [turnTo] { turnTo(false); });
+  Ui::AddButton(
+      firstPage, "Expansion_Button", Place::BottomLeft(24, 28, 224, 56), "TextKeys.Collection.Expansion",
+      [turnTo] { turnTo(true); }, "icons/expansion");
+  Ui::AddIconButton(page, "Back_Button", Place::TopLeft(20, 20, 52, 52), "icons/back",
+                    [turnTo] { turnTo(false); });
   Ui::AddCloseButton(page, [&ui = scene.ui] { ui.CloseCollectionPanel(); });
   page.SetActive(false);
 }
@@ -191,7 +212,8 @@ void AddExpansionPage(SceneObject& view, SceneObject& firstPage, MatchScene& sce
 void BuildCollectionView(MatchScene& scene) {
   UIManager& ui = scene.ui;
   SceneObject& canvas = Ui::AddScreenCanvas(scene.root, "CanvasCollection", Panels::kCollectionOrder);
-  const Ui::Dialog view = Ui::AddDialog(canvas, "Collection_Panel", Panels::kViewSize, {}, "Background_Image");
+  const Ui::Dialog view =
+      Ui::AddDialog(canvas, "Collection_Panel", Panels::kViewSize, {}, "Background_Image");
   AddTraveller(view.card);
   AddPower(view.card, ui);
 

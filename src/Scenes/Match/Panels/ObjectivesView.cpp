@@ -37,11 +37,13 @@ void AddRank(SceneObject& contest, int place) {
 }
 
 void AddContest(SceneObject& grid, UIManager& ui, const Panels::Contest& contest) {
-  SceneObject& cell = Ui::AddWell(grid, fmt::format("Objectif_{}_Panel", contest.name), Place::Size(kCell.x, kCell.y));
+  SceneObject& cell =
+      Ui::AddWell(grid, fmt::format("Objectif_{}_Panel", contest.name), Place::Size(kCell.x, kCell.y));
   Panels::AddMedal(cell, "Medal_Button", Place::TopLeft(8, 4, 60, 60), contest,
                    [&ui](SceneObject& medal) { ui.ZoomOnCollectionCard(medal); });
   Ui::AddHeading(cell, "Title_Text", Place::TopLeft(72, 4, 206, 56), contest.titleKey, Align::Left).size = 24;
-  Text& rule = Ui::AddCaption(cell, "Rule_Text", Place::TopLeft(12, 62, 264, 80), contest.ruleKey, Align::Left);
+  Text& rule =
+      Ui::AddCaption(cell, "Rule_Text", Place::TopLeft(12, 62, 264, 80), contest.ruleKey, Align::Left);
   rule.verticalAlign = VerticalAlign::Top;
   for (int place = 1; place <= PlayerManager::kMaxTravellers; ++place) {
     Ui::AddIcon(cell, "Vacant", Place::BottomLeft(13 + 54 * float(place - 1), 41, 44, 44), "ui/ring").color =

@@ -48,7 +48,8 @@ inline constexpr std::array<Contest, 8> kContests{{
      "TextKeys.Contest.SouvenirsRule"},
     {"SourceChaude", "Achievement_Source", "achievements/springs", "TextKeys.Contest.Springs",
      "TextKeys.Contest.SpringsRule"},
-    {"Relais", "Achievement_Relais", "achievements/meals", "TextKeys.Contest.Meals", "TextKeys.Contest.MealsRule"},
+    {"Relais", "Achievement_Relais", "achievements/meals", "TextKeys.Contest.Meals",
+     "TextKeys.Contest.MealsRule"},
 }};
 
 // In the order of kLandscapes.

@@ -27,10 +27,14 @@ struct Notice {
 };
 
 constexpr Notice kNotices[]{
-    {"Vadrel", "TextKeys.PowerPanel.Vadrel"},     {"Brevanco", "TextKeys.PowerPanel.Brevanco"},
-    {"Lunedrix", "TextKeys.PowerPanel.Lunedrix"}, {"Corvesti", "TextKeys.PowerPanel.Corvesti"},
-    {"Falbrin", "TextKeys.PowerPanel.Falbrin"},   {"Orlevant", "TextKeys.PowerPanel.Orlevant"},
-    {"Drusk", "TextKeys.PowerPanel.Drusk"},       {"Peyl", "TextKeys.PowerPanel.Peyl"},
+    {"Vadrel", "TextKeys.PowerPanel.Vadrel"},
+    {"Brevanco", "TextKeys.PowerPanel.Brevanco"},
+    {"Lunedrix", "TextKeys.PowerPanel.Lunedrix"},
+    {"Corvesti", "TextKeys.PowerPanel.Corvesti"},
+    {"Falbrin", "TextKeys.PowerPanel.Falbrin"},
+    {"Orlevant", "TextKeys.PowerPanel.Orlevant"},
+    {"Drusk", "TextKeys.PowerPanel.Drusk"},
+    {"Peyl", "TextKeys.PowerPanel.Peyl"},
     {"Skellibrand", "TextKeys.PowerPanel.Skellibrand"},
 };
 
@@ -53,7 +57,8 @@ void AddDismissal(SceneObject& panel, UIManager& ui) {
 
 void AddHeader(SceneObject& card) {
   Ui::AddBanner(card, "Ruban_Joueur", Place::Top(0, -20, 520, 68), "");
-  SceneObject& portrait = Ui::AddIcon(card, "Character_Portrait", Place::TopLeft(20, -28, 152, 152), "").Object();
+  SceneObject& portrait =
+      Ui::AddIcon(card, "Character_Portrait", Place::TopLeft(20, -28, 152, 152), "").Object();
   Ui::Outlined(Ui::AddTitle(portrait, "Text", Place::TopLeft(180, 14, 400, 52), ""));
   Ui::AddIcon(portrait, "CharacterPouvoir_Image", Place::TopLeft(636, 56, 112, 112), "");
 }
@@ -74,7 +79,8 @@ void AddLandscapeChoice(SceneObject& parent, float top, Ui::Name buttonSuffix, U
     Ui::AddImage(row, "Painted", print, fmt::format("panoramas/{}", landscape.slug));
     SceneObject& level = Ui::AddGroup(row, "Background", Place::Right(16, 0, 96, 44));
     Ui::AddNumber(level, "NiveauText", Place::Left(0, 0, 36, 44), "0", Align::Right);
-    Ui::AddNumber(level, "Parts_Text", Place::Right(0, -2, 56, 32), fmt::format("/ {}", landscape.parts), Align::Left);
+    Ui::AddNumber(level, "Parts_Text", Place::Right(0, -2, 56, 32), fmt::format("/ {}", landscape.parts),
+                  Align::Left);
     Ui::AddBanner(row, mark, Place::Left(312, 0, 296, 56), "TextKeys.PowerPanel.Completed", Palette::kPine);
   }
 }
@@ -97,7 +103,8 @@ void AddPellardin(SceneObject& card, UIManager& ui) {
 
 void AddOstrane(SceneObject& card, UIManager& ui) {
   SceneObject& panel = AddSubPanel(card, "Ostrane", "TextKeys.PowerPanel.Ostrane", 568);
-  Ui::AddIcon(AddEncounter(panel, "RencontreBonus_Image", 0), "Famille_Image", Place::At(172, 40, 44, 44), "");
+  Ui::AddIcon(AddEncounter(panel, "RencontreBonus_Image", 0), "Famille_Image", Place::At(172, 40, 44, 44),
+              "");
   AddDismissal(panel, ui);
 }
 
@@ -115,14 +122,19 @@ void AddTamberlo(SceneObject& card, UIManager& ui) {
 void AddQuillon(SceneObject& card, UIManager& ui) {
   SceneObject& panel = AddSubPanel(card, "Quillon", "TextKeys.PowerPanel.Quillon", 496);
   Ui::AddWell(panel, "Well", Place::Top(0, kContentTop, 600, 176));
-  SceneObject& meal = Ui::AddIcon(panel, "RepasOffert_Image", Place::Top(-180, kContentTop + 8, 160, 160), "").Object();
+  SceneObject& meal =
+      Ui::AddIcon(panel, "RepasOffert_Image", Place::Top(-180, kContentTop + 8, 160, 160), "").Object();
   Ui::AddTitle(meal, "Nom_Text", Place::At(280, 40, 360, 48), "");
-  Ui::AddRule(Ui::AddIcon(meal, "Cout_Image", Place::At(196, -32, 112, 56), "").Object(), "Struck", Place::Size(120, 12));
-  Ui::AddHeading(meal, "Free_Text", Place::At(364, -32, 192, 56), "TextKeys.PowerPanel.Free").color = Palette::kPine;
-  Ui::AddLabel(panel, "Refusal_Text", Place::Bottom(0, 92, 720, 48), "TextKeys.PowerPanel.AlreadyEaten").color =
-      Palette::kVermilion;
-  Ui::AddButton(panel, "No_Button", Footer(-156), "TextKeys.PowerPanel.SeeMenu", [&ui] { ui.SelectNoQuillon(); });
-  Ui::AddPrimaryButton(panel, "Yes_Button", Footer(156), "TextKeys.PowerPanel.Eat", [&ui] { ui.SelectYesQuillon(); });
+  Ui::AddRule(Ui::AddIcon(meal, "Cout_Image", Place::At(196, -32, 112, 56), "").Object(), "Struck",
+              Place::Size(120, 12));
+  Ui::AddHeading(meal, "Free_Text", Place::At(364, -32, 192, 56), "TextKeys.PowerPanel.Free").color =
+      Palette::kPine;
+  Ui::AddLabel(panel, "Refusal_Text", Place::Bottom(0, 92, 720, 48), "TextKeys.PowerPanel.AlreadyEaten")
+      .color = Palette::kVermilion;
+  Ui::AddButton(panel, "No_Button", Footer(-156), "TextKeys.PowerPanel.SeeMenu",
+                [&ui] { ui.SelectNoQuillon(); });
+  Ui::AddPrimaryButton(panel, "Yes_Button", Footer(156), "TextKeys.PowerPanel.Eat",
+                       [&ui] { ui.SelectYesQuillon(); });
 }
 
 // A power that is used by a button, and then shows what it brought.
@@ -142,15 +154,18 @@ SceneObject& AddOffer(SceneObject& panel, UIManager& ui, Ui::Name picture, Ui::N
 void AddMorvathAndAnsefor(SceneObject& card, UIManager& ui) {
   AddOffer(AddSubPanel(card, "Morvath", "TextKeys.PowerPanel.Morvath", 432), ui, "icons/bundle",
            "TextKeys.PowerPanel.Unwrap", 0);
-  SceneObject& bet = AddOffer(AddSubPanel(card, "Ansefor", "TextKeys.PowerPanel.Ansefor", 432), ui, "icons/die",
-                              "TextKeys.PowerPanel.Roll", 156);
-  Ui::AddButton(bet, "No_Button", Footer(-156), "TextKeys.PowerPanel.Pass", [&ui] { ui.CloseCharacterPouvoirPanel(); });
+  SceneObject& bet = AddOffer(AddSubPanel(card, "Ansefor", "TextKeys.PowerPanel.Ansefor", 432), ui,
+                              "icons/die", "TextKeys.PowerPanel.Roll", 156);
+  Ui::AddButton(bet, "No_Button", Footer(-156), "TextKeys.PowerPanel.Pass",
+                [&ui] { ui.CloseCharacterPouvoirPanel(); });
 }
 
 SceneObject& AddGuideChoice(SceneObject& canvas, UIManager& ui) {
-  const Ui::Dialog dialog = Ui::AddDialog(canvas, "Annaibito_Panel", {kWidth, 520}, "TextKeys.PowerPanel.GuideTitle", "Panel");
+  const Ui::Dialog dialog =
+      Ui::AddDialog(canvas, "Annaibito_Panel", {kWidth, 520}, "TextKeys.PowerPanel.GuideTitle", "Panel");
   Ui::AddIcon(dialog.card, "Guide_Image", Place::TopLeft(20, -28, 152, 152), "encounters/annaibito");
-  Ui::AddLabel(dialog.card, "Explanation_Text", Place::TopLeft(184, 52, 568, 92), "TextKeys.PowerPanel.Guide").size = 24;
+  Ui::AddLabel(dialog.card, "Explanation_Text", Place::TopLeft(184, 52, 568, 92), "TextKeys.PowerPanel.Guide")
+      .size = 24;
   AddLandscapeChoice(dialog.card, 152, "Button", "Croix",
                      [&ui](const std::string& name) { ui.SelectAnnaibitoPanorama(name); });
   dialog.root.SetActive(false);
@@ -168,7 +183,8 @@ void BuildPowerPanels(MatchScene& scene) {
   const Ui::Dialog dialog = Ui::AddDialog(canvas, "CharacterPouvoir_Panel", {kWidth, 0}, {}, "Panel");
   Ui::ShowWhile(dialog.root, "toShow", dialog.card, Ui::Motion::FromBottom);
   AddHeader(dialog.card);
-  for (const Notice& notice : kNotices) AddDismissal(AddSubPanel(dialog.card, notice.traveller, notice.key, 272), ui);
+  for (const Notice& notice : kNotices)
+    AddDismissal(AddSubPanel(dialog.card, notice.traveller, notice.key, 272), ui);
   AddPellardin(dialog.card, ui);
   AddOstrane(dialog.card, ui);
   AddTamberlo(dialog.card, ui);

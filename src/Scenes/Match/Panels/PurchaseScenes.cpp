@@ -30,7 +30,8 @@ struct Shop {
 // Rings the button of the ware that is selected.
 class MarksSelection : public Component {
  public:
-  MarksSelection(std::string UIManager::* selection, std::string name) : selection_(selection), name_(std::move(name)) {}
+  MarksSelection(std::string UIManager::* selection, std::string name)
+      : selection_(selection), name_(std::move(name)) {}
   void LateUpdate() override { Get<Image>()->SetEnabled(*UIManager::uim.*selection_ == name_); }
 
  private:
@@ -43,7 +44,8 @@ class ClearsSoldItems : public Component {
  public:
   void OnEnable() override {
     for (const Ref<ItemLegendaireScript>& item : Get<LegendaryShopManager>()->itemLegendaireScript) {
-      item->haveBeenBought = !MyExtensions::Contains(GameManager::gm->souvenirslegendaires, item->cardAttributed);
+      item->haveBeenBought =
+          !MyExtensions::Contains(GameManager::gm->souvenirslegendaires, item->cardAttributed);
       item->Object().SetActive(!item->haveBeenBought);
     }
   }
@@ -66,13 +68,15 @@ Shop AddShop(MatchScene& scene, int level, const Words& words) {
   SceneObject& canvas = Stage::AddBoard(root, words.canvas, Stage::At(0, 0, 8), {960, 720});
   SceneObject& wares = Ui::AddGroup(canvas, "Panneau_Image");
 
-  SceneObject& notice = Ui::EaseIn(Ui::AddPlate(canvas, "Notice", Place::At(kMiddle, -246, 560, 44), Palette::Tint(Palette::kGold, 0.4f)));
+  SceneObject& notice = Ui::EaseIn(
+      Ui::AddPlate(canvas, "Notice", Place::At(kMiddle, -246, 560, 44), Palette::Tint(Palette::kGold, 0.4f)));
   Ui::AddLabel(notice, "Text", Place::Fill(12, 2, 12, 2), "");
 
   SceneObject& footer = Ui::AddScreenCanvas(root, "Footer", Stage::kCanvasOrder);
   Ui::AddBanner(footer, "Title", Place::Top(0, 12, 480, 64), words.titleKey, Palette::kPlum);
   Stage::AddHint(footer, words.hintKey);
-  Stage::AddLeaveButton(footer, "TextKeys.Purchase.Leave", [] { CameraNewControlsScript::ccs->QuitPurchaseScene(); });
+  Stage::AddLeaveButton(footer, "TextKeys.Purchase.Leave",
+                        [] { CameraNewControlsScript::ccs->QuitPurchaseScene(); });
   return {root, camera, canvas, wares, host};
 }
 
@@ -102,7 +106,8 @@ void AddFace(SceneObject& ware, const std::string& name, const CardClass& card) 
 }
 
 SceneObject& AddBuyButton(SceneObject& card, Ui::Action buy) {
-  Button& button = Ui::AddPrimaryButton(card, "Buy_Button", Place::Right(28, 0, 176, 64), "TextKeys.Purchase.Buy", WhileOpen(std::move(buy)));
+  Button& button = Ui::AddPrimaryButton(card, "Buy_Button", Place::Right(28, 0, 176, 64),
+                                        "TextKeys.Purchase.Buy", WhileOpen(std::move(buy)));
   button.sound = {"fx/purchase"};
   return Ui::EaseIn(button.Object());
 }
@@ -124,7 +129,8 @@ void AddCalligraphyScene(MatchScene& scene) {
                              "TextKeys.Collection.Calligraphies", "TextKeys.Purchase.CalligraphyHint"});
   for (size_t index = 0; const Ref<CardClass>& card : scene.game.calligraphies) {
     const std::string name = NameOf(card->callygraphy);
-    SceneObject& ware = AddWare(shop.wares, index++, name, 1, &UIManager::selectedCalligraphy, [&ui, name] { ui.SelectCalligraphy(name); });
+    SceneObject& ware = AddWare(shop.wares, index++, name, 1, &UIManager::selectedCalligraphy,
+                                [&ui, name] { ui.SelectCalligraphy(name); });
     AddFace(ware, name, *card);
     AddOwnerMark(ware, true);
   }
@@ -132,7 +138,8 @@ void AddCalligraphyScene(MatchScene& scene) {
   Text& text = Ui::AddLabel(dialogue, "Dialogue_Text", Place::Fill(184, 24, 216, 24), "");
   text.size = 22;
   Stage::Speak(shop.host, text);
-  SceneObject& sheet = Stage::AddBoard(shop.root.AddChild("Calligraphie"), "CanvasCalligraphy", Stage::At(kMiddle - 260, -122, 7.9f), {152, 152});
+  SceneObject& sheet = Stage::AddBoard(shop.root.AddChild("Calligraphie"), "CanvasCalligraphy",
+                                       Stage::At(kMiddle - 260, -122, 7.9f), {152, 152});
   sheet.Get<Canvas>()->sortOrder = 1;
   Ui::AddIcon(sheet, "Calligraphy_Symbols", Place::Fill(), "");
 
@@ -151,7 +158,8 @@ void AddAmuletScene(MatchScene& scene) {
                              "TextKeys.Collection.Amulets", "TextKeys.Purchase.AmuletHint"});
   for (size_t index = 0; const Ref<CardClass>& card : scene.game.amulets) {
     const std::string name = card->nom;
-    SceneObject& ware = AddWare(shop.wares, index++, name, card->cout, &UIManager::selectedAmulets, [&ui, name] { ui.SelectAmuletItem(name); });
+    SceneObject& ware = AddWare(shop.wares, index++, name, card->cout, &UIManager::selectedAmulets,
+                                [&ui, name] { ui.SelectAmuletItem(name); });
     AddFace(ware, name, *card);
     AddOwnerMark(ware, false);
   }
@@ -184,13 +192,18 @@ SceneObject& AddShelf(SceneObject& camera, size_t first) {
   const float x = WareX(first) + kPitch / 2;
   SceneObject& shelf = camera.AddChild(fmt::format("Shelf{}", first / 2 + 1));
   shelf.Add<Animator>();
-  AddModel(Stage::AddTilted(shelf, "Stand", Stage::At(x, 66, Stage::kTableDepth)), "Mesh", DrawnMesh("legendary/stand", [](MeshBuilder m) {
+  AddModel(Stage::AddTilted(shelf, "Stand", Stage::At(x, 66, Stage::kTableDepth)), "Mesh",
+           DrawnMesh("legendary/stand", [](MeshBuilder m) {
              m.Up(-0.05f).Ink(Palette::kVermilion).Box(1.84f, 0.05f, 0.8f);
              m.Up(-0.13f).Ink(Palette::kGold).Box(1.94f, 0.08f, 0.9f);
-             for (const MeshBuilder& side : m.BothSides()) side.At(0.8f, -1, 0).Ink(Palette::kTimber).Box(0.14f, 0.88f, 0.7f);
+             for (const MeshBuilder& side : m.BothSides())
+               side.At(0.8f, -1, 0).Ink(Palette::kTimber).Box(0.14f, 0.88f, 0.7f);
            }));
-  SceneObject& sign = Stage::AddBoard(shelf.AddChild("Panneauprix"), "Souvenir_Canvas", Stage::At(x, -2, 8), {224, 36});
-  Ui::AddHeading(Ui::EaseIn(Ui::AddPlate(sign, "Souvenir_Name", Place::Fill())), "Name_Text", Place::Fill(8, 0, 8, 0), "").size = 22;
+  SceneObject& sign =
+      Stage::AddBoard(shelf.AddChild("Panneauprix"), "Souvenir_Canvas", Stage::At(x, -2, 8), {224, 36});
+  Ui::AddHeading(Ui::EaseIn(Ui::AddPlate(sign, "Souvenir_Name", Place::Fill())), "Name_Text",
+                 Place::Fill(8, 0, 8, 0), "")
+      .size = 22;
   return shelf;
 }
 
@@ -210,15 +223,17 @@ void StockShelves(const Shop& shop, LegendaryShopManager& manager, UIManager& ui
       manager.AllObjectsStayStatic();
       manager.UnselectAllItems();
     };
-    AddOwnerMark(AddWare(shop.wares, index, cards[index]->nom, cards[index]->cout, &UIManager::selectedLegendaryItem, tap), true);
+    AddOwnerMark(AddWare(shop.wares, index, cards[index]->nom, cards[index]->cout,
+                         &UIManager::selectedLegendaryItem, tap),
+                 true);
   }
 }
 
 void AddLegendaryShop(MatchScene& scene) {
   UIManager& ui = scene.ui;
   const Shop shop = AddShop(scene, Panels::kLegendaryShop,
-                            {"SceneLegendaryShop", "CanvasSceneLegendaryShop", "backdrops/legendary", "merchant",
-                             "TextKeys.Collection.Legendary", "TextKeys.Purchase.LegendaryHint"});
+                            {"SceneLegendaryShop", "CanvasSceneLegendaryShop", "backdrops/legendary",
+                             "merchant", "TextKeys.Collection.Legendary", "TextKeys.Purchase.LegendaryHint"});
   auto& manager = shop.root.Add<LegendaryShopManager>();
   shop.root.Add<ClearsSoldItems>();
   StockShelves(shop, manager, ui, scene.game.souvenirslegendaires);
@@ -229,9 +244,11 @@ void AddLegendaryShop(MatchScene& scene) {
     }
   });
   for (int price = 1; price <= 3; ++price) {
-    Ui::AddIcon(buy, fmt::format("Cost{}", price), Place::Top(0, -44, 88, 44), fmt::format("prices/{}", price));
+    Ui::AddIcon(buy, fmt::format("Cost{}", price), Place::Top(0, -44, 88, 44),
+                fmt::format("prices/{}", price));
   }
-  manager.soldOutPanel = Ui::AddBanner(shop.canvas, "SoldOut_Panel", Place::At(kMiddle, 4, 480, 56), "TextKeys.Purchase.SoldOut", Palette::kVermilion);
+  manager.soldOutPanel = Ui::AddBanner(shop.canvas, "SoldOut_Panel", Place::At(kMiddle, 4, 480, 56),
+                                       "TextKeys.Purchase.SoldOut", Palette::kVermilion);
   manager.soldOutPanel->SetActive(false);
   ui.buyLegendaryItemButton = buy;
   ui.sceneLegendaryShop = shop.root;

@@ -83,12 +83,14 @@ void AddControls(SceneObject& frames, UIManager& ui, SceneObject& stand, const S
 // Slot 1 is in the middle, and the others follow left and right by turns.
 void AddWaitingSlot(SceneObject& pictures, SceneObject& models, int slot) {
   const float x = kSlotPitch / Stage::Unit(kRowDepth) * float(slot / 2) * (slot % 2 ? 1.f : -1.f);
-  Stage::AddSprite(pictures, fmt::format("Personnage_Image{}", slot), "", Stage::At(x, 160, kRowDepth), {130, 182});
+  Stage::AddSprite(pictures, fmt::format("Personnage_Image{}", slot), "", Stage::At(x, 160, kRowDepth),
+                   {130, 182});
 
   SceneObject& spot = models.AddChild(fmt::format("Personnage_Mesh{}", slot), Stage::At(x, -190, kRowDepth));
   SceneObject& shadow = spot.AddChild("shadow");
   Panels::AddPlinth(shadow);
-  Canvas& canvas = Ui::AddWorldCanvas(shadow, "Canvas", {0, -0.5f, 0}, {168, 44}, 168 * Stage::Unit(kRowDepth));
+  Canvas& canvas =
+      Ui::AddWorldCanvas(shadow, "Canvas", {0, -0.5f, 0}, {168, 44}, 168 * Stage::Unit(kRowDepth));
   canvas.alwaysOnTop = true;
   Ui::AddPlate(canvas.Object(), "Plate", Place::Fill());
   Ui::AddHeading(canvas.Object(), "PlayerName_Text", Place::Fill(8, 2, 8, 2), "").wraps = false;
@@ -111,8 +113,9 @@ void AddWaitingRow(SceneObject& root, GameManager& game) {
   };
   addLine("Waiting_Text", "TextKeys.SceneChoixPersonnage.AllTravelers");
   addLine("Waiting_Text2", "TextKeys.Choice.Waiting").Object().SetActive(false);
-  Button& start = Ui::AddPrimaryButton(canvas, "Button", Place::At(0, -316, 360, 64), "TextKeys.Choice.SetOff",
-                                       [&game] { game.ShowGameViewWithDelay(); }, "icons/right");
+  Button& start = Ui::AddPrimaryButton(
+      canvas, "Button", Place::At(0, -316, 360, 64), "TextKeys.Choice.SetOff",
+      [&game] { game.ShowGameViewWithDelay(); }, "icons/right");
   start.onClick.Add([&start] { start.interactable = GameManager::gm->onlineGame; });
   row.SetActive(false);
 }
@@ -129,7 +132,8 @@ void AddScreenLayer(SceneObject& root, UIManager& ui) {
   SceneObject& canvas = Ui::AddScreenCanvas(root, "CanvasSceneChoixPersonnage", Stage::kCanvasOrder);
   Ui::AddIconButton(canvas, "Home_Button", Place::TopLeft(16, 14, 56, 56), "icons/home",
                     [&ui] { ui.quitApplicationPanel->SetActive(true); });
-  SceneObject& veil = Ui::AddImage(canvas, "TransitionChoixPersonnage_Layer", Place::Fill(), "", Palette::kPaper).Object();
+  SceneObject& veil =
+      Ui::AddImage(canvas, "TransitionChoixPersonnage_Layer", Place::Fill(), "", Palette::kPaper).Object();
   Ui::ShowWhile(veil, "isTransition", veil, Ui::Motion::Fade, true);
 }
 
@@ -141,8 +145,8 @@ void BuildTravellerChoice(MatchScene& scene) {
   const std::array<Ref<SceneObject>, 2> stands{AddStand(root, kSides[0]), AddStand(root, kSides[1])};
   root.AddChild("ChoixIA").SetActive(false);
 
-  SceneObject& frames =
-      Stage::AddBoard(root.AddChild("fond"), "SelectionWorldCanvas", Stage::At(0, 0, kBoardDepth - 0.1f), {960, 720});
+  SceneObject& frames = Stage::AddBoard(root.AddChild("fond"), "SelectionWorldCanvas",
+                                        Stage::At(0, 0, kBoardDepth - 0.1f), {960, 720});
   for (size_t i = 0; i < stands.size(); ++i) AddControls(frames, scene.ui, *stands[i], kSides[i]);
   Ui::AddGroup(frames, "SelectionIA").SetActive(false);
   scene.ui.youChoose_feedback = AddChooserBanner(frames);

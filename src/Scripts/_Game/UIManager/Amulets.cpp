@@ -45,7 +45,8 @@ void UIManager::UseAmulet() {
 }
 
 void UIManager::FortuneAmuletAction(const Ref<PlayerClass>& player) {
-  if (const int coins = GameManager::gm->RollGamingRoomDie()) PlayerManager::pmscript->AddCoins(player, coins);
+  if (const int coins = GameManager::gm->RollGamingRoomDie())
+    PlayerManager::pmscript->AddCoins(player, coins);
   player->isFortuneAmuletActivated = false;
 }
 
@@ -75,7 +76,8 @@ void UIManager::CanceledAmuletUse(const Ref<PlayerClass>& player) {
   for (const AmuletRule& rule : AmuletRule::All()) {
     // Vitality is not unused: the hand-over is where it acts.
     if (!(*player.*rule.flag) || rule.flag == &PlayerClass::isVitalityAmuletActivated) continue;
-    const auto card = std::ranges::find_if(forSale, [&](const auto& amulet) { return amulet->nom == rule.name; });
+    const auto card =
+        std::ranges::find_if(forSale, [&](const auto& amulet) { return amulet->nom == rule.name; });
     if (card == forSale.end()) continue;
     player->collection.push_back(*card);
     forSale.erase(card);

@@ -190,8 +190,9 @@ void UIManager::InitalizeCollectionPanel() {
     if (object->TryGet<CardCaption>() && !object->tag.empty()) object->Get<Button>()->SetEnabled(false);
     if (object->Name() == "Icon") ShowNumber(*object, "Image/Text", 0);
   }
-  for (const char* path : {"Top_Panel/Pouvoir_Text", "Left_Panel/Coin_Image/Text", "Left_Panel/Temple_Image/Text",
-                           "Left_Panel/Point_Image/Text", "Left_Panel/Voyageur_Image/Text"}) {
+  for (const char* path :
+       {"Top_Panel/Pouvoir_Text", "Left_Panel/Coin_Image/Text", "Left_Panel/Temple_Image/Text",
+        "Left_Panel/Point_Image/Text", "Left_Panel/Voyageur_Image/Text"}) {
     collection_Panel->Find("Background_Image")->Find<Text>(path)->text.clear();
   }
   for (int k = 0; k < kMeals; ++k) {
@@ -209,7 +210,8 @@ void UIManager::CloseCollectionPanel() {
   if (!collection_Panel->IsActive()) return;
   if (ZoomImage()->Get<Animator>()->GetBool("isZoomed")) return CloseZoomCard();
   TurnToFirstPage(*collection_Panel);
-  for (const Ref<PlayerInfosScript>& medallion : PlayerInfosScript::All()) medallion->currentSelected = nullptr;
+  for (const Ref<PlayerInfosScript>& medallion : PlayerInfosScript::All())
+    medallion->currentSelected = nullptr;
   collection_Panel->SetActive(false);
 
   // The tutorial holds the shop's turn open until the collection has been seen.

@@ -22,7 +22,9 @@ struct Counter {
   const char* hint;
   std::string (*itemName)(const CardClass& card);  // empty for a card of another kind
 
-  Ref<SceneObject> Find(std::string_view path) const { return (*UIManager::uim.*scene)->Find(canvas)->Find(path); }
+  Ref<SceneObject> Find(std::string_view path) const {
+    return (*UIManager::uim.*scene)->Find(canvas)->Find(path);
+  }
   Ref<SceneObject> BuyButton() const { return *UIManager::uim.*buyButton; }
   std::string& Selection() const { return *UIManager::uim.*selection; }
   Cards& ForSale() const { return *GameManager::gm.*forSale; }
@@ -37,7 +39,9 @@ constexpr Counter kCalligraphies{
     nullptr,
     "Dialogue_Fond/Dialogue_Text",
     "Select a calligraphy.",
-    [](const CardClass& c) { return c.callygraphy == CardClass::Calligraphy::Default ? "" : NameOf(c.callygraphy); }};
+    [](const CardClass& c) {
+      return c.callygraphy == CardClass::Calligraphy::Default ? "" : NameOf(c.callygraphy);
+    }};
 
 constexpr Counter kLegendaryShop{&UIManager::sceneLegendaryShop,
                                  &UIManager::buyLegendaryItemButton,
@@ -49,18 +53,20 @@ constexpr Counter kLegendaryShop{&UIManager::sceneLegendaryShop,
                                  "Select a legendary souvenir.",
                                  [](const CardClass& c) { return c.isLegendary ? c.nom : ""; }};
 
-constexpr Counter kAmuletShop{&UIManager::sceneAmulet,
-                              &UIManager::buyAmuletButton,
-                              &UIManager::selectedAmulets,
-                              &GameManager::amulets,
-                              "CanvasSceneAmulets",
-                              "Panneau_Image/Description_Fond/Description_Title",
-                              "Panneau_Image/Description_Fond/Description_Text",
-                              "Select an amulet.",
-                              [](const CardClass& c) { return c.amulet == CardClass::Amulet::Default ? "" : c.nom; }};
+constexpr Counter kAmuletShop{
+    &UIManager::sceneAmulet,
+    &UIManager::buyAmuletButton,
+    &UIManager::selectedAmulets,
+    &GameManager::amulets,
+    "CanvasSceneAmulets",
+    "Panneau_Image/Description_Fond/Description_Title",
+    "Panneau_Image/Description_Fond/Description_Text",
+    "Select an amulet.",
+    [](const CardClass& c) { return c.amulet == CardClass::Amulet::Default ? "" : c.nom; }};
 
 Ref<CardClass> FindItem(const Counter& counter, const Cards& cards, const std::string& name) {
-  const auto found = std::ranges::find_if(cards, [&](const auto& card) { return counter.itemName(*card) == name; });
+  const auto found =
+      std::ranges::find_if(cards, [&](const auto& card) { return counter.itemName(*card) == name; });
   return name.empty() || found == cards.end() ? nullptr : *found;
 }
 
@@ -137,8 +143,8 @@ Ref<CardClass> SelectedCard(const Counter& counter) {
 }
 
 void ShowCalligraphy(const Ref<CardClass>& card) {
-  UIManager::uim->sceneCalligraphy->Find<Image>("Calligraphie/CanvasCalligraphy/Calligraphy_Symbols")->picture =
-      card ? card->familleSprite : Picture{};
+  UIManager::uim->sceneCalligraphy->Find<Image>("Calligraphie/CanvasCalligraphy/Calligraphy_Symbols")
+      ->picture = card ? card->familleSprite : Picture{};
 }
 
 }  // namespace
@@ -180,8 +186,8 @@ void UIManager::SelectLegendaryItem(const std::string& itemName) {
 
 bool UIManager::BuyLegendaryItem() {
   const Ref<CardClass> card = SelectedCard(kLegendaryShop);
-  if (!card ||
-      !CanPay(kLegendaryShop, *card, "Le joueur n'a pas assez de pièces pour acheter cet objet légendaire.")) {
+  if (!card || !CanPay(kLegendaryShop, *card,
+                       "Le joueur n'a pas assez de pièces pour acheter cet objet légendaire.")) {
     return false;
   }
   Sell(kLegendaryShop, card, card->cout);
@@ -202,7 +208,8 @@ void UIManager::SelectAmuletItem(const std::string& name) {
 
 void UIManager::BuyAmuletItem() {
   const Ref<CardClass> card = SelectedCard(kAmuletShop);
-  if (!card || !CanPay(kAmuletShop, *card, "Le joueur n'a pas assez de pièces pour acheter cette amulette.")) {
+  if (!card ||
+      !CanPay(kAmuletShop, *card, "Le joueur n'a pas assez de pièces pour acheter cette amulette.")) {
     return Log::Debug("Cette amulette n'est plus disponible.");
   }
   Sell(kAmuletShop, card, card->cout);

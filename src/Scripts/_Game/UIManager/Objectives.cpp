@@ -29,7 +29,8 @@ using enum Objective::Cup;
 constexpr Objective kObjectives[]{
     {"Temple", &PlayerManager::ClassementTemple, &PlayerClass::offrandeTemple, None},
     {"Riziere", &PlayerManager::ClassementRiziere, &PlayerClass::niveauPanoramaRiziere, FirstToComplete, 3},
-    {"Montagne", &PlayerManager::ClassementMontagne, &PlayerClass::niveauPanoramaMontagne, FirstToComplete, 4},
+    {"Montagne", &PlayerManager::ClassementMontagne, &PlayerClass::niveauPanoramaMontagne, FirstToComplete,
+     4},
     {"Mer", &PlayerManager::ClassementMer, &PlayerClass::niveauPanoramaMer, FirstToComplete, 5},
     {"Rencontre", &PlayerManager::ClassementRencontre, &PlayerClass::howmanyRencontres, Leaders},
     {"Shop", &PlayerManager::ClassementShop, &PlayerClass::howmanySouvenirs, Leaders},
@@ -81,7 +82,8 @@ void UIManager::OpenLeaderboardAchievement() {
 
   achievements_Panel->SetActive(true);
   SetLeaderboardAchievement();
-  for (const char* mask : {"Mask_TutoBonus", "Mask_TutoBonus2"}) achievements_Panel->Find(mask)->SetActive(isLesson);
+  for (const char* mask : {"Mask_TutoBonus", "Mask_TutoBonus2"})
+    achievements_Panel->Find(mask)->SetActive(isLesson);
   if (isLesson) ShowGuideBox("DialogueBox_BonusMenu2");
 }
 

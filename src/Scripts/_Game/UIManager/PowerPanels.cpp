@@ -237,7 +237,9 @@ void UIManager::SelectYesAnsefor() {
 
   if (player->Is(Traveller::Ansefor)) {
     const int won = player->piece() - coinsAfterStake;
-    ShowOutcome(*characterPouvoir_Panel->Find(SubPanelPath("Ansefor")), {won > 0 ? "icons/coin" : "icons/die"}, won > 0 ? fmt::format("+{}", won) : Translate("TextKeys.PowerPanel.NoLuck"));
+    ShowOutcome(*characterPouvoir_Panel->Find(SubPanelPath("Ansefor")),
+                {won > 0 ? "icons/coin" : "icons/die"},
+                won > 0 ? fmt::format("+{}", won) : Translate("TextKeys.PowerPanel.NoLuck"));
   } else if (player->Is(Traveller::Morvath)) {
     if (player->collection.size() == cardsBefore) return CloseCharacterPouvoirPanel();
     const CardClass& gift = *player->collection.back();
