@@ -22,7 +22,9 @@ void DescribePlayer(const PlayerClass& player, MatchState& state) {
   note("offerings", player.offrandeTemple);
   note("panoramas",
        std::array{player.niveauPanoramaRiziere, player.niveauPanoramaMontagne, player.niveauPanoramaMer});
-  note("cards", IdsOf(player.collection));
+  std::vector<int> cards = IdsOf(player.collection);
+  std::ranges::sort(cards);  // a saved game does not keep the order of gain
+  note("cards", cards);
   note("station", player.idStationOccupied);
   const Players& beside = player.stationActuelle->occupants;
   note("slot", std::ranges::find(beside, &player, &Ref<PlayerClass>::Pointer) - beside.begin());
