@@ -18,7 +18,8 @@ TEST_F(CountrysideTest, EveryStationCanBeTappedFromBothEndsOfTheZoom) {
     for (Vec3 eye : kEyes) {
       const auto hit = Physics::Raycast({target + eye, glm::normalize(-eye)}, 100);
       ASSERT_TRUE(hit) << id;
-      EXPECT_LT(glm::distance(hit->point, target), 3.2f) << id << " is behind " << hit->collider->Object().Path();
+      EXPECT_LT(glm::distance(hit->point, target), 3.2f)
+          << id << " is behind " << hit->collider->Object().Path();
     }
   }
 }
@@ -28,7 +29,7 @@ TEST_F(CountrysideTest, LandWaterAndForestAnswerTaps) {
   const auto tagBelow = [](Vec3 point) {
     return Physics::Raycast({point + kUp * 9.f, -kUp}, 20).value().collider->Object().tag;
   };
-  EXPECT_EQ(tagBelow(Terrain::Beside(4, 20)), "Ocean");
+  EXPECT_EQ(tagBelow(Terrain::Beside(4, 13)), "Ocean");
   EXPECT_EQ(tagBelow(Terrain::Beside(20.5f, -2.5f)), "Continent");
   const Planting& tree = *std::ranges::find(PlantingsOf(27), Planting::Layer::Trees, &Planting::layer);
   EXPECT_EQ(tagBelow(tree.position + kRight * 0.6f * tree.scale), "Foret");

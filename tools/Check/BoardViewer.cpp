@@ -17,10 +17,14 @@ void BoardViewer::Load(Sandbox& game, bool reversed) {
 }
 
 void BoardViewer::AwaitTurn(Sandbox& game) {
-  Hand(game).Await("the human's turn", [] {
-    const Ref<PlayerClass> mover = UIManager::uim->currentPlayer;
-    return mover && !mover->isIA && CameraNewControlsScript::ccs->TakesStationTaps();
-  }, 120);
+  Hand(game).Await(
+      "the human's turn",
+      [] {
+        const Ref<PlayerClass> mover = UIManager::uim->currentPlayer;
+        return mover && !mover->isIA && CameraNewControlsScript::ccs->TakesStationTaps();
+      },
+      120);
+  game.Run(3);
 }
 
 void BoardViewer::Visit(float station) {
@@ -30,7 +34,8 @@ void BoardViewer::Visit(float station) {
   camera.MoveCharacter();
 
   const auto& inns = PlateauManager::kInns;
-  const auto day = int(std::count_if(inns.begin(), inns.end() - 1, [&](int inn) { return float(inn) <= station; }));
+  const auto day =
+      int(std::count_if(inns.begin(), inns.end() - 1, [&](int inn) { return float(inn) <= station; }));
   if (std::exchange(PlayerManager::pmscript->idJourney, day) == day) return;
   PlateauManager::pm->SetStationsJourney();
   PlateauManager::pm->ColorAllJourneyWithoutTime();

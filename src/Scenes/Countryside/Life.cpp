@@ -23,15 +23,17 @@ struct Place {
 };
 
 constexpr Place kBoats[] = {
-    {-1, 21, 0.7f},     {2.6f, 13.5f, 0.95f}, {3.9f, 18, 0.7f},   {5, 14.5f, 0.85f},  {8.3f, 19.5f, 0.65f},
-    {10.6f, 14, 0.95f}, {12.1f, 17, 0.7f},    {44.6f, 14, 0.8f},  {49.4f, 14.5f, 0.8f}, {53.4f, 14.5f, 0.7f},
+    {-1, 20, 0.7f},        {2.7f, 12.5f, 0.9f}, {3.8f, 13.6f, 0.65f}, {4.7f, 12.4f, 0.8f},
+    {8.6f, 17.5f, 0.65f},  {10.5f, 13, 0.9f},   {12.2f, 16, 0.7f},    {44.6f, 12.5f, 0.75f},
+    {49.4f, 12.5f, 0.75f}, {53.4f, 12, 0.7f},
 };
 constexpr Place kFlocks[] = {
-    {1.5f, 11, 3.6f}, {6, 12, 3.8f}, {10.5f, 11, 3.6f}, {18, 11, 4.4f}, {24, 11, 4.4f}, {34.5f, 8, 5.2f},
-    {45, 12, 3.6f},   {51.5f, 12, 3.6f},
+    {1.5f, 11, 3.6f}, {6, 12, 3.8f},    {10.5f, 11, 3.6f}, {18, 11, 4.4f},
+    {24, 11, 4.4f},   {34.5f, 8, 5.2f}, {45, 12, 3.6f},    {51.5f, 12, 3.6f},
 };
 constexpr Place kMists[] = {
-    {28.6f, 12, 3.4f}, {31.8f, 13, 3.6f}, {33.9f, 14, 3.6f}, {35.6f, 11, 3.2f}, {38.6f, 12.5f, 3.6f}, {40.2f, 12, 3},
+    {28.6f, 12, 3.4f}, {31.8f, 13, 3.6f},    {33.9f, 14, 3.6f},
+    {35.6f, 11, 3.2f}, {38.6f, 12.5f, 3.6f}, {40.2f, 12, 3},
 };
 
 Vec3 At(const Place& place, float y) {
@@ -39,7 +41,8 @@ Vec3 At(const Place& place, float y) {
 }
 
 auto Within(Region region, std::span<const Place> places) {
-  return places | std::views::filter([region](const Place& place) { return RegionAt(At(place, 0).x) == region; });
+  return places |
+         std::views::filter([region](const Place& place) { return RegionAt(At(place, 0).x) == region; });
 }
 
 // It rides at anchor: swinging slowly round its mooring and rocking on the swell.
@@ -48,21 +51,24 @@ SceneObject& AddBoat(SceneObject& parent, const Place& place) {
   mooring.SetLocalRotation(Euler(0, 25 * std::sin(place.station * 5), 0));
   SceneObject& group = mooring.AddChild("Groupe", {0, 0, 0.8f});
   group.SetLocalScale(place.size);
-  MeshRenderer& hull = AddModel(group, "bat_mer", DrawnMesh("life/boat", [](MeshBuilder m) { Kit::Boat(m, true); }));
+  MeshRenderer& hull =
+      AddModel(group, "bat_mer", DrawnMesh("life/boat", [](MeshBuilder m) { Kit::Boat(m, true); }));
   hull.castsShadow = false;
   mooring.Add<RotationYScript>(2.5f);
   mooring.Add<RotationBateauOptimizationScript>();
   SceneObject& boat = hull.Object();
   boat.Add<Animator>().Loop(3 + 2 * place.size, [&boat, &mooring](float t) {
     // Broadside to the camera all the way round, so that the sail always shows.
-    boat.SetLocalRotation(glm::inverse(mooring.LocalRotation()) * Euler(4 * std::sin(t * kTurn), 0, 3 * std::cos(t * kTurn)));
+    boat.SetLocalRotation(glm::inverse(mooring.LocalRotation()) *
+                          Euler(4 * std::sin(t * kTurn), 0, 3 * std::cos(t * kTurn)));
     boat.SetLocalPosition({0, 0.04f * std::sin(t * kTurn), 0});
   });
   boat.Add<AnimatorOptimizationScript>();
   return boat;
 }
 
-SceneObject& AddCircling(SceneObject& parent, const std::string& name, Vec3 position, float speed, const Drawing& draw) {
+SceneObject& AddCircling(SceneObject& parent, const std::string& name, Vec3 position, float speed,
+                         const Drawing& draw) {
   MeshRenderer& mesh = AddModel(parent, name, DrawnMesh("life/" + name, draw), position);
   mesh.castsShadow = mesh.lit = false;
   mesh.Object().Add<RotationYScript>(speed);
@@ -83,7 +89,8 @@ void DrawFlock(MeshBuilder m) {
 
 void AddFlock(SceneObject& parent, const Place& place) {
   SceneObject& flock = AddCircling(parent, "Birds", At(place, place.size), 20, DrawFlock);
-  flock.Add<Animator>().Loop(0.7f, [&flock](float t) { flock.SetLocalScale({1, 0.9f + 0.8f * std::sin(t * kTurn), 1}); });
+  flock.Add<Animator>().Loop(
+      0.7f, [&flock](float t) { flock.SetLocalScale({1, 0.9f + 0.8f * std::sin(t * kTurn), 1}); });
   flock.Add<AnimatorOptimizationScript>();
 }
 
@@ -113,9 +120,15 @@ void AddDrift(SceneObject& parent, Region region) {
 }
 
 void AddSpray(SceneObject& parent, float station) {
-  parent.AddChild("Spray", Beside(station, 8.2f)).Add<ParticleSystem>(ParticleSystem::Settings{
-      .rate = 5, .lifetime = {1, 1.6f}, .size = {0.6f, 1}, .endScale = 1.8f, .area = {0.9f, 0, 0.2f},
-      .velocity = {0, 0.8f, -0.2f}, .startColor = WithAlpha(kSnow, 0.8f), .endColor = WithAlpha(kSnow, 0)});
+  parent.AddChild("Spray", Beside(station, 8.2f))
+      .Add<ParticleSystem>(ParticleSystem::Settings{.rate = 5,
+                                                    .lifetime = {1, 1.6f},
+                                                    .size = {0.6f, 1},
+                                                    .endScale = 1.8f,
+                                                    .area = {0.9f, 0, 0.2f},
+                                                    .velocity = {0, 0.8f, -0.2f},
+                                                    .startColor = WithAlpha(kSnow, 0.8f),
+                                                    .endColor = WithAlpha(kSnow, 0)});
 }
 
 // A deer that strolls down the road as the match opens, and stops to graze by the first inn.
@@ -130,7 +143,8 @@ void AddStroller(SceneObject& parent) {
 
 std::vector<Ref<SceneObject>> AddLife(SceneObject& decorations, Region region) {
   for (const Place& place : Within(region, kFlocks)) AddFlock(decorations, place);
-  for (const Place& place : Within(region, kMists)) AddCircling(decorations, "Mist", At(place, place.size), 4, DrawMist);
+  for (const Place& place : Within(region, kMists))
+    AddCircling(decorations, "Mist", At(place, place.size), 4, DrawMist);
   AddDrift(decorations, region);
   if (region == kShore) AddStroller(decorations);
   if (region == kPass) {

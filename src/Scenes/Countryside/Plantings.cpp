@@ -69,17 +69,17 @@ struct Landmark {
 
 constexpr Landmark kLandmarks[] = {
     {kSeaGate, 0.75f, 13.5f, 14, 1.3f},
-    {kSeaGate, 9.6f, 16, -12, 1.1f},
-    {kPagoda, 6.6f, 15.5f, 25, 0.6f},
+    {kSeaGate, 9.7f, 14.5f, -12, 1.1f},
+    {kPagoda, 6.6f, 13.2f, 25, 0.6f},
     {kPagoda, 20.5f, 12.5f, 20, 0.7f},
     {kFall, kWaterfalls[0], 8.6f, -12, 1},
     {kFall, kWaterfalls[1], 8.6f, 12, 1},
     {kPagoda, 33.5f, 10, 30, 0.7f},
-    {kPagoda, 47.7f, 15, 20, 0.8f},
-    {kLongBridge, 46.8f, 12, -35, 0.9f},
-    {kCastle, 43.6f, 19.5f, 18, 0.72f},
+    {kPagoda, 47.7f, 13, 20, 0.8f},
+    {kLongBridge, 46.8f, 10.8f, -32, 0.8f},
+    {kCastle, 43.6f, 17.5f, 18, 0.62f},
     {kCastle, 55.2f, 11, -18, 0.9f},
-    {kSeaGate, 51.3f, 13, 10, 0.9f},
+    {kSeaGate, 51.3f, 12, 10, 0.9f},
     // The harbour village before the first inn, and the town's street beyond the last.
     {kTownHouse, -1, 3.7f, -20, 1},
     {kCottage, -1.55f, 4, -20, 1},
@@ -99,7 +99,7 @@ constexpr Landmark kLandmarks[] = {
 };
 
 // Where a species grows: ranges of depth and of relief.
-constexpr Vec2 kFront{-15, -2.7f};
+constexpr Vec2 kFront{-15, -2.2f};
 constexpr Vec2 kFarFront{-15, -6};
 constexpr Vec2 kBack{6.6f, 32};
 constexpr Vec2 kAnywhere{-15, 32};
@@ -143,7 +143,7 @@ constexpr Sowing kSowings[] = {
     {kFields, kTeaRows, kAnywhere, kDry, 1.5f},
     {kFields, kCherryTree, kBack, kDry, 3.5f, -0.1f},
     {kFields, kCherryTree, kFarFront, kDry, 9},
-    {kFields, kGreenTree, {15, 32}, kDry, 7, 0},
+    {kFields, kGreenTree, {13, 32}, kDry, 7, 0},
     {kFields, kBamboo, {6.6f, 10}, kDry, 14, 0.3f},
     {kFields, kRiceRack, kFront, kDry, 1},
     {kFields, kHaystack, kAnywhere, kDry, 1.2f},
@@ -153,7 +153,7 @@ constexpr Sowing kSowings[] = {
     {kFields, kFlowers, kFront, kDry, 26, -0.2f},
     {kFields, kGrass, kFront, kDry, 16},
 
-    {kPass, kPeak, {17, 32}, kDry, 1.6f},
+    {kPass, kPeak, {15.5f, 32}, kDry, 1.6f},
     {kPass, kCrag, {7.5f, 11}, {0.6f, 2.2f}, 9},
     {kPass, kCrag, {-14, -9}, kDry, 1},
     {kPass, kCedarTree, {6.6f, 19}, kDry, 24, -0.3f},
@@ -169,7 +169,7 @@ constexpr Sowing kSowings[] = {
     {kPass, kFlowers, kFront, kDry, 14, 0.1f},
     {kPass, kGrass, kFront, kDry, 34},
 
-    {kLake, kTownHouse, {17, 32}, kDry, 30, -0.2f},
+    {kLake, kTownHouse, {15, 32}, kDry, 30, -0.2f},
     {kLake, kMapleTree, kBack, kDry, 11},
     {kLake, kMapleTree, kFarFront, kDry, 6},
     {kLake, kPineTree, kFarFront, kDry, 3},
@@ -192,8 +192,8 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {kFields, kPaddy, -5.2f, 3.75f, 1},       {kFields, kPaddy, -8.1f, 3.75f, 1},
-    {kFields, kPaddy, -11, 3.75f, 1},         {kLake, kTownHouse, -7.6f, 3, 0.85f},
+    {kFields, kPaddy, -4.9f, 3.75f, 1},       {kFields, kPaddy, -7.8f, 3.75f, 1},
+    {kFields, kPaddy, -10.7f, 3.75f, 1},      {kLake, kTownHouse, -7.6f, 3, 0.85f},
     {kLake, kTownHouse, -11.6f, 3.1f, 0.88f},
 };
 
@@ -204,8 +204,8 @@ bool Within(Vec2 range, float value) {
 // Far things are drawn small, which deepens the view and leaves the stations standing out. Near things
 // stay under the line of sight to the road.
 float ScaleAt(const Species& species, float depth) {
-  if (depth > 0) return Lerp(0.9f, 0.5f, (depth - 7) / 14);
-  return std::min(1.f, (-depth - 2) * 0.48f / std::max(species.height, 0.1f));
+  if (depth > 0) return Lerp(0.85f, 0.45f, (depth - 7) / 11);
+  return std::min(1.f, (-depth - 2.2f) * 0.48f / std::max(species.height, 0.1f));
 }
 
 class Garden {
@@ -257,7 +257,7 @@ class Garden {
     const float z = RoadGeometry::CentreZ(x) + depth;
     const float scale = ScaleAt(species, depth) * Vary(0.82f, 1.05f);
     const float radius = species.radius * scale;
-    const bool onPlots = Within({-2.6f - radius, 6.2f + radius * 0.5f}, depth);
+    const bool onPlots = Within({(species.layer == Cover ? -2 : -3) - radius, 6.2f + radius * 0.5f}, depth);
     if (onPlots || z > Horizon(x) - radius * 0.6f || !Within(sowing.reliefs, Relief(x, z))) return;
     const Planting planting{species.draw, species.layer, OnGround(x, z), Vary(-12, 12),
                             scale,        radius,        depth > 0};

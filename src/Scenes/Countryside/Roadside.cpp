@@ -46,7 +46,8 @@ void DrawRoadPiece(MeshBuilder m, int station) {
   constexpr std::array kAcross{-1.f, -0.78f, -0.3f, 0.3f, 0.78f, 1.f};
   const Vec3 origin = RoadGeometry::StationPosition(station);
   m.Surface(9, int(kAcross.size()), [&](int row, int column) {
-    const float along = float(station) + float(row - 4) / 8;
+    const float bristle = column % 2 ? 0.03f : -0.03f;  // so that a painted piece ends like a brush stroke
+    const float along = float(station) + float(row - 4) / 8 + bristle;
     const float across = kAcross[size_t(column)];
     const float reach = RoadGeometry::kHalfWidth + 0.08f + 0.12f * Noise(along * 4, across > 0 ? 5 : 9);
     const Vec3 position =
@@ -69,10 +70,10 @@ void AddBridge(SceneObject& parent, float station) {
       .SetLocalRotation(RoadGeometry::HeadingAt(station));
 }
 
-// What stands on the near verge, in the station's axes and clear of its annex.
+// What stands on the near verge, in the station's axes clear of its annex and too far out to hide a slot.
 void DrawVerge(MeshBuilder m, int station) {
   const Region region = RegionAt(RoadGeometry::StationPosition(station).x);
-  m = m.At(0, 0, -2.05f);
+  m = m.At(0, 0, -2.7f).Scaled(1, 0.9f, 1);
   if (m.Chance(0.6f)) {
     Kit::Fence(m.At(0.3f, 0, 0), m.Vary(2, 2.8f), region == kLake ? kVermilion : kCedar);
   } else {
@@ -124,7 +125,7 @@ void AddRoadPieces(SceneObject& parent) {
     MeshRenderer& piece =
         AddModel(dayAt(float(station)), "Route", mesh, RoadGeometry::StationPosition(station));
     piece.castsShadow = false;
-    StartBare(piece, 0.5f);
+    StartBare(piece, 0.55f);
     piece.Object().Add<MeshCollider>(mesh);
     MakeTappable(piece.Object(), "Continent", "fx/step");
     if (station >= 0 && station < RoadGeometry::kStationCount)

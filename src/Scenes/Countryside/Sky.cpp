@@ -25,9 +25,9 @@ constexpr float kBottom = -45;
 // top of the picture.
 Vec3 Beyond(float x, float distance, float rise) {
   constexpr float kEyeHeight = 14.56f;
-  constexpr float kEyeToEdge = 50;
+  constexpr float kEyeToEdge = 46.5f;
   const float edge = (Horizon(x - 30) + Horizon(x) + Horizon(x + 30)) / 3;
-  return {x, kEyeHeight - (kEyeToEdge + distance) * std::lerp(0.3f, 0.2f, rise), edge + distance};
+  return {x, kEyeHeight - (kEyeToEdge + distance) * std::lerp(0.322f, 0.2f, rise), edge + distance};
 }
 
 Color Glow(float x) {
@@ -43,8 +43,8 @@ void DrawSky(MeshBuilder m) {
     const std::array inks{Glow(x), Glow(x), middle, zenith, zenith};
     return Point{Beyond(x, kSkyDistance, kRises[size_t(column)]), inks[size_t(column)]};
   });
-  for (float x : {48.f, 335.f}) {
-    m.At(Beyond(x, kSkyDistance - 3, 0.5f)).Pitch(-80).Ink(kVermilion).Disc(3.4f, 28);
+  for (float x : {42.f, 318.f}) {
+    m.At(Beyond(x, kSkyDistance - 3, 0.38f)).Pitch(-80).Ink(kVermilion).Disc(3.4f, 28);
   }
 }
 
@@ -56,7 +56,7 @@ struct Range {
 };
 
 constexpr Range kRanges[] = {
-    {46, 13, {0.12f, 0.42f, 0.66f, 0.36f}, {Rgb(0x6F8FB0), Rgb(0x6C9CB0), Rgb(0x4A6C98), Rgb(0x8A5C86)}},
+    {46, 13, {0.08f, 0.38f, 0.66f, 0.28f}, {Rgb(0x6F8FB0), Rgb(0x6C9CB0), Rgb(0x4A6C98), Rgb(0x8A5C86)}},
     {26, 9, {-0.12f, 0.27f, 0.46f, 0.2f}, {Rgb(0x4F8088), Rgb(0x57907E), Rgb(0x3F7080), Rgb(0xA85A50)}},
     {9, 6.5f, {-0.6f, 0.12f, 0.25f, 0.05f}, {kPine, Rgb(0x62955A), Rgb(0x35624F), Rgb(0xC9742F)}},
 };
@@ -97,9 +97,9 @@ void DrawGreatMountain(MeshBuilder m, Color ink) {
 
 void DrawRanges(MeshBuilder m) {
   for (const Range& range : kRanges) DrawRange(m, range);
-  DrawGreatMountain(m.At(Beyond(-8, 55, 0.84f)), Rgb(0x3E6396));
-  DrawGreatMountain(m.At(Beyond(140, 55, 0.92f)), Rgb(0x3E6396));
-  DrawGreatMountain(m.At(Beyond(352, 55, 0.88f)), Rgb(0x8E3F4C));
+  DrawGreatMountain(m.At(Beyond(-20, 55, 0.66f)).Scaled(0.9f), Rgb(0x3E6396));
+  DrawGreatMountain(m.At(Beyond(140, 55, 0.85f)).Scaled(0.9f), Rgb(0x3E6396));
+  DrawGreatMountain(m.At(Beyond(352, 55, 0.8f)).Scaled(0.9f), Rgb(0x8E3F4C));
 }
 
 void DrawCloudBar(MeshBuilder m, float length, float radius) {

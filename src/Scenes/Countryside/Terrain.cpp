@@ -53,8 +53,8 @@ struct Mound {
 };
 
 constexpr Mound kMounds[] = {
-    {-2.2f, 11, 6, 2.2f}, {1.6f, 19, 3.4f, 1.9f},  {6.6f, 15.5f, 3.8f, 2},  {8.4f, 10, 4.5f, 1.5f},
-    {11.2f, 21, 3.6f, 2}, {47.6f, 15, 3.4f, 0.9f}, {52.2f, 14, 2.4f, 1.4f},
+    {-2.2f, 11, 6, 2.2f},    {1.6f, 15.5f, 2.8f, 1.9f}, {6.6f, 13.2f, 2.8f, 1.5f},  {8.4f, 10, 4.5f, 1.5f},
+    {11.2f, 17.5f, 3.2f, 2}, {47.6f, 13, 2.6f, 0.9f},   {52.2f, 12.5f, 1.8f, 1.4f},
 };
 
 float Lattice(int x, int y) {
@@ -94,10 +94,10 @@ float RegionRelief(float x, float z, float depth, float meadow) {
   const float ripple = Noise(x / 5.5f, z / 3.5f);
   const float swell = Noise(x / 15 + 7, z / 22);
   const float behind = std::max(depth - 6.3f, 0.f);
-  const float sea = Shore(9.2f + 1.6f * swell + 0.9f * ripple - depth, 0.3f);
+  const float sea = Shore(8.7f + 1.3f * swell + 0.9f * ripple - depth, 0.3f);
   const float cove = Shore(depth + 9.6f + 3.6f * Noise(x / 11, 3.5f) + 1.5f * ripple, 0.28f);
   const float river = Shore(std::abs(depth + 8 + 2 * Noise(x / 6, 8.5f)) - 1.4f - 0.7f * ripple, 0.62f);
-  const float lake = Shore(std::max(9.6f + swell - depth, z - Horizon(x) + 4.5f) + 0.8f * ripple, 0.5f);
+  const float lake = Shore(std::max(8.8f + swell - depth, z - Horizon(x) + 3.6f) + 0.8f * ripple, 0.5f);
   return Blend(x, {std::min({meadow, sea, cove}),
                    meadow * 0.7f + std::min(behind * (0.3f + 0.13f * swell), 3.6f + swell),
                    std::min(river, meadow * 0.4f + Cliffs(behind, x, swell)), std::min(meadow, lake)});
@@ -153,7 +153,7 @@ Color Blend(float x, const std::array<Color, kRegionCount>& inks) {
 
 float Horizon(float x) {
   const float road = (RoadGeometry::CentreZ(x - 16) + RoadGeometry::CentreZ(x + 16)) / 2;
-  return Blend(x, {27.f, road + 21, road + 20, road + 24});
+  return Blend(x, {24.f, road + 18, road + 18.5f, road + 20.5f});
 }
 
 float Relief(float x, float z) {

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr float kBeyondInn = 13;   // so that a view of the inn is still mostly in colour
+constexpr float kBeyondInn = 8;    // so that a view of the inn is still mostly in colour
 constexpr float kBeyondRoad = 70;  // out of sight at the road's two ends
-constexpr float kEdgeWidth = 14;
+constexpr float kEdgeWidth = 13;
 constexpr float kSpeed = 60;
 
 }  // namespace

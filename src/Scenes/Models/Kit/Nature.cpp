@@ -79,16 +79,15 @@ void Kit::BlossomTree(MeshBuilder m) {
 }
 
 void Kit::Bamboo(MeshBuilder m, int canes) {
-  for (auto cane : m.AnyYaw().Around(canes, 0.36f)) {
-    const float height = m.Vary(2.2f, 3.3f);
-    cane = cane.Pitch(m.Vary(0, 9));
-    cane.Ink(kLeaf, kRice).Tube({{0, -0.2f, 0}, {0, height, 0}}, 0.07f, 0.035f, 4);
-    for (float share : {0.62f, 0.8f, 0.98f}) {
-      for (auto leaf : cane.Up(height * share).AnyYaw().Around(3, 0)) {
-        leaf.Pitch(m.Vary(-25, 25))
-            .Ink(m.Pick({kLeaf, kRice, kPine}))
-            .Face({{0, 0, 0}, {-0.12f, 0.06f, 0.28f}, {0, -0.08f, 0.72f}, {0.12f, 0.06f, 0.28f}});
-      }
+  for (auto cane : m.AnyYaw().Around(canes, 0.38f)) {
+    const float height = m.Vary(2, 3);
+    cane = cane.Pitch(m.Vary(2, 10));
+    cane.Ink(kLeaf, Tint(kRice, 0.3f)).Tube({{0, -0.2f, 0}, {0, height, 0}}, 0.09f, 0.06f, 4);
+    for (float share : {0.74f, 0.96f}) {
+      cane.Up(height * share)
+          .AnyYaw()
+          .Ink(Tint(kRice, 0.25f), kLeaf)
+          .Frill(0.95f - share * 0.5f, 0.4f, 0.3f, 4);
     }
   }
 }
@@ -144,7 +143,7 @@ void Kit::Breaker(MeshBuilder m) {
   m = m.Pitch(24);
   for (size_t band = 0; band < inks.size(); ++band) {
     m.Surface(int(kBack.size()), 2, [&](int row, int column) {
-      const float across = (float(band) + float(column)) / float(inks.size());
+      const float across = (float(band) + float(1 - column)) / float(inks.size());
       return MeshBuilder::InkedPoint{Vec3(Lerp(kBack[size_t(row)], kHollow[size_t(row)], across), 0),
                                      inks[band]};
     });

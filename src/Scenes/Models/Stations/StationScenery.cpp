@@ -206,12 +206,12 @@ void Models::AddSlotMarker(SceneObject& place, std::string_view kind) {
       place, "Stone",
       DrawnMesh(fmt::format("slot/stone/{}", kind),
                 [&](MeshBuilder m) {
-                  m.Ink(Shade(color, 0.25f), color).Lathe({{0.55f, 0}, {0.53f, 0.05f}, {0.38f, 0.05f}}, 14);
+                  m.Ink(kInk, Shade(color, 0.15f)).Lathe({{0.56f, 0}, {0.54f, 0.07f}, {0.36f, 0.07f}}, 14);
                 }))
       .castsShadow = false;
   MeshRenderer& mark =
       AddModel(place, "Mark", DrawnMesh(fmt::format("slot/mark/{}", kind), [&](MeshBuilder m) {
-                 m.Up(0.05f).Ink(Tint(color, 0.25f)).Disc(0.38f, 14);
+                 m.Up(0.07f).Ink(Tint(color, 0.25f)).Disc(0.36f, 14);
                }));
   mark.castsShadow = false;
   place.Add<Animator>().Blend("isPainted", 0.5f, [&mark](float weight) { mark.SetAlpha(1 - weight); });
