@@ -9,7 +9,10 @@
 bool Robot::UseAmulets() {
   const UIManager& ui = *UIManager::uim;
   if (const Ref<SceneObject> rows = TryFindObject("Amulets_Panel/Card/Rows")) {
-    if (Chance(0.2) || !ClickOneOf(Hand::ButtonsInReach(rows))) return false;
+    Objects offered = Hand::ButtonsInReach(rows);
+    // Health is the only way into the legendary shop, so it is mostly kept for a shop.
+    if (!ui.sceneShop->IsActive() && Chance(0.9)) std::erase(offered, rows->Find("Health/Use_Button"));
+    if (Chance(0.2) || !ClickOneOf(offered)) return false;
     Tally(fmt::format("amulet used: {}", ui.amuletSelected));
     return true;
   }
