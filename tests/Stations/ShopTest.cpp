@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "Scripts/_Game/CloseUpPaths.h"
+#include "Scripts/_Game/ItemLegendaireScript.h"
+#include "Scripts/_Game/LegendaryShopManager.h"
 #include "Stations/CloseUpTest.h"
 
 namespace {
@@ -74,7 +76,8 @@ TEST_F(ShopTest, ThePreviewIsWhatThePurchaseScores) {
   for (const auto& [spot, points] : {std::pair{1, 7}, {2, 1}, {3, 3}}) {
     const int before = me->pointDeVictoire();
     hand.Click(Spot(spot));
-    EXPECT_EQ(Sign(spot)->Find<Text>("Souvenir_Name/cartouche_PV_img/PV_Text")->text, fmt::format("+{}", points));
+    EXPECT_EQ(Sign(spot)->Find<Text>("Souvenir_Name/cartouche_PV_img/PV_Text")->text,
+              fmt::format("+{}", points));
     hand.Click(Spot(spot));
     EXPECT_EQ(me->pointDeVictoire() - before, points);
   }
@@ -95,6 +98,36 @@ TEST_F(ShopTest, AShortPileHidesTheEmptySpotsAndANewVisitRefillsTheRest) {
   EXPECT_EQ(FindObject(Spot(1))->ChildCount(), 1u);
   PurseAfterBuying(1);
   EXPECT_EQ(me->collection.size(), 2u);
+}
+
+TEST_F(ShopTest, ALegendarySouvenirIsBoughtOnASecondTapAndTakesItsSignWithTheLastOfItsPair) {
+  Begin("Brevanco", true);
+  Enter("Echoppe");
+  me->isHealthAmuletActivated = true;
+  hand.Click("CanvasSceneEchoppe/Leave_Button");
+  AwaitOpening();
+  LegendaryShopManager& shop = *LegendaryShopManager::lsm;
+  ItemLegendaireScript& first = *shop.itemLegendaireScript.at(0);
+  ItemLegendaireScript& twin = *first.objetJumeau->Get<ItemLegendaireScript>();
+  const Ref<SceneObject> sign = first.panneauName->Parent()->Parent();
+
+  me->SetPiece(0);
+  twin.SelectItem();
+  first.SelectItem();
+  first.SelectItem();
+  EXPECT_FALSE(twin.isSelected);
+  EXPECT_FALSE(first.haveBeenBought);
+
+  me->SetPiece(20);
+  first.SelectItem();
+  EXPECT_TRUE(me->Holds(first.cardAttributed->nom));
+  EXPECT_TRUE(sign->IsActive());
+  for (const Ref<ItemLegendaireScript>& item : shop.itemLegendaireScript) {
+    for (int tap = 0; tap < 2 && !item->haveBeenBought; ++tap) item->SelectItem();
+  }
+  EXPECT_FALSE(sign->IsActive());
+  shop.SetupLegendaryShop();
+  EXPECT_TRUE(shop.soldOutPanel->IsActive());
 }
 
 }  // namespace

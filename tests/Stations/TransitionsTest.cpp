@@ -117,6 +117,34 @@ TEST_F(TransitionsTest, ACollectedPanoramaReturnsToTheBoardAndTouchesNoTurn) {
   EXPECT_TRUE(Interface().map_Panel->Get<Animator>()->GetBool("isShow"));
 }
 
+TEST_F(TransitionsTest, ACollectionRowOpensTheLevelThatItsPointsStandFor) {
+  Begin();
+  SceneObject& row = GetWorld().Root().AddChild("Mer_Panel");
+  Text& points = row.AddChild("Icon").AddChild("Image").AddChild("Text").Add<Text>();
+  const Ref<SceneObject> control = row.AddChild("Button");
+  for (const auto& [text, level] :
+       {std::pair{"10", "4/5"}, {"4", "0/5"}, {"15", "5/5"}, {"", "0/5"}, {"6x", "0/5"}}) {
+    points.text = text;
+    Board().LaunchPan(control);
+    Run(1);
+    EXPECT_EQ(LevelShown(), level);
+    GoBack();
+  }
+}
+
+TEST_F(TransitionsTest, ThePanoramaTurnsWithTheDeviceUpToALimit) {
+  Begin();
+  OpenFromCollection("Mer", 1);
+  const auto facingAt = [this](float gravityX) {
+    Service<Device>().gravity = {gravityX, 0, -1};
+    Run(4);
+    return FindObject("PaintMask")->Forward().x;
+  };
+  EXPECT_NEAR(facingAt(0), 0, 1e-3f);
+  EXPECT_GT(std::abs(facingAt(0.5f)), 0.05f);
+  EXPECT_NEAR(facingAt(0.5f), facingAt(1), 1e-3f);
+}
+
 TEST_F(TransitionsTest, ACollectedPanoramaReturnsToTheCloseUpUnderIt) {
   Begin();
   Enter("Echoppe");

@@ -9,6 +9,7 @@
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_Game/UIManager.h"
 
 namespace {
 
@@ -20,12 +21,14 @@ CameraNewControlsScript& BoardCamera() {
 Ref<PlayerClass> StartMatch(Tour& tour, int coins = 7) {
   Prefs::SetInt("nbJoueurs", 1);
   Prefs::SetInt("nbIA", 4);
-  Prefs::SetString("SoloTravelerChoice", "Brevanco");
+  Prefs::SetString("SoloTravelerChoice", "Tolvering");
   tour.GetWorld().LoadScene("mainLocal");
   tour.Run(3);
   const TurnRecord& turn = PlayerManager::pmscript->turn;
   Hand(tour).Await("the human's turn", [&] { return turn.IsChoosing() && !turn.Mover()->isIA; }, 120);
   turn.Mover()->SetPiece(coins);
+  UIManager::uim->RefreshPlayersInfos();
+  tour.Run(3);
   return turn.Mover();
 }
 
@@ -106,8 +109,10 @@ void TourCollectedPanorama(Tour& tour) {
 }
 
 void TourRewards(Tour& tour, const std::string& kind, const char* name) {
-  WalkTo(*StartMatch(tour), kind);
-  BoardCamera().ZoomAuto();
+  const Ref<PlayerClass> player = StartMatch(tour);
+  WalkTo(*player, kind);
+  BoardCamera().MoveCameraToBatiment(player->stationActuelle->Object().Find("Batiment"));
+  BoardCamera().StartRoutine(BoardCamera().ZoomCameraToBatimentCoroutine());
   tour.Shot(name, 1.2f);
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 using namespace Palette;
 
-constexpr float kPlateSpacing = 1.29f;
+constexpr float kPlateSpacing = 1.24f;
 
 void DrawTeaThings(MeshBuilder m) {
   const MeshBuilder pot = m.Ink(kPine);

@@ -41,7 +41,7 @@ void AddGenerator(SceneObject& root, const std::string& name, const char* model,
   SceneObject& pool = root.AddChild(name + "_Pool");
   for (int number = 1; number <= kPoolSize; ++number)
     generator.items.emplace_back(AddItem(pool, number, model, sound));
-  generator.force = {0, 7.5f, -2.2f};
+  generator.force = {0, 6.6f, -2.6f};
   generator.forceAtPositionRotation = {2, 0, 1};
   generator.angle = 7;
   generator.angleMin = 3;

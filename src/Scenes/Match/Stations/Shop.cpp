@@ -98,7 +98,7 @@ void AddSpots(SceneObject& stall, const SceneObject& counter) {
 
 // Stands at the end of the counter until it is tapped away.
 void AddBoughtCard(SceneObject& counter) {
-  SceneObject& card = counter.AddChild("Carte_Souvenir", {3.45f, 0.95f, -0.2f});
+  SceneObject& card = counter.AddChild("Carte_Souvenir", {3.3f, 0.85f, 0.75f});
   card.SetRotation(Euler(0, 0, -6));
   card.tag = "Item_CarteSouvenir";
   card.Add<SpriteRenderer>(Picture{}, Vec2(0.9f)).order = 2;

@@ -92,7 +92,7 @@ void AddCoin(SceneObject& coins, int index) {
 
 void AddPriestess(SceneObject& chest) {
   SceneObject& person = chest.AddChild("Rencontre_Miko");
-  SceneObject& priestess = Stage::AddHost(person, "Miko SkeletonRenderer", "priestess", {320, -235}, 440);
+  SceneObject& priestess = Stage::AddHost(person, "Miko SkeletonRenderer", "priestess", {305, -275}, 470);
   SceneObject& canvas = Stage::AddBoard(person, "Canvas", Stage::At(-5, 160, Stage::kTableDepth), {400, 120});
   SceneObject& bubble =
       Ui::AddBubble(canvas, "Dialogue_Panel/BulleDialogue_Image", Place::Fill(), "", Ui::Tail::Right);

@@ -53,6 +53,7 @@ RoutineHandle CameraNewControlsScript::BeginVisit(CloseUp kind, Routine entry) {
     transition_.Stop();
     ShowBoard();
     EndFade();
+    EndVisit();
   }
   const Ref<PlayerClass> player = UIManager::uim->currentPlayer;
   visit_ = {

@@ -103,6 +103,7 @@ RoutineHandle CameraNewControlsScript::BeginLeaving(Routine exit) {
 
 void CameraNewControlsScript::EndVisit() {
   closeUp = CloseUp::None;
+  FindObject("Black_Background")->Get<Collider>()->SetEnabled(false);
 }
 
 Routine CameraNewControlsScript::LeaveInn() {

@@ -1,6 +1,5 @@
 #include "Audio/Scripts/ShuffleFXAmbScript.h"
 #include "Platform/Animation/Animator.h"
-#include "Platform/Physics/Collider.h"
 #include "Platform/Ui/Canvas.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/CloseUpPaths.h"
@@ -82,7 +81,6 @@ void CameraNewControlsScript::ShowBoard() {
   HideCloseUpViews();
   ShowCanvasMainCamera();
   ActivateCamera(Object());
-  FindObject("Black_Background")->Get<Collider>()->SetEnabled(false);
   GameManager::gm->StartAmbianceGeneraleSound();
 }
 
