@@ -3,8 +3,8 @@
 
 namespace {
 
-constexpr float kColumnLeft = 72;
-constexpr float kColumnWidth = 392;
+constexpr float kColumnLeft = 64;
+constexpr float kColumnWidth = 420;
 const Place kModeButton = Place::Size(kColumnWidth, 60);
 
 void AddContinueButton(MenuScene& scene, SceneObject& column) {
@@ -36,7 +36,7 @@ void AddModes(MenuScene& scene) {
 }
 
 void AddTool(SceneObject& row, const std::string& name, Ui::Name icon, Ui::Action action) {
-  SceneObject& cell = Ui::AddGroup(row, name, Place::Size(96, 84));
+  SceneObject& cell = Ui::AddGroup(row, name, Place::Size(92, 84));
   Ui::AddIconButton(cell, name + "_Button", Place::Top(0, 0, 58, 58), icon, std::move(action));
   Text& caption = Ui::Outlined(Ui::AddCaption(cell, "Text", Place::BottomBand(0, 24, 2), "TextKeys.Menu." + name));
   caption.size = 17;
@@ -62,7 +62,7 @@ void AddTools(MenuScene& scene) {
 
 void BuildHome(MenuScene& scene) {
   GameManagerMenuScript& menu = scene.menu;
-  Image& title = Ui::AddIcon(scene.canvas, "Title_Panel", Place::Left(kColumnLeft - 44, 236, 510, 170), "brand/title");
+  Image& title = Ui::AddIcon(scene.canvas, "Title_Panel", Place::Left(kColumnLeft - 32, 236, 510, 170), "brand/title");
   menu.titlePanel = Ui::EaseIn(title.Object(), Ui::Motion::FromTop);
   menu.mainMenuPanel = Ui::AddGroup(scene.canvas, "MainMenu_Panel");
   menu.loginPanel = Ui::AddGroup(*menu.mainMenuPanel, "Login_Panel", Place::TopRight(24, 24, 360, 64));

@@ -1,0 +1,59 @@
+#include "Check/Robot/Hand.h"
+#include "Platform/Animation/SkeletonAnimation.h"
+#include "Platform/Audio/AudioMixer.h"
+#include "Platform/Ui/Controls.h"
+#include "Support/WorldTest.h"
+
+namespace {
+
+class GalleryTest : public WorldTest {
+ protected:
+  void SetUp() override { GetWorld().LoadScene("assetPreviewScene"); }
+
+  Hand hand{*this};
+};
+
+TEST_F(GalleryTest, EveryListedModelExistsAndTheBackKeyLeadsToTheMenu) {
+  Step();
+  Dropdown& folders = *FindObject("Folder_Dropdown")->Get<Dropdown>();
+  ASSERT_EQ(folders.options.size(), 4u);
+  for (int folder = 0; folder < 4; ++folder) {
+    folders.Choose(folder);
+    Step();
+    for (const Ref<SceneObject>& item : FindObject("List/Content")->Children()) hand.Click(item);
+  }
+  hand.Press(Key::Back);
+  Step();
+  EXPECT_EQ(GetWorld().SceneName(), "menu");
+}
+
+TEST_F(GalleryTest, ASoundEndsWithItsPage) {
+  hand.Click("Sounds_Tab");
+  hand.Click("List/Content/road");
+  const auto isSounding = [] {
+    return std::ranges::count(Service<AudioMixer>().Voices(), AudioClip{"ambience/road"}, &AudioMixer::Voice::clip) > 0;
+  };
+  EXPECT_TRUE(isSounding());
+  hand.Click("Controls_Tab");
+  EXPECT_FALSE(isSounding());
+}
+
+TEST_F(GalleryTest, TheBenchesAnswerTalkAndCapture) {
+  hand.Click("Benches_Tab");
+  const Text& result = *FindObject("Confirmation/Result")->Get<Text>();
+  EXPECT_EQ(result.text, "");
+  hand.Click("Cancel_Button");
+  EXPECT_EQ(result.text, "Last result of confirm: False");
+
+  hand.Click("Snapshot_Button");
+  const Picture shot = FindObject("Snapshot_Image")->Get<Image>()->picture;
+  ASSERT_TRUE(shot.bitmap);
+  EXPECT_EQ(glm::ivec2(shot.bitmap->width, shot.bitmap->height), glm::ivec2(1280, 720));
+
+  const SkeletonAnimation& cook = *FindObject("Cook")->Get<SkeletonAnimation>();
+  for (const char* animation : {"idle_talk", "idle", "idle_talk"}) {
+    EXPECT_TRUE(RunUntil([&] { return cook.CurrentAnimation(0) == animation; }, 6)) << animation;
+  }
+}
+
+}  // namespace

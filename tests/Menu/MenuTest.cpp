@@ -1,0 +1,228 @@
+#include "Check/Robot/Hand.h"
+#include "Check/ScriptedHttp.h"
+#include "Platform/Audio/AudioMixer.h"
+#include "Platform/Scene/Device.h"
+#include "Platform/Scene/Time.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/Prefs.h"
+#include "Platform/Storage/Settings.h"
+#include "Platform/Text/Localization.h"
+#include "Platform/Ui/Controls.h"
+#include "Platform/Ui/UiEvents.h"
+#include "Scenes/Menu/MenuScene.h"
+#include "Scripts/ScreenResolutionManager.h"
+#include "Support/WorldTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class MenuTest : public WorldTest {
+ protected:
+  void Open() {
+    Service<Device>().openUrl = [this](const std::string& address) { opened.push_back(address); };
+    GetWorld().LoadScene("menu");
+    Step();
+  }
+
+  static GameManagerMenuScript& Menu() { return *GameManagerMenuScript::gm; }
+  static float Volume(const char* name) { return Service<AudioMixer>().Volume(name); }
+
+  static std::vector<int> Keys(std::initializer_list<const char*> keys) {
+    std::vector<int> values;
+    for (const char* key : keys) values.push_back(Prefs::GetInt(key));
+    return values;
+  }
+
+  static std::string OfferedComputers() {
+    std::string offered;
+    for (const Ref<Button>& button : FindObject("HowManyComputers_Text")->GetAllInTree<Button>()) {
+      if (button->interactable) offered += button->Object().Name()[2];
+    }
+    return offered;
+  }
+
+  void SlideToEnd(std::string_view path, float end) {
+    hand.ClickAt(UiEvents::ScreenRect(*FindObject(path))->At({Lerp(0.01f, 0.99f, end), 0.5f}));
+  }
+
+  Hand hand{*this};
+  std::vector<std::string> opened;
+};
+
+TEST_F(MenuTest, TheSplashLeadsToAMenuWithTheDefaultsOfAFirstLaunch) {
+  GetWorld().LoadScene("splash");
+  Run(2.4f);
+  EXPECT_EQ(GetWorld().SceneName(), "splash");
+  Run(1);
+  ASSERT_EQ(GetWorld().SceneName(), "menu");
+  EXPECT_EQ(Prefs::GetString("Language"), "en");
+  EXPECT_EQ(Prefs::GetString("SoloTravelerChoice"), "Pellardin");
+  EXPECT_THAT((std::array{Volume("MusicVol"), Volume("SfxVol"), Volume("AmbianceVol")}), ElementsAre(-12, 0, -12));
+  EXPECT_TRUE(TryFindObject("FirstGame_Button"));
+  EXPECT_FALSE(TryFindObject("QuickGame_Button") || TryFindObject("Continue_Button"));
+
+  hand.Press(Key::Back);
+  hand.Click("QuitApplication_Panel/Card/Confirm_Button");
+  EXPECT_TRUE(Service<Device>().quitRequested);
+}
+
+TEST_F(MenuTest, ABuildForChinaStartsInChinese) {
+  GetWorld().RegisterScene("menu", [](SceneObject& root) {
+    BuildMenuScene(root);
+    root.Find<GameManagerMenuScript>("GameManagerMenu")->isChina = true;
+  });
+  Open();
+  EXPECT_EQ(Service<Localization>().Current().code, "zh-CN");
+}
+
+TEST_F(MenuTest, SettingsApplyAtOnceAndComeBackAfterARelaunch) {
+  Open();
+  hand.Click("Settings_Button");
+  hand.Click("LanguageText/Dropdown");
+  hand.Click("Item10");
+  hand.Click("MusicSound");
+  for (int press = 0; press < 2; ++press) hand.Click("FXSound");
+  SlideToEnd("AliasingText/Slider", 1);
+  SlideToEnd("FramerateText/Slider", 1);
+  SlideToEnd("VolumeText/Slider", 0);
+  hand.Click("Enhanced_Toggle");
+  hand.Click("NotificationsText/Toggle");
+  EXPECT_EQ(Service<Localization>().Current().code, "ja-JP");
+  EXPECT_EQ(Service<Device>().targetFrameRate, 60);
+  EXPECT_EQ(Volume("MasterVol"), -80);
+
+  Relaunch();
+  Open();
+  hand.Click("Settings_Button");
+  EXPECT_EQ(FindObject("LanguageText/Dropdown")->Get<Dropdown>()->value, 10);
+  EXPECT_THAT((std::array{Volume("MusicVol"), Volume("SfxVol"), Volume("AmbianceVol")}), ElementsAre(-80, 0, -12));
+  EXPECT_TRUE(TryFindObject("MusicSound/MusicOff") && TryFindObject("FXSound/FXOn") && TryFindObject("QuickGame_Button"));
+  EXPECT_EQ(Menu().aliasingSlider->value, 3);
+  EXPECT_EQ(Service<Device>().antiAliasing, 8);
+  EXPECT_EQ(Service<Device>().targetFrameRate, 30);
+  EXPECT_TRUE(Menu().enhancedToggle->isOn);
+}
+
+TEST_F(MenuTest, TheDetailSliderScalesTheViewAndAnEmptyNameKeepsTheOldOne) {
+  Service<Device>().screenSize = {2400, 1080};
+  Open();
+  EXPECT_EQ(FindObject("ScreenResolution")->Get<ScreenResolutionManager>()->nativeHeight, 486);
+  hand.Click("Settings_Button");
+  SlideToEnd("ResolutionText/Slider", 1);
+  EXPECT_FLOAT_EQ(Service<Device>().RenderScale(), 720.f / 1080);
+
+  hand.Click("NameText/Edit_Button");
+  for (const char* typed : {"Ume", ""}) {
+    hand.Click("Modify_Button");
+    hand.Fill("ModifyName_Panel/InputField", typed);
+    hand.Click("Valid_Button");
+    EXPECT_EQ(Prefs::GetString("PlayerName"), "Ume");
+    EXPECT_EQ(FindObject("NameText/Name/Text")->Get<Text>()->text, "Ume");
+  }
+}
+
+TEST_F(MenuTest, ThePickersNeverSeatMoreThanFiveNorTwoAloneOnline) {
+  const struct {
+    bool online;
+    int humans;
+    const char* offered;
+  } kCases[] = {{false, 5, "0"}, {false, 4, "01"}, {false, 3, "012"}, {false, 2, "0123"}, {true, 3, "012"}, {true, 2, "123"}};
+  for (const auto& [online, humans, offered] : kCases) {
+    Open();
+    online ? Menu().OpenCreateMenu(false) : hand.Click("PassAndPlay_Button");
+    hand.Click("HowManyComputers_Text/IA3_Button");
+    hand.Click(fmt::format("HowManyPlayers_Text/IA{}_Button", humans));
+    EXPECT_EQ(OfferedComputers(), offered);
+    EXPECT_THAT(Keys({"nbJoueurs", "nbIA", "isOnline"}), ElementsAre(humans, offered[0] - '0', online));
+  }
+}
+
+TEST_F(MenuTest, TheExpansionsTravellersGoWithItsSwitch) {
+  Open();
+  hand.Click("Solo_Button");
+  hand.Click("Portrait_Panel/Panel/10");
+  EXPECT_EQ(Prefs::GetString("SoloTravelerChoice"), "Orlevant");
+  EXPECT_FALSE(TryFindObject("Portrait_Panel/Panel/11"));
+  hand.Click("Left_Panel/Expansion_Toggle");
+  hand.Click("Portrait_Panel/Panel/11");
+  EXPECT_EQ(Prefs::GetString("SoloTravelerChoice"), "Drusk");
+  hand.Click("Left_Panel/Expansion_Toggle");
+  EXPECT_EQ(Prefs::GetString("SoloTravelerChoice"), "Pellardin");
+}
+
+TEST_F(MenuTest, NothingOfAnEarlierChoiceReachesTheNextMatch) {
+  Prefs::SetInt("isResumeGame", 1);
+  Open();
+  EXPECT_EQ(Prefs::GetInt("isResumeGame"), 0);
+  hand.Click("PassAndPlay_Button");
+  hand.Click("PassAndPlay_Panel/Reverse_Toggle");
+  hand.Press(Key::Back);
+  Menu().ChooseMode({.online = true, .joining = true, .withFriend = true, .friendRoom = "Ume"});
+  Menu().LaunchMultiOnlineGame();
+  hand.Click("JoinError_Panel/Card/Close_Button");
+
+  hand.Click("Solo_Button");
+  EXPECT_THAT(Keys({"nbJoueurs", "nbIA", "isOnline", "isJoining", "isJoiningFriend", "isReturnTrip"}), ElementsAre(1, 3, 0, 0, 0, 0));
+  EXPECT_EQ(Prefs::GetString("FriendRoom"), "");
+}
+
+TEST_F(MenuTest, TheTutorialLeavesWithFivePlayersAfterACountdownFromSix) {
+  GetWorld().RegisterScene("mainLocal", [](SceneObject&) {});
+  Open();
+  hand.Click("FirstGame_Button");
+  EXPECT_THAT(Keys({"isTutorial", "nbJoueurs", "nbIA", "FirstGame"}), ElementsAre(1, 1, 4, 1));
+  hand.Await("the countdown", [] { return static_cast<bool>(TryFindObject("PassLoading")); });
+  EXPECT_EQ(FindObject("PassLoading/Text")->Get<Text>()->text, "6");
+  const double began = Time::Now();
+  hand.Await("the match", [&] { return GetWorld().SceneName() == "mainLocal"; });
+  EXPECT_NEAR(Time::Now() - began, 6, 0.4);
+}
+
+TEST_F(MenuTest, ALinkWorksOnlyOnceItsAddressIsSet) {
+  Service<Settings>().Set("links.redirect", "https://maker.test/");
+  Service<Settings>().Set("links.chatInvitation", "chat.test/invite/abc");
+  Open();
+  hand.Click("Links_Button");
+  EXPECT_FALSE(hand.TryClick(FindObject("Privacy_Button")));
+  hand.Click("Chat_Button");
+  EXPECT_THAT(opened, ElementsAre("https://maker.test/assets/Common/red_dev.php?qvruri=chat.test%2Finvite/abc"
+                                  "&utm_source=in_game&utm_medium=link&utm_campaign=link_w_grze&utm_content=Varnelo"));
+}
+
+TEST_F(MenuTest, TheBoardGameButtonOpensTheLanguagesShopOrElseTheGamesPage) {
+  const std::string list = R"({"games": [7, {"title": "Varnelo", "distributors": [
+      {"language": "fr", "url": "https://first.test"}, {"language": "en", "url": "https://en.test"},
+      {"language": "fr", "url": "https://last.test"}, {"language": "de", "url": "file:///etc/passwd"}, {"url": null}]},
+      {"title": "Other", "distributors": [{"language": "fr", "url": "https://other.test"}]}]})";
+  const std::string fallback = "https://assets.test/game/en/varnelo";
+  const struct {
+    const char* language;
+    HttpReply reply;
+    std::string page;
+  } kCases[] = {{"fr", {200, list}, "https://last.test"}, {"en-US", {200, list}, fallback}, {"de", {200, list}, fallback},
+                {"fr", {404, list}, fallback}, {"fr", {200, "<html>"}, fallback}};
+  Service<Settings>().Set("links.assets", "https://assets.test");
+  ScriptedHttp& http = ScriptedHttp::Install();
+  Open();
+  hand.Click("Links_Button");
+  for (const auto& [language, reply, page] : kCases) {
+    Menu().ChangeLanguageGameByString(language);
+    http.On("GET https://assets.test/varnelodigital/distributor/DistributorsList.json", reply);
+    hand.Click("BoardGame_Button");
+    Run(0.2f);
+    EXPECT_THAT(std::exchange(opened, {}), ElementsAre(page)) << language;
+  }
+}
+
+TEST_F(MenuTest, OnlyAddressesJoinTheMailListAndNoTextMakesTheCheckHang) {
+  Open();
+  hand.Click("Links_Button");
+  for (const std::string& typed : std::vector<std::string>{"Ume@road.test", "ume@Road.test", std::string(250, 'a'), "Ume@road.test"}) {
+    hand.Fill("Mail_InputField", typed);
+    hand.Press(Key::Enter);
+  }
+  EXPECT_EQ(Files::Read(GetWorld().GetFolders().data / "usermails.txt"), "Ume@road.test\nUme@road.test\n");
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "Platform/Scene/Device.h"
+#include "Platform/Text/Localization.h"
+#include "Scenes/Widgets/Widgets.h"
+#include "Scripts/OnlyOnSoloScript.h"
+#include "Scripts/_IOSStuff/iPhoneXUIScript.h"
+#include "Scripts/_Interface/IfIsTutorialShowItScript.h"
+#include "Scripts/_Localization/SetLocalizationTextScript.h"
+#include "Support/MatchTest.h"
+
+namespace {
+
+constexpr const char* kLoading = "TextKeys.Menu.Loading";
+
+using TextComponentsTest = MatchTest;
+
+TEST_F(TextComponentsTest, KeysFollowTheLanguageAndSetKeyLastsOnlyUntilItChanges) {
+  Ref<Text> keyed, literal, grouped;
+  Ref<SetLocalizationTextScript> group;
+  GetWorld().Build([&](SceneObject& root) {
+    keyed = Ui::AddLabel(root, "Keyed", {}, kLoading);
+    literal = Ui::AddLabel(root, "Literal", {}, "End");
+    grouped = Ui::AddLabel(root, "Grouped", {}, "");
+    group = grouped->Object().Add<SetLocalizationTextScript>();
+    group->emplacementsTextes = {nullptr, grouped};
+    group->balisesLocalizationNames = {"", kLoading};
+  });
+  Step();
+  group->SetKey({"", "TextKeys.Menu.Quit"});
+  EXPECT_EQ(grouped->text, "Quit");
+
+  Service<Localization>().SetLanguage("fr");
+  EXPECT_NE(Translate(kLoading), "Loading");
+  EXPECT_EQ(keyed->text, Translate(kLoading));
+  EXPECT_EQ(grouped->text, Translate(kLoading));
+  EXPECT_EQ(literal->text, "End");
+}
+
+TEST_F(TextComponentsTest, OnlyAScreenWiderThanSixteenByNineMovesAnElement) {
+  Service<Device>().screenSize = {2160, 1080};
+  Ref<iPhoneXUIScript> script;
+  GetWorld().Build([&](SceneObject& root) {
+    script = Ui::AddGroup(root, "Element", Place::At(10, 20, 50, 50)).Add<iPhoneXUIScript>();
+    script->scaleFactor = 0.5f;
+    script->offsetPosition = true;
+    script->offsetXvalue = 30;
+  });
+  Step();
+  EXPECT_EQ(script->Object().LocalScale(), Vec3(0.5f));
+  EXPECT_EQ(script->Get<RectTransform>()->anchoredPosition, Vec2(40, 20));
+  Service<Device>().screenSize = {1920, 1080};
+  script->RefreshInterfaceWithResolution();
+  EXPECT_EQ(script->Object().LocalScale(), Vec3(1));
+  EXPECT_EQ(script->Get<RectTransform>()->anchoredPosition, Vec2(10, 20));
+}
+
+TEST_F(TextComponentsTest, HintsAndSoloElementsFollowTheKindOfMatch) {
+  Start();
+  const auto add = [&]<class Script>(std::type_identity<Script>) {
+    const Ref<SceneObject> object = Instantiate({"Element", [](SceneObject& o) { o.Add<Image>().Object().Add<Script>(); }});
+    Step();
+    return object;
+  };
+  EXPECT_TRUE(add(std::type_identity<OnlyOnSoloScript>())->IsActive());
+  Manager().howManyIAPlayers = 0;
+  EXPECT_FALSE(add(std::type_identity<OnlyOnSoloScript>())->IsActive());
+
+  const auto hint = add(std::type_identity<IfIsTutorialShowItScript>())->Get<IfIsTutorialShowItScript>();
+  EXPECT_FALSE(hint->myImage->IsEnabled());
+  Game().isTutorial = true;
+  Step();
+  EXPECT_TRUE(hint->myImage->IsEnabled());
+  hint->SetIsCliked();
+  hint->myImage->SetEnabled(false);
+  Step();
+  EXPECT_FALSE(hint->myImage->IsEnabled());
+}
+
+}  // namespace

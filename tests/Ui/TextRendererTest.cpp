@@ -1,0 +1,52 @@
+#include "Backend/Text/TextRenderer.h"
+
+#include <gmock/gmock.h>
+
+#include "Backend/Text/Markup.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+TextRun RunOf(std::string text, Vec2 box, std::string language = "en") {
+  return {.text = std::move(text), .box = box, .pixelsPerUnit = 1, .language = std::move(language)};
+}
+
+TEST(MarkupTest, TakesOutOnlyWellFormedTags) {
+  const Markup markup = Markup::Parse("1 < 2 <color=#FF0000>red <b>bold</b></color> <color=#zz>x</i> <b>on");
+  EXPECT_EQ(markup.text, "1 < 2 red bold <color=#zz>x</i> on");
+  ASSERT_EQ(markup.spans.size(), 3u);
+  EXPECT_EQ(markup.text.substr(markup.spans[0].from, markup.spans[0].to - markup.spans[0].from), "red bold");
+  EXPECT_EQ(markup.spans[0].color, Rgb(0xFF0000));
+  EXPECT_EQ(markup.spans[2].to, markup.text.size());
+}
+
+TEST(TextRendererTest, EveryScriptWrapsAndShrinksIntoItsBox) {
+  TextRenderer renderer;
+  for (const TextRun& run : {RunOf("Schwierigkeitsgradeinstellungen", {220, 30}, "de"),
+                             RunOf("Її ґанок, ёлка и очень длинная дорога", {160, 80}, "uk-UA"),
+                             RunOf("いちばんゆっくり歩く旅人が美しい景色に出会います。", {160, 110}, "ja-JP"),
+                             RunOf("走得最慢的旅人才能看到最美的风景。", {160, 80}, "zh-CN")}) {
+    const TextImage image = renderer.Render(run);
+    ASSERT_TRUE(image.bitmap);
+    EXPECT_LE(image.bitmap->width, run.box.x + 16) << run.text;
+  }
+  EXPECT_THAT(renderer.TakeProblems(), IsEmpty());
+}
+
+TEST(TextRendererTest, ReportsWhatDoesNotFitOrHasNoGlyphButCutsANameShort) {
+  TextRenderer renderer;
+  TextRun run = RunOf("Far too many words for so small a box as this one", {80, 20});
+  renderer.Render(run);
+  renderer.Render(RunOf("\U00013000", {80, 40}));
+  EXPECT_THAT(renderer.TakeProblems(), ElementsAre(StartsWith("clipped text"), StartsWith("missing glyph")));
+
+  run.text += "\n<b>\xFF";
+  run.style = {.wraps = false, .plain = true};
+  EXPECT_LE(renderer.Render(run).bitmap->width, 96);
+  EXPECT_THAT(renderer.TakeProblems(), IsEmpty());
+}
+
+}  // namespace
