@@ -27,9 +27,9 @@ constexpr Species kMapleTree{Kit::Maple, Trees, 1, 2.9f};
 constexpr Species kCherryTree{Kit::BlossomTree, Trees, 1, 2.9f};
 constexpr Species kGreenTree{[](MeshBuilder m) { Kit::LeafyTree(m, kPine, kRice); }, Trees, 1, 2.9f};
 constexpr Species kBamboo{[](MeshBuilder m) { Kit::Bamboo(m, 4); }, Trees, 0.6f, 3.1f};
-constexpr Species kBush{[](MeshBuilder m) { Kit::Bush(m, m.Pick({kLeaf, kLeaf, kPine})); }, Props, 0.6f, 0.6f};
+constexpr Species kBush{[](MeshBuilder m) { Kit::Bush(m, m.Pick({kRice, kRice, kSnow})); }, Props, 0.6f, 0.6f};
 constexpr Species kAzalea{[](MeshBuilder m) { Kit::Bush(m, kBlossom); }, Props, 0.6f, 0.6f};
-constexpr Species kRedBush{[](MeshBuilder m) { Kit::Bush(m, m.Pick({kVermilion, kMaple, kLeaf})); }, Props, 0.6f, 0.6f};
+constexpr Species kRedBush{[](MeshBuilder m) { Kit::Bush(m, m.Pick({kVermilion, kMaple, kGold})); }, Props, 0.6f, 0.6f};
 constexpr Species kBoulder{[](MeshBuilder m) { Kit::Rock(m, m.Vary(0.3f, 0.7f)); }, Props, 0.6f, 0.7f};
 constexpr Species kCrag{Features::Crag, Props, 1.4f, 3};
 constexpr Species kSeaStack{Features::SeaStack, Props, 2.5f, 3};
@@ -155,10 +155,11 @@ constexpr Sowing kSowings[] = {
 
     {kPass, kPeak, {15.5f, 32}, kDry, 1.6f},
     {kPass, kCrag, {7.5f, 11}, {0.6f, 2.2f}, 9},
-    {kPass, kCrag, {-14, -9}, kDry, 1},
-    {kPass, kCedarTree, {6.6f, 19}, kDry, 24, -0.3f},
+
+    {kPass, kCedarTree, {7.5f, 19}, kDry, 20, -0.2f},
     {kPass, kCedarTree, {-15, -8}, kDry, 22, -0.3f},
-    {kPass, kMapleTree, kAnywhere, kDry, 1.6f},
+    {kPass, kMapleTree, kBack, kDry, 2.5f},
+    {kPass, kMapleTree, kFarFront, kDry, 2.5f},
     {kPass, kDeer, {-12, -4.8f}, kDry, 1.6f},
     {kPass, kBoulder, kAnywhere, {-1.7f, -0.5f}, 16},
     {kPass, kBoulder, kAnywhere, kDry, 3},

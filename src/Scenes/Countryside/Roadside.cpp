@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kPiecesBeyondTheInns = 8;
 constexpr Color kRoad = Rgb(0xEDCB8B);
-constexpr Color kRoadEdge = Rgb(0xC99A5E);
+constexpr Color kRoadEdge = Rgb(0x9C6B3E);
 
 void StartBare(MeshRenderer& mesh, float paleTint) {
   mesh.SetAlpha(1);
@@ -43,7 +43,7 @@ bool IsBesideStream(int station, float side) {
 
 // About the station's place, in the world's axes.
 void DrawRoadPiece(MeshBuilder m, int station) {
-  constexpr std::array kAcross{-1.f, -0.78f, -0.3f, 0.3f, 0.78f, 1.f};
+  constexpr std::array kAcross{-1.f, -0.9f, -0.3f, 0.3f, 0.9f, 1.f};
   const Vec3 origin = RoadGeometry::StationPosition(station);
   m.Surface(9, int(kAcross.size()), [&](int row, int column) {
     const float bristle = column % 2 ? 0.03f : -0.03f;  // so that a painted piece ends like a brush stroke
@@ -56,7 +56,7 @@ void DrawRoadPiece(MeshBuilder m, int station) {
   });
   for (int i = 0; i < 7; ++i) {
     const Vec3 pebble = RoadGeometry::PointAt(float(station) + m.Vary(-0.5f, 0.5f)) - origin;
-    m.At(pebble).At(0, 0.004f, m.Vary(-1, 1)).Scaled(1.5f, 1, 1).Ink(kRoadEdge).Disc(m.Vary(0.04f, 0.1f), 5);
+    m.At(pebble).At(0, 0.004f, m.Vary(-1, 1)).Scaled(1.5f, 1, 1).Ink(kPlank).Disc(m.Vary(0.04f, 0.1f), 5);
   }
 }
 
@@ -78,12 +78,29 @@ void DrawVerge(MeshBuilder m, int station) {
     Kit::Fence(m.At(0.3f, 0, 0), m.Vary(2, 2.8f), region == kLake ? kVermilion : kCedar);
   } else {
     for (auto bush : m.At(0.2f, 0, -0.2f).Row(3, 2))
-      Kit::Bush(bush.Scaled(m.Vary(0.6f, 0.9f)), m.Pick({kLeaf, region == kLake ? kMaple : kBlossom}));
+      Kit::Bush(bush.Scaled(m.Vary(0.6f, 0.9f)), m.Pick({kSnow, region == kLake ? kMaple : kBlossom}));
   }
 
   if (IsBesideStream(station, 1)) return;
   m.Pick({Kit::StoneLantern, Kit::StoneLantern, Features::WaysideShrine, Features::Signpost})(
       m.At(3, 0, -0.1f));
+}
+
+// The swept yard that sets a building off from the grass.
+void AddYard(SceneObject& parent, int station) {
+  const MeshPtr mesh = DrawnMesh("road/yard", [](MeshBuilder m) {
+    std::vector<Vec3> outline;
+    for (int i = 0; i < 24; ++i) {
+      const Vec2 round(std::sin(glm::radians(15.f * float(i))), std::cos(glm::radians(15.f * float(i))));
+      const Vec2 squared = glm::sign(round) * glm::sqrt(glm::abs(round));
+      outline.emplace_back(squared.x, 0, squared.y);
+    }
+    m.At(0, -0.006f, 3.4f).Scaled(2.9f, 1, 2.5f).Ink(Tint(kSand, 0.35f)).Face(outline);
+  });
+  MeshRenderer& yard = AddModel(parent, "Yard", mesh, RoadGeometry::StationPosition(station));
+  yard.castsShadow = false;
+  yard.Object().SetLocalRotation(RoadGeometry::HeadingAt(float(station)));
+  if (IsBesideStream(station, -1) || IsBesideStream(station, 1)) yard.Object().SetLocalScale({0.76f, 1, 1});
 }
 
 // An inn's forecourt is a parent whose two banners take colour with it.
@@ -141,6 +158,7 @@ void AddWayside(SceneObject& parent, const MatchScene& scene) {
     MeshRenderer& verge = AddModel(parent, "Verge", mesh, RoadGeometry::StationPosition(station));
     verge.Object().SetLocalRotation(RoadGeometry::HeadingAt(float(station)));
     StartBare(verge, 0.72f);
+    AddYard(parent, station);
     if (IsInn(station)) AddBanners(verge.Object());
     PaintNearPawns(verge.Object(), IsInn(station) ? CloseDetectionParent : CloseDetection, 7.5f);
   }

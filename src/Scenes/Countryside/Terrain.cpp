@@ -22,7 +22,7 @@ struct Band {
   Inks inks;
 };
 
-constexpr float kMeadowLevel = -0.03f;  // just under the road
+constexpr float kMeadowLevel = -0.012f;  // just under the road
 constexpr Band kLowBands[] = {
     {-1e9f, kWaterLevel, Everywhere(Rgb(0x2F5C88))},
     {-3.9f, kWaterLevel, Everywhere(Rgb(0x3C7699))},
@@ -45,7 +45,7 @@ constexpr Inks kTerraceInks[] = {
     {Rgb(0x8BAD5E), Rgb(0x92B557), Rgb(0x82A46C), Rgb(0xB9A857)},
     {Rgb(0x769E58), Rgb(0xE2CB6C), Rgb(0x5C8659), Rgb(0xD9A84E)},
 };
-constexpr Inks kTerraceWalls{Rgb(0xB59468), Rgb(0x6F8F4E), Rgb(0xB4AC98), Rgb(0xA9764A)};
+constexpr Inks kTerraceWalls{Rgb(0xB59468), Rgb(0x93A367), Rgb(0xC9BDA0), Rgb(0xA9764A)};
 
 // Islands, headlands and knolls.
 struct Mound {

@@ -39,7 +39,7 @@ void LeafyTree(MeshBuilder m, Color low, Color high);
 void Maple(MeshBuilder m);
 void BlossomTree(MeshBuilder m);
 void Bamboo(MeshBuilder m, int canes = 5);
-void Bush(MeshBuilder m, Color leaves = Palette::kLeaf);
+void Bush(MeshBuilder m, Color flecks = Palette::kRice);
 void Tuft(MeshBuilder m, Color blades = Palette::kLeaf);
 void Flowers(MeshBuilder m, Color petals);
 void Rock(MeshBuilder m, float radius);

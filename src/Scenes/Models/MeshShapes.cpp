@@ -78,10 +78,10 @@ void MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides) const {
 }
 
 void MeshBuilder::Scalloped(const std::vector<Vec2>& profile, int lobes) const {
-  AddGrid(Grid(int(profile.size()), lobes * 2, true, HeightsOf(profile), [&](int row, int side) {
+  AddGrid(Grid(int(profile.size()), lobes * 3, true, HeightsOf(profile), [&](int row, int side) {
     const Vec2 point = profile[size_t(row)];
-    const float bulge = side % 2 ? Vary(1.f, 1.14f) : Vary(0.8f, 0.9f);
-    return OnCircle(point.x * bulge, point.y, side, lobes * 2);
+    const float bulge = side % 3 ? Vary(1.f, 1.08f) : 0.8f;
+    return OnCircle(point.x * bulge, point.y * (side % 3 ? 1 : 0.85f), side, lobes * 3);
   }));
 }
 

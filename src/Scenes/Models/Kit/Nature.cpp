@@ -11,6 +11,14 @@ void Cushion(MeshBuilder m, float radius, float plumpness) {
       .Scalloped({{0.62f, -0.26f}, {1, 0.06f}, {0.68f, 0.62f}, {0, 0.85f}}, 5);
 }
 
+// Dots of blossom or light over the front of a dome of radius 1, as the carver suggests single leaves.
+void Speckle(MeshBuilder m, int count, float size) {
+  for (int i = 0; i < count; ++i) {
+    const float across = 170 * ((float(i) + m.Vary(0.1f, 0.9f)) / float(count) - 0.5f);
+    m.Yaw(180 + across).Pitch(i % 2 ? m.Vary(25, 45) : m.Vary(55, 75)).Up(1).AnyYaw().Disc(size, 5);
+  }
+}
+
 void NeedlePad(MeshBuilder m, float radius) {
   Cushion(m.Ink(kDeepPine, Lerp(kPine, kLeaf, 0.7f)), radius, 0.52f);
 }
@@ -60,8 +68,12 @@ void Kit::LeafyTree(MeshBuilder m, Color low, Color high) {
   for (Vec3 bough : {Vec3(-0.8f, 1.45f, -0.1f), Vec3(0.85f, 1.6f, 0), Vec3(0.1f, 1.72f, -0.55f),
                      Vec3(-0.42f, 2.05f, 0.25f), Vec3(0.28f, 2.32f, 0.15f)}) {
     const float light = m.Vary(0, 0.3f) + (bough.y - 1.45f) * 0.5f;
-    Cushion(m.At(bough).Up(m.Vary(-0.1f, 0.1f)).Ink(Lerp(low, high, light), Lerp(low, high, light + 0.55f)),
-            m.Vary(0.58f, 0.76f), 0.8f);
+    const float radius = m.Vary(0.58f, 0.76f);
+    const MeshBuilder leaves = m.At(bough).Up(m.Vary(-0.1f, 0.1f));
+    Cushion(leaves.Ink(Lerp(low, high, light), Lerp(low, high, light + 0.55f)), radius, 0.8f);
+    Speckle(leaves.Scaled(radius * 0.95f, radius * 0.7f, radius * 0.9f)
+                .Ink(light > 0.4f ? low : Tint(high, 0.4f)),
+            5, 0.11f);
   }
 }
 
@@ -92,11 +104,14 @@ void Kit::Bamboo(MeshBuilder m, int canes) {
   }
 }
 
-void Kit::Bush(MeshBuilder m, Color leaves) {
-  const std::vector<Vec2> mound{{0.42f, -0.05f}, {0.5f, 0.2f}, {0.32f, 0.48f}, {0, 0.58f}};
-  m = m.AnyYaw().Ink(Lerp(leaves, kDeepPine, 0.55f), Tint(leaves, 0.1f));
-  m.Scalloped(mound, 4);
-  m.At(0.5f, 0, 0).Scaled(0.65f).Scalloped(mound, 3);
+void Kit::Bush(MeshBuilder m, Color flecks) {
+  const Color leaves = Lerp(kLeaf, kPine, m.Vary(0, 0.7f));
+  for (auto mound : {m, m.At(m.Pick({-0.5f, 0.5f}), 0, -0.1f).Scaled(0.66f)}) {
+    mound.AnyYaw()
+        .Ink(Lerp(leaves, kDeepPine, 0.5f), leaves)
+        .Scalloped({{0.48f, -0.05f}, {0.4f, 0.32f}, {0, 0.52f}}, 4);
+    Speckle(mound.Scaled(0.54f).Ink(flecks), 7, 0.15f);
+  }
 }
 
 void Kit::Tuft(MeshBuilder m, Color blades) {

@@ -125,7 +125,7 @@ void Farm(MeshBuilder m) {
 }
 
 void TeaBench(MeshBuilder m) {
-  m.At(0, 0.03f, -0.4f).Scaled(1.4f, 1, 0.9f).Ink(kSand).Disc(1.5f, 10);
+  m.At(0, 0.01f, -0.5f).Ink(Tint(kBlossom, 0.2f)).Box(3, 0.02f, 1.9f);
   BlossomTree(m.At(1.3f, 0, 1.1f).Scaled(1.25f));
   Bench(m.At(-0.1f, 0, -0.8f).Scaled(1.15f), 2);
   Parasol(m.At(-0.9f, 0, 0.1f).Pitch(6), 1.45f, 2.75f);
@@ -199,8 +199,8 @@ void SeaDeck(MeshBuilder m) {
   beacon.Up(2.45f).Ink(kMaple, kGlow).Box(0.7f, 0.65f, 0.7f);
   Posts(beacon.Up(2.45f), 0.72f, 0.65f, 0.72f, kTimber);
   TiledRoof(beacon.Up(3.1f), 1.7f, 1.7f, 0.75f, kIndigo);
-  Breaker(m.At(-1, 0.08f, 0.7f).Scaled(0.85f, 1.5f, 1.5f));
-  Boat(m.At(-0.7f, 0.08f, -0.6f).Yaw(15).Scaled(0.6f), true);
+  Breaker(m.At(-0.8f, 0.08f, 0.8f).Scaled(1, 1.55f, 1.55f));
+  Boat(m.At(-0.6f, 0.08f, -0.7f).Yaw(15).Scaled(0.6f), false);
 }
 
 constexpr Building kBuildings[] = {

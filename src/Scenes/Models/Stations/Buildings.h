@@ -19,4 +19,4 @@ const Building& BuildingOf(std::string_view kind);
 // Places on a plot that the drawing leaves free for things that move.
 inline constexpr Vec3 kPigPen{1.45f, 0, -0.75f};
 inline constexpr Vec3 kSpringPool{-0.2f, 0.3f, -0.35f};
-inline constexpr Vec3 kSignPost{-2.55f, 0, -1.6f};
+inline constexpr Vec3 kSignPost{-2.45f, 0, -1.95f};

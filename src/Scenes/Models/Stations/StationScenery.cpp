@@ -17,7 +17,7 @@ namespace {
 constexpr Vec3 kPlot{0, 0, 3.5f};
 constexpr Vec3 kAnnexPlot{-2.1f, 0, -2.6f};
 constexpr uint32_t kVariants = 3;
-constexpr float kBadgeHeight = 1.95f;
+constexpr float kBadgeHeight = 1.3f;
 
 float Arch(float t) {
   return std::sin(t * std::numbers::pi_v<float>);
@@ -113,7 +113,7 @@ void AddBuilding(SceneObject& plot, const Building& building, uint32_t variant) 
 
   SpriteRenderer& badge =
       house.AddChild("Sign", kSignPost + kUp * kBadgeHeight)
-          .Add<SpriteRenderer>(Picture{fmt::format("stations/{}", building.kind)}, Vec2(1.25f));
+          .Add<SpriteRenderer>(Picture{fmt::format("stations/{}", building.kind)}, Vec2(1.2f));
   badge.facesCamera = true;
   animator.Blend(
       "isPainted", 1.4f,
