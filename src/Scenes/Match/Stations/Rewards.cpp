@@ -36,13 +36,14 @@ SceneObject& AddItem(SceneObject& pool, int number, const char* model, const cha
   return item;
 }
 
-void AddGenerator(SceneObject& root, const std::string& name, const char* model, const char* sound) {
+void AddGenerator(SceneObject& root, const std::string& name, const char* model, const char* sound,
+                  float tumble) {
   auto& generator = root.AddChild(name).Add<ItemsGeneratorScript>();
   SceneObject& pool = root.AddChild(name + "_Pool");
   for (int number = 1; number <= kPoolSize; ++number)
     generator.items.emplace_back(AddItem(pool, number, model, sound));
   generator.force = {0, 6.6f, -2.6f};
-  generator.forceAtPositionRotation = {2, 0, 1};
+  generator.forceAtPositionRotation = Vec3(2, 0, 1) * tumble;
   generator.angle = 7;
   generator.angleMin = 3;
 }
@@ -50,6 +51,6 @@ void AddGenerator(SceneObject& root, const std::string& name, const char* model,
 }  // namespace
 
 void BuildRewardGenerators(MatchScene& scene) {
-  AddGenerator(scene.root, "CoinGenerator", "coin", "fx/coin");
-  AddGenerator(scene.root, "FuroshikiGenerator", "bundle", "fx/bubble");
+  AddGenerator(scene.root, "CoinGenerator", "coin", "fx/coin", 1);
+  AddGenerator(scene.root, "FuroshikiGenerator", "bundle", "fx/bubble", 0.08f);
 }
