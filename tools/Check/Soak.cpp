@@ -18,9 +18,11 @@ struct Mode {
 };
 
 constexpr Mode kModes[] = {
-    {"computers", SoakComputers}, {"solo", SoakSolo},           {"pass", SoakPassAndPlay},
-    {"two", SoakTwoHumans},       {"monkey", SoakMonkey},       {"tutorial", SoakTutorial},
+    {"computers", SoakComputers}, {"solo", SoakSolo},
+    {"pass", SoakPassAndPlay},    {"two", SoakTwoHumans},
+    {"monkey", SoakMonkey},       {"tutorial", SoakTutorial},
     {"resume", SoakResume},       {"expansion", SoakExpansion},
+    {"online", SoakOnline},       {"online-faults", SoakOnlineFaults},
 };
 
 std::mutex tallyMutex;

@@ -129,6 +129,8 @@ void CardClass::AddAnnaibitoCard(const Ref<PlayerClass>& p, Ref<CardClass> c) {
   const Landscape* landscape = LandscapeOf(*c);
   if (!landscape) return;
 
+  // Ahead of the step, so that an achievement it wins comes after it on every peer.
+  PlayerManager::pmscript->Send("EffetRencontre_Online", To::Others, p->id, c->id, NameOf(c->rencontreNom));
   if (!landscape->IsCompletedBy(*p)) {
     GameManager::gm->PiocherUnPanorama(p, landscape->cardName);
   } else if (!HasCompletedEveryLandscape(*p)) {

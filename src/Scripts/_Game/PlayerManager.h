@@ -87,7 +87,7 @@ class PlayerManager : public Component, public NetworkIdentity {
   void AddCoins(const Ref<PlayerClass>& p, int nb);
   void AddCoinsToTemple(const Ref<PlayerClass>& p, int nb);
   void AddRencontreCard();
-  // Applies an encounter card to the player and tells the other peers of a guide's panorama step.
+  // Applies an encounter card to the player.
   void ApplyEncounter(const Ref<PlayerClass>& p, Ref<CardClass> card);
   // One step of a landscape ("Panorama Mer") that the player has chosen, on every peer.
   void PaintChosenPanorama(const Ref<PlayerClass>& p, const std::string& panoramaname);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kLongestStandstill = 120;
-
 bool BelongsToADrawPile(const CardClass& card) {
   using enum CardClass::Categories;
   const bool drawn = card.categorie == Relais || card.categorie == Echoppe || card.categorie == Rencontre ||
@@ -97,6 +95,10 @@ void Referee::Audit() {
   AuditScores();
 }
 
+void Referee::Excuse() {
+  movedOnAt_ = Time::Now();
+}
+
 void Referee::Watch() {
   const auto fail = [](std::string_view why) {
     throw PlayFailure(fmt::format("{}; {}", why, DescribeTurn()));
@@ -108,7 +110,7 @@ void Referee::Watch() {
     scene_ = World::Current().SceneName();
     movedOnAt_ = Time::Now();
   }
-  if (Time::Now() - movedOnAt_ > kLongestStandstill) fail("Nothing moved on for two minutes in " + scene_);
+  if (Time::Now() - movedOnAt_ > patience) fail("Nothing moved on for minutes in " + scene_);
   if (!handedOver || turn <= 1 || !PlayerManager::pmscript->turn.IsChoosing()) return;
   try {
     Audit();

@@ -14,6 +14,10 @@ class Referee {
 
   // The checks of a hand-over, on this thread's match.
   static void Audit();
+  // The game has had nothing to do until now.
+  void Excuse();
+
+  double patience = 120;  // seconds of standstill
 
  private:
   void Watch();

@@ -120,7 +120,8 @@ void CameraNewControlsScript::TapStation(const Ref<StationClass>& station) {
   if (station->isSelected) return ConfirmStation(station);
 
   const SceneObject& place = station->Object();
-  Instantiate(station->touchParticlesEffect, place.TransformPoint(place.Get<SphereCollider>()->center) + kUp * 0.25f,
+  Instantiate(station->touchParticlesEffect,
+              place.TransformPoint(place.Get<SphereCollider>()->center) + kUp * 0.25f,
               taptapCloudsEffect->Rotation());
   if (!AwaitsFirstShop()) MoveCameraToStation(station);
   GuideFirstTap(*station);
@@ -202,10 +203,7 @@ bool CameraNewControlsScript::RequestMove(const Ref<PlayerClass>& player, const 
   PlayerManager& players = *PlayerManager::pmscript;
   const bool isNeutral = player->isNeutre;
   if (!players.AllPlayersHaveCharacter() || !players.DeplacerJoueurSurStation(station)) return false;
-  if (GameManager::gm->onlineGame) {
-    players.isNewTurn = true;
-    players.Send("DeplacerJoueurSurStation_Online", To::Others, station->id);
-  }
+  if (GameManager::gm->onlineGame) players.isNewTurn = true;
   if (isNeutral) ShowTwoPlayerHintOnce();
   PlateauManager::pm->SetOutlineColorBatiment();
   HideCursor();

@@ -73,7 +73,10 @@ void GameManager::CatchUpWithMaster() {
   hasAsked_ = true;
   takesMasterState_ = false;
   if (IsMasterClient()) {
-    if (hasNoState_) return ShowNoRoom("TextKeys.Online.PlaceLost");
+    if (hasNoState_) {
+      Log::Debug("Nobody is left to ask for the state of the match.");
+      return ShowNoRoom("TextKeys.Online.PlaceLost");
+    }
     Client().TakeUndelivered();
     EndReconnection();
     // Nobody is left to ask, so this copy is the match from now on, for the others too.

@@ -121,14 +121,11 @@ void PlayerManager::AddRencontreCard() {
 
 void PlayerManager::ApplyEncounter(const Ref<PlayerClass>& p, Ref<CardClass> card) {
   card->EffetRencontre(p, card->rencontreNom);
-  if (card->rencontreNom == CardClass::Rencontres::Annaibito) {
-    Send("EffetRencontre_Online", To::Others, p->id, card->id, NameOf(card->rencontreNom));
-  }
 }
 
 void PlayerManager::PaintChosenPanorama(const Ref<PlayerClass>& p, const std::string& panoramaname) {
-  GameManager::gm->PiocherUnPanorama(p, panoramaname);
   Send("EnvoyerPellardinPanorama", To::Others, p->id, panoramaname);
+  GameManager::gm->PiocherUnPanorama(p, panoramaname);
 }
 
 // A new master must not serve a computer player whom the old one had already served.

@@ -60,6 +60,8 @@ bool PlayerManager::DeplacerJoueurSurStation_Online(int g_station) {
 bool PlayerManager::Step(const Ref<PlayerClass>& mover, const Ref<StationClass>& station) {
   if (!turn.MayMove(mover) || !station->Admits(*mover)) return false;
   turn.MarkMoved();
+  // Before the station's effect sends its own messages: the others take those only from one who has moved.
+  if (mover->IsLocalHuman()) Send("DeplacerJoueurSurStation_Online", To::Others, station->id);
   mover->currentOffrandeTemple = 0;
   if (mover->stationActuelle) mover->stationActuelle->RetirerUnOccupant(mover);
   return station->AjouterUnOccupant(mover);
