@@ -36,6 +36,16 @@ TEST_F(PurchasesTest, OrdinaryStationsWorkAndHandOverWithTheExpansion) {
   EXPECT_GE(Human()->pointDeVictoire(), 2);
 }
 
+TEST_F(PurchasesTest, AnAnnexRisesBesideTheSelectedStation) {
+  StartAs();
+  const Ref<StationClass> shop = StationNamed("Echoppe");
+  const Ref<SceneObject> annex = shop->Object().Find("Annexe_Wendlecott/Annexe");
+  const Mat4 sunk = annex->Matrix();
+  shop->SelectStation();
+  Run(2);
+  EXPECT_NE(annex->Matrix(), sunk);
+}
+
 TEST_F(PurchasesTest, PeylTakesACalligraphyEvenWithAnEmptyPurse) {
   StartAs("Peyl");
   Stack("Samurai");

@@ -51,7 +51,7 @@ void AddDie(SceneObject& camera, SceneGamingRoomScript& room) {
   SceneObject& tray =
       AddModel(camera, "Tray", DrawnMesh("gaming/tray", DrawTray), Stage::At(140, -140, Stage::kTableDepth))
           .Object();
-  tray.SetLocalRotation(Euler(-36, 0, 0));
+  tray.SetLocalRotation(Euler(-26, 0, 0));
   SceneObject& die = AddModel(tray, "Die", DrawnMesh("gaming/die", DrawDie)).Object();
   Animator& animator = die.Add<Animator>();
   animator.Clip("LaunchRoll", 1.1f,

@@ -24,7 +24,8 @@ int SouvenirSets(const PlayerClass& player) {
   std::map<CardClass::Familles, int> held;
   std::map<int, int> setSizes;
   for (const Ref<CardClass>& card : player.collection) {
-    if (card->categorie == Category::Echoppe) ++setSizes[++held[card->echoppeFamille]];
+    const bool joinsSets = card->echoppeFamille != CardClass::Familles::Default;
+    if (card->categorie == Category::Echoppe && joinsSets) ++setSizes[++held[card->echoppeFamille]];
   }
   int points = 0;
   for (const auto& [set, size] : setSizes) points += size * size;

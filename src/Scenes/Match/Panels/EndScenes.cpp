@@ -276,7 +276,7 @@ void AddPodium(MatchScene& scene) {
       [&game] { game.LaunchGame(); }, "icons/replay")
       .Object()
       .Add<OnlyOffline>();
-  scene.ui.sceneFinal = set.root;
+  scene.ui.sceneFinal = scene.ui.classement_Panel = set.root;
 }
 
 }  // namespace

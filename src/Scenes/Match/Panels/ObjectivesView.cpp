@@ -76,5 +76,4 @@ void BuildObjectivesView(MatchScene& scene) {
   AddTutorialMask(view.root, "Mask_TutoBonus2", Place::At(0, -192, 1176, kCell.y + 8));
   view.root.SetActive(false);
   ui.achievements_Panel = view.root;
-  ui.classement_Panel = standings;
 }

@@ -108,6 +108,9 @@ void ReportAchievements(GooglePlayFonctionnalitesScript& store, const PlayerMana
 
 Routine PlayerManager::ShowAchievements() {
   const Ref<CameraNewControlsScript> camera = CameraNewControlsScript::ccs;
+  // They would hide the ceremony, and lead to a board that is about to go.
+  UIManager::uim->collection_Panel->SetActive(false);
+  UIManager::uim->achievements_Panel->SetActive(false);
   camera->HideMiniMap();
   camera->ZoomAuto();
   co_await Seconds(0.8f);
