@@ -148,6 +148,21 @@ TEST_F(ComputerPlayerTest, QuillonPaysOnlyWhenHeHasEatenTheTopMeal) {
   EXPECT_FALSE(Me()->Holds("Hospitality"));
 }
 
+TEST_F(ComputerPlayerTest, ATurnTakenOverFromAnotherPeerPaysTheVisitOnce) {
+  for (const bool paidByThatPeer : {false, true}) {
+    Seat(Traveller::Vadrel, 0);
+    GiveTurnTo(Me());
+    Turn().MarkMoved();
+    Put(Me(), StationNamed("Ferme"));
+    if (paidByThatPeer) Manager().SendCoinsToPlayerCollection(Me()->id, 3);
+
+    Manager().ContinueComputerTurn();
+    Manager().ContinueComputerTurn();
+    ASSERT_TRUE(RunUntil([] { return Turn().Mover() != Me(); }, 10));
+    EXPECT_EQ(Me()->piece(), 3);
+  }
+}
+
 TEST_F(ComputerPlayerTest, TheLastArriverEndsTheMatchAndItIsScoredOnce) {
   Seat(Traveller::Vadrel, 0, {.reversed = true});
   Manager().idJourney = 4;

@@ -93,12 +93,12 @@ void BuildArrivalBurst(SceneObject& burst) {
   burst.Add<ParticlesAutoDestructionScript>();
 }
 
-// An icon that floats up from the pawn's shoulder and fades.
+// An icon that floats up beside the pawn and fades.
 Prefab GainEffect(std::string name, std::string picture, std::string sound, float side) {
   return {std::move(name), [=](SceneObject& effect) {
-            SpriteRenderer& icon = AddIcon(effect.AddChild("Icon"), picture, 0.95f);
+            SpriteRenderer& icon = AddIcon(effect.AddChild("Icon"), picture, 0.75f);
             effect.Add<Animator>().Intro(kFeedbackSeconds, [&icon, side](float t) {
-              icon.Object().SetLocalPosition({side, 1.7f * Eased(Ease::OutQuad, t), 0});
+              icon.Object().SetLocalPosition({side, 0.9f * Eased(Ease::OutQuad, t) - 0.7f, 0});
               icon.Object().SetLocalScale(Eased(Ease::OutBack, Clamp01(t * 4)));
               icon.color.a = Clamp01((1 - t) * 4);
             });
@@ -126,8 +126,8 @@ void BuildPawn(SceneObject& pawn) {
   player.templeSprite = {"icons/offering"};
   player.feedbackParticles = {"FeedbackArrival", BuildArrivalBurst};
   IAScript& computer = pawn.Add<IAScript>();
-  computer.feedbackPoint = GainEffect("FeedbackPoint", "icons/point", "fx/point", 0.45f);
-  computer.feedbackCoin = GainEffect("FeedbackCoin", "icons/coin", "fx/coin-1", -0.45f);
+  computer.feedbackPoint = GainEffect("FeedbackPoint", "icons/point", "fx/point", 0.9f);
+  computer.feedbackCoin = GainEffect("FeedbackCoin", "icons/coin", "fx/coin-1", -0.9f);
   pawn.Add<NewVertexColorScript>();
 }
 

@@ -70,6 +70,7 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   void MuteAudioStationAmbiance();
   void StartAmbianceGeneraleSound();
   void StopAmbianceGeneraleSound();
+  void PlayEndingMusic();
 
   // Piles. The top is index 0; a draw from an empty pile gives an empty Ref.
   void ShuffleAllCards();

@@ -1,4 +1,5 @@
 #include "Audio/Scripts/AmbianceRandomFXScript.h"
+#include "Audio/Scripts/AudioClipListScript.h"
 #include "Audio/Scripts/ShuffleFXAmbScript.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Scripts/SoundSwitches.h"
@@ -62,4 +63,15 @@ void GameManager::StopAmbianceGeneraleSound() {
   if (const Ref<SceneObject> nearCamera = TryFindObject("Main Camera/Ambiance_Generale"))
     StopSources(*nearCamera);
   Service<AudioMixer>().TransitionTo("Station", 1);
+}
+
+void GameManager::PlayEndingMusic() {
+  const Ref<AudioClipListScript> playlist = audioManager->Find<AudioClipListScript>("Music");
+  playlist->StopAllRoutines();
+  playlist->SetEnabled(false);
+
+  AudioSource& music = *playlist->audioSource;
+  music.Stop();
+  music.clip = {"music/ending"};
+  music.Play();
 }

@@ -154,6 +154,7 @@ Players PlayerManager::WhichPlayerIsFirstAtAchievementRepas(const Players& list)
 
 void PlayerManager::ClassementFinal() {
   StartRoutine(ShowAchievements());
+  GameManager::gm->PlayEndingMusic();
   if (!GameManager::gm->onlineGame && howManyIAPlayers == 0) return;
   for (const Ref<PlayerClass>& player : players) {
     if (player->IsLocalHuman()) StoreScore(*player);
