@@ -39,7 +39,7 @@ TEST_F(PurchasesTest, OrdinaryStationsWorkAndHandOverWithTheExpansion) {
 TEST_F(PurchasesTest, AnAnnexRisesBesideTheSelectedStation) {
   StartAs();
   const Ref<StationClass> shop = StationNamed("Echoppe");
-  const Ref<SceneObject> annex = shop->Object().Find("Annexe_Wendlecott/Annexe");
+  const Ref<SceneObject> annex = shop->Object().Find("Annexe_Wendlecott/Annexe/Batiment_Annexe");
   const Mat4 sunk = annex->Matrix();
   shop->SelectStation();
   Run(2);
