@@ -85,6 +85,7 @@ void RoomClient::RejoinRoom(const std::string& name) {
 }
 
 void RoomClient::LeaveRoom() {
+  Flush();
   if (inRoom_ || entering_) Request(Protocol::LeaveRoom{});
   if (inRoom_) pendingCallbacks_.emplace_back(&RoomListener::OnLeftRoom);
   ForgetRoom();
@@ -110,11 +111,12 @@ void RoomClient::SetRoomOpen(bool open) {
 }
 
 void RoomClient::SetMasterClient(int id) {
+  Flush();
   if (IsMasterClient() && FindPlayer(id)) Request(Protocol::SetMaster{id});
 }
 
+// It goes ahead of the frame's messages, which must stay in one packet.
 void RoomClient::Request(const Protocol::Request& request) {
-  Flush();
   if (IsConnected()) transport_->Send(Protocol::Encode(request));
 }
 

@@ -45,8 +45,6 @@ void CharacterClass::Pouvoir_Ostrane(const Ref<PlayerClass>& p) {
   if (!card) return;
 
   card->EffetRencontre(p, card->rencontreNom);
-  PlayerManager::pmscript->Send("EffetRencontre_Online", To::Others, p->id, card->id,
-                                NameOf(card->rencontreNom));
   if (p->IsLocalHuman()) UIManager::uim->SetOstranePanel(card);
   MyExtensions::RemoveFirst(game.selectedCards, card);
 }

@@ -58,7 +58,8 @@ class OnlineMatch::Device {
     if (!Own().podium && !hasExcuse_) throw PlayFailure("Dropped out of the match for no reason");
     Own().isOut = true;
     for (const std::string& line : game_.log) {
-      if (line.starts_with("Dropped ")) Tally(line.substr(0, line.find(" from player")));
+      if (match_.isFaultless_ && line.starts_with("Dropped "))
+        Tally(line.substr(0, line.find(" from player")));
     }
     while (!std::ranges::all_of(match_.records_, &Record::isOut)) Idle(1);
   }
