@@ -41,9 +41,9 @@ void AddContest(SceneObject& grid, UIManager& ui, const Panels::Contest& contest
       Ui::AddWell(grid, fmt::format("Objectif_{}_Panel", contest.name), Place::Size(kCell.x, kCell.y));
   Panels::AddMedal(cell, "Medal_Button", Place::TopLeft(8, 4, 60, 60), contest,
                    [&ui](SceneObject& medal) { ui.ZoomOnCollectionCard(medal); });
-  Ui::AddHeading(cell, "Title_Text", Place::TopLeft(72, 4, 206, 56), contest.titleKey, Align::Left).size = 24;
+  Ui::AddHeading(cell, "Title_Text", Place::TopLeft(72, 4, 206, 56), contest.titleKey, Align::Left).size = 21;
   Text& rule =
-      Ui::AddCaption(cell, "Rule_Text", Place::TopLeft(12, 62, 264, 80), contest.ruleKey, Align::Left);
+      Ui::AddCaption(cell, "Rule_Text", Place::TopLeft(12, 67, 264, 78), contest.ruleKey, Align::Left);
   rule.verticalAlign = VerticalAlign::Top;
   for (int place = 1; place <= PlayerManager::kMaxTravellers; ++place) {
     Ui::AddIcon(cell, "Vacant", Place::BottomLeft(13 + 54 * float(place - 1), 41, 44, 44), "ui/ring").color =
