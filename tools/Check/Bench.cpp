@@ -54,7 +54,8 @@ void MeasureFirstFrame(std::vector<std::string>& errors) {
 }
 
 // Each reports its rows and leaves the errors that its game logged.
-constexpr std::array kMeasures{MeasureFirstFrame, Bench::MeasureBoard};
+constexpr std::array kMeasures{MeasureFirstFrame, Bench::MeasureBoard, Bench::MeasureGallery,
+                               Bench::MeasureMatches};
 
 }  // namespace
 

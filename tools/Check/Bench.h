@@ -17,5 +17,7 @@ double Median(std::vector<double> samples);
 double ResidentMegabytes();
 
 void MeasureBoard(std::vector<std::string>& errors);
+void MeasureGallery(std::vector<std::string>& errors);
+void MeasureMatches(std::vector<std::string>& errors);
 
 }  // namespace Bench

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Check/Bench.h"
+#include "Check/Listen.h"
 #include "Check/Load.h"
 #include "Check/Soak.h"
 #include "Check/Tour.h"
@@ -47,6 +48,12 @@ Run DefineBench(CLI::App&) {
   return RunBench;
 }
 
+Run DefineListen(CLI::App& command) {
+  const auto file = std::make_shared<std::filesystem::path>();
+  command.add_option("--out", *file, "The WAV file to write")->required();
+  return [file] { return RunListen(*file); };
+}
+
 Run DefineLoad(CLI::App& command) {
   const auto rooms = std::make_shared<int>(100);
   command.add_option("--rooms", *rooms, "How many rooms of five")->check(CLI::PositiveNumber);
@@ -63,6 +70,7 @@ constexpr Command kCommands[] = {
     {"soak", "Play whole matches headless", DefineSoak},
     {"tour", "Write a picture of every screen and report its problems", DefineTour},
     {"bench", "Measure speed and memory", DefineBench},
+    {"listen", "Render the sound of a match and check its levels", DefineListen},
     {"load", "Fill a local server with rooms and measure it", DefineLoad},
 };
 
