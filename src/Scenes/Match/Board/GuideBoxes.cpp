@@ -95,8 +95,9 @@ class Box {
   // A hand that bobs under a button of the HUD.
   Box& PointAt(Name button) {
     Place place = *ui_.canvas_UI->Find<RectTransform>(button);
-    place.anchoredPosition.y -= place.size.y + 6;
-    SceneObject& hand = AddIcon(root_, "Pointer", place, "icons/hand").Object();
+    place.anchoredPosition += Vec2(20, -place.size.y);
+    place.size = Vec2(88);
+    SceneObject& hand = AddImage(root_, "Pointer", place, "icons/hand", Palette::Tint(Palette::kGold, 0.2f)).Object();
     hand.Add<Animator>().Loop(0.9f,
                               [&hand](float t) { hand.SetLocalPosition({0, -14 * std::sin(t * kPi), 0}); });
     return *this;

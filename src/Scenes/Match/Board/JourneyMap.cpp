@@ -53,7 +53,7 @@ void AddInn(MatchScene& scene, SceneObject& points, Name name, float fraction, N
   Image& mark = AddIcon(*point.Find("logo"), terminus, corner, "board/flag");
   mark.color = flag;
   mark.SetEnabled(false);
-  AddNumber(point, "NumberDay_Text", Place::At(fraction > 0 ? 44 : -46, 0, 44, 22), "");
+  AddNumber(point, "NumberDay_Text", fraction > 0 ? Place::At(56, 4, 20, 22) : Place::At(-46, 0, 44, 22), "");
 }
 
 void OpenMedallion(PlayerInfosScript& medallion) {
@@ -81,7 +81,7 @@ SceneObject& AddMedallion(SceneObject& parent, int id) {
 }
 
 void AddCameraButton(MatchScene& scene, Name name, const Place& place, Name icon, Action action) {
-  AddIconButton(*scene.ui.map_Panel, name, place, icon, std::move(action))
+  AddIconButton(*scene.ui.map_Panel, name, place, icon, std::move(action), Palette::kSea)
       .Object()
       .Add<EnabledWhileScript>([camera = scene.camera] { return camera->TakesStationTaps(); });
 }

@@ -43,6 +43,10 @@ void AddMuteSwitch(GameManager& game, SceneObject& panel, const std::string& pre
   button.Get<Button>()->onClick.Add([&game, &button, mute] { (game.*mute)(button); });
   const Ref<SceneObject> on = button.Find("Icon");
   on->SetName(prefix + "On");
+  Image& ground = AddIcon(button, "Disc", Place::Left(10, 2, 40, 40), "board/disc");
+  ground.color = Palette::kIndigo;
+  ground.Object().SetSiblingIndex(0);
+  on->Get<RectTransform>()->Set(Place::Left(17, 2, 26, 26));
   Board::Hidden(AddIcon(button, prefix + "Off", *on->Get<RectTransform>(), icon + "-off").Object());
 }
 

@@ -39,9 +39,10 @@ void Tick(const SceneObject& panel, std::string_view marks, int index) {
 
 void UIManager::RefreshPlayersInfos() {
   for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players) {
-    if (Ref<SceneObject> medallion = MedallionOf(player); medallion && !player->isNeutre) {
-      medallion->Find<Text>("Score/MedaillonScore_Text")->text = std::to_string(player->pointDeVictoire());
-    }
+    const Ref<SceneObject> medallion = MedallionOf(player);
+    if (!medallion) continue;
+    medallion->Find("Score")->SetActive(!player->isNeutre);
+    medallion->Find<Text>("Score/MedaillonScore_Text")->text = std::to_string(player->pointDeVictoire());
   }
   SetPortraitJoueur();
 }
