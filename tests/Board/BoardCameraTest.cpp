@@ -48,7 +48,8 @@ TEST_F(BoardCameraTest, ADragEndsEvenWhileTheCameraIsOffAndNeverDividesByZero) {
   Start();
   Gesture gesture{.position = {100, 100}};
   Board().On_DragStart(gesture);
-  gesture = {.position = {50, 100}, .deltaPosition = {-50, 0}, .actionTime = 0, .swipe = SwipeDirection::Left};
+  gesture = {
+      .position = {50, 100}, .deltaPosition = {-50, 0}, .actionTime = 0, .swipe = SwipeDirection::Left};
   Board().On_Drag(gesture);
   EXPECT_TRUE(std::isfinite(Board().speed));
 
@@ -56,6 +57,25 @@ TEST_F(BoardCameraTest, ADragEndsEvenWhileTheCameraIsOffAndNeverDividesByZero) {
   Board().On_DragEnd(gesture);
   Run(0.2f);
   EXPECT_FALSE(Board().isOnDrag);
+}
+
+TEST_F(BoardCameraTest, ASlowFrameDoesNotFlingTheCamera) {
+  Start();
+  Gesture gesture{.position = {300, 0}, .deltaPosition = {10, 0}, .actionTime = 1};
+  Board().On_Drag(gesture);
+  const float speed = Board().speed;
+  GetWorld().Step(0.2f);
+  Board().On_Drag(gesture);
+  EXPECT_FLOAT_EQ(Board().speed, speed);
+}
+
+TEST_F(BoardCameraTest, AMatchResumedOnALaterDayHasNoOpening) {
+  Start();
+  Board().isOnCinematic = true;
+  Manager().idJourney = 2;
+  Board().MoveToPathJourney(2);
+  Run(1.2f);
+  EXPECT_TRUE(Board().TakesStationTaps());
 }
 
 TEST_F(BoardCameraTest, ASwipeThrowsTheCoinItBeganOn) {

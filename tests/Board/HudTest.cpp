@@ -7,8 +7,12 @@ namespace {
 
 class HudTest : public BoardTest {
  protected:
-  static float Height(const Ref<SceneObject>& element) { return element->Get<RectTransform>()->anchoredPosition.y; }
-  static Ref<SceneObject> Slot(int id) { return FindObject(fmt::format("Notifications_Panel/Notification{}", id)); }
+  static float Height(const Ref<SceneObject>& element) {
+    return element->Get<RectTransform>()->anchoredPosition.y;
+  }
+  static Ref<SceneObject> Slot(int id) {
+    return FindObject(fmt::format("Notifications_Panel/Notification{}", id));
+  }
   static bool IsShown(int id) { return Slot(id)->Get<Animator>()->GetBool("showNotif"); }
   static void Notify() { Interface().CreateCoinNotification(Player(1), 3); }
 };
@@ -100,6 +104,20 @@ TEST_F(HudTest, TheSettingsShowAndStoreThePreferences) {
   hand.Click("Button_Validation");
   hand.Click("Resume_Button");
   EXPECT_THAT(FindObject("Headline_Text")->Get<Text>()->text, ::testing::HasSubstr("Ren"));
+}
+
+TEST_F(HudTest, ComputerPlayersAreOfferedToALoneHumanOnly) {
+  Start();
+  SceneObject& panel = Interface().canvas_UI->AddChild("Counts");
+  auto& humans = panel.AddChild("Joueur_Slider").Add<Slider>();
+  SceneObject& computers = panel.AddChild("JoueurIA_Slider");
+  auto& label = humans.Object().AddChild("Area").AddChild("Handle").AddChild("Value").Add<Text>();
+  for (const int count : {2, 1}) {
+    humans.value = float(count);
+    Interface().SetSliderValue(label.Object());
+    EXPECT_EQ(label.text, std::to_string(count));
+    EXPECT_EQ(computers.IsActive(), count == 1);
+  }
 }
 
 }  // namespace

@@ -96,6 +96,16 @@ TEST_F(StationChoiceTest, ADoubleTapIsFollowedUpLikeASecondTap) {
   EXPECT_TRUE(RunUntilNextTurn());
 }
 
+TEST_F(StationChoiceTest, ADoubleClickGoesWhereItWasAimedThoughTheCameraSlides) {
+  Start();
+  const Vec2 aim = Hand::Reach(Station(2)->Object()).value();
+  hand.ClickAt(aim);
+  Run(0.15f);
+  ASSERT_NE(CameraNewControlsScript::StationOf(Input::Pick(aim)), Station(2));
+  hand.ClickAt(aim);
+  EXPECT_EQ(Player(1)->idStationOccupied, 2);
+}
+
 TEST_F(StationChoiceTest, ThrownRewardsAnswerATapOverTheBoardAndOverTheInterface) {
   Start();
   TapTwice(StationNamed("Ferme"));

@@ -119,10 +119,13 @@ void Input::Release(const InputEvent& event) {
 
 void Input::ReportTap(Gesture gesture) {
   const Tap tap{gesture.pickedObject, gesture.position, Time::RealNow()};
-  const bool second = tap.object == lastTap_.object && tap.time - lastTap_.time <= kDoubleTapSeconds &&
-                      glm::distance(tap.position, lastTap_.position) <= kDoubleTapReach;
-  lastTap_ = second ? Tap{} : tap;
+  const Tap first = lastTap_;
+  const bool second = tap.time - first.time <= kDoubleTapSeconds &&
+                      glm::distance(tap.position, first.position) <= kDoubleTapReach;
+  lastTap_ = second || gesture.isOverInterface ? Tap{} : tap;
   simpleTap.Emit(gesture);
+  // The first tap may have set the camera moving, so it is the one that says what was aimed at.
+  gesture.pickedObject = first.object;
   if (second) doubleTap.Emit(gesture);
 }
 
@@ -155,7 +158,8 @@ void Input::FollowPinch() {
   }
   pinchSpan_ = 0;
   if (wheelLeft_ != 0) {
-    const float delta = std::abs(wheelLeft_) < 2 ? wheelLeft_ : wheelLeft_ * Clamp01(kWheelRate * Time::RealDelta());
+    const float delta =
+        std::abs(wheelLeft_) < 2 ? wheelLeft_ : wheelLeft_ * Clamp01(kWheelRate * Time::RealDelta());
     wheelLeft_ -= delta;
     ReportPinch(wheelPosition_, delta);
   }

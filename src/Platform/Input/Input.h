@@ -38,7 +38,7 @@ class Input : public WorldService {
   static Ref<SceneObject> Pick(Vec2 point);
 
   GestureSignal touchStart, simpleTap;
-  GestureSignal doubleTap;                 // follows the second of two quick simple taps on one object
+  GestureSignal doubleTap;                 // follows the second of two quick simple taps at one place
   GestureSignal dragStart, drag, dragEnd;  // `drag` comes every frame, moved or not
   GestureSignal pinch, pinchIn, pinchOut, pinchEnd;
 

@@ -190,6 +190,7 @@ class CameraNewControlsScript : public Component {
   Vec3 RigGoal() const;
   void ZoomTo(Vec3 localPosition);
   void ClampZoom();
+  static float GestureStep();
   bool TakesDrag(const Gesture& gesture) const;
   void ApplyGraphics();
   void TapStation(const Ref<StationClass>& station);

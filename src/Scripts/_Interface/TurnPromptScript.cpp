@@ -4,6 +4,7 @@
 #include "Platform/Ui/Text.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
+#include "Scripts/_Game/ObjectsPoolScript.h"
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/StationTopic.h"
@@ -27,7 +28,9 @@ std::string Say(std::string_view key, const std::string& name = {}) {
   return text;
 }
 
+// None while the cursor says that the move would be refused.
 const StationTopic* SelectedKind() {
+  if (ObjectsPoolScript::op->curseur->Find("CloseSprite")->IsActive()) return nullptr;
   for (const Ref<StationClass>& station : PlateauManager::pm->stations) {
     if (station->isSelected) return TopicOf(*station);
   }
@@ -41,13 +44,15 @@ Prompt PromptFor(const PlayerClass& mover) {
     return {Say("OnTheRoad", DisplayName(mover)), kind ? Translate(kind->TextKey("Name")) : ""};
   }
   if (!mover.IsLocalHuman()) return {Say("IsChoosing", DisplayName(mover)), Say("Wait")};
+  if (UIManager::InTutorial() && !CameraNewControlsScript::ccs->tutoShopDone) {
+    return {Say("YourTurn", DisplayName(mover)), Say("FollowGuide")};
+  }
   if (const StationTopic* kind = SelectedKind()) {
     return {Say("TapAgain", Translate(kind->TextKey("Name"))), Translate(kind->TextKey("Summary"))};
   }
   if (mover.isNeutre)
     return {Say("MoveNeutral", DisplayName(*players.WhoIsFirstTwoPlayers())), Say("TapStation")};
-  const bool isBeingTaught = UIManager::InTutorial() && !CameraNewControlsScript::ccs->tutoShopDone;
-  return {Say("YourTurn", DisplayName(mover)), Say(isBeingTaught ? "FollowGuide" : "TapStation")};
+  return {Say("YourTurn", DisplayName(mover)), Say("TapStation")};
 }
 
 }  // namespace

@@ -43,9 +43,16 @@ void CameraNewControlsScript::OnDisable() {
   }
 }
 
+// Gestures are scaled by the frame time, and tuned for 30 frames a second: a slow frame must not fling the
+// camera.
+float CameraNewControlsScript::GestureStep() {
+  return std::min(Time::Delta(), 1.f / 30);
+}
+
 bool CameraNewControlsScript::TakesDrag(const Gesture& gesture) const {
   const Ref<PlayerClass>& player = UIManager::uim->currentPlayer;
-  return (camera->IsEnabled() || IsShown(cameraTemple)) && player && !player->isIA && !gesture.isOverInterface;
+  return (camera->IsEnabled() || IsShown(cameraTemple)) && player && !player->isIA &&
+         !gesture.isOverInterface;
 }
 
 void CameraNewControlsScript::On_DragStart(Gesture& gesture) {
@@ -71,11 +78,11 @@ void CameraNewControlsScript::On_Drag(Gesture& gesture) {
     }
     const float pace =
         glm::distance(startDragPosition, gesture.position) / std::max(gesture.actionTime, kShortestAction);
-    speed = gesture.deltaPosition == Vec2(0) ? 0 : speedSensitivity * pace * Time::Delta() * 0.005f;
+    speed = gesture.deltaPosition == Vec2(0) ? 0 : speedSensitivity * pace * GestureStep() * 0.005f;
   }
   if (IsShown(cameraPanoramas)) {
     directionSwipe = DirectionCode(gesture.swipe, directionSwipe);
-    const float shift = gesture.deltaPosition.x * 0.01f * Time::Delta();
+    const float shift = gesture.deltaPosition.x * 0.01f * GestureStep();
     cameraPanoramas->SetLocalPosition(cameraPanoramas->LocalPosition() + kRight * shift);
   }
 }

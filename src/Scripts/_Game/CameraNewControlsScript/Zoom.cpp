@@ -2,7 +2,6 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Input/TouchPad.h"
 #include "Platform/Render/Camera.h"
-#include "Platform/Scene/Time.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
@@ -72,7 +71,8 @@ void CameraNewControlsScript::ClampZoom() {
 
 void CameraNewControlsScript::On_Pinch(Gesture& gesture) {
   if (gesture.touchCount > 2 || !camera->IsEnabled()) return;
-  Object().SetPosition(Object().Position() + Object().Forward() * speedZoom * gesture.deltaPinch * Time::Delta());
+  Object().SetPosition(Object().Position() +
+                       Object().Forward() * speedZoom * gesture.deltaPinch * GestureStep());
   ClampZoom();
 }
 
