@@ -35,6 +35,19 @@ TEST_F(TextComponentsTest, KeysFollowTheLanguageAndSetKeyLastsOnlyUntilItChanges
   EXPECT_EQ(literal->text, "End");
 }
 
+TEST_F(TextComponentsTest, EachStandKeepsItsOwnPowerThroughAChangeOfLanguage) {
+  Load({.humans = 3, .computers = 0});
+  Run(3);
+  std::vector<Ref<Text>> powers;
+  for (const char* stand : {"ChoixGauche", "ChoixDroite"}) {
+    powers.push_back(Interface().sceneChoixPersonnage->Find(stand)->Find<Text>("WorldCanvas/PersonnagePouvoir_Text"));
+    powers.back()->Object().SetActive(true);
+  }
+  Step();
+  Service<Localization>().SetLanguage("fr");
+  for (size_t side : {0, 1}) EXPECT_EQ(powers[side]->text, Translate(Interface().saveCharacter.at(side)->pouvoirDescription));
+}
+
 TEST_F(TextComponentsTest, OnlyAScreenWiderThanSixteenByNineMovesAnElement) {
   Service<Device>().screenSize = {2160, 1080};
   Ref<iPhoneXUIScript> script;

@@ -10,7 +10,7 @@ using Layout::Frame;
 
 namespace {
 
-constexpr Color kHoverTint{1.09f, 1.0f, 0.9f, 1};
+constexpr Color kHoverTint{1.09f, 0.98f, 0.91f, 1};
 constexpr Color kPressTint{0.84f, 0.82f, 0.8f, 1};
 constexpr Color kDisabledTint{0.86f, 0.86f, 0.86f, 0.5f};
 constexpr float kSwell = 0.04f;

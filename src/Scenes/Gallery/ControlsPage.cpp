@@ -49,6 +49,7 @@ void AddValues(SceneObject& column, Text& echo) {
   list.onValueChanged.Add([&echo, &list](int) { Ui::SetWords(echo, list.Caption()); });
   Ui::AddInputField(column, "InputField", kLine, "TextKeys.Gallery.TypeHere").onValueChanged.Add([&echo](const std::string& typed) { echo.text = typed; });
   Ui::AddInputField(column, "Password_InputField", kLine, "TextKeys.Gallery.Secret", true);
+  Ui::AddImage(column, "Print", Place::TopBand(0, 160), "panoramas/riziere").covers = true;
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void DrawNeighbours(MeshBuilder m) {
   Kit::Haystack(farm.At(2, 0, -2.8f));
   Kit::Bridge(m.At(12.5f, kLandHeight - 0.1f, 5.2f).Yaw(-37), 4.6f, 1.5f, 0.6f);
 
-  const MeshBuilder grove = m.At(-13, kLandHeight, 22);
+  const MeshBuilder grove = m.At(-27, kLandHeight, 14);
   DrawIsland(grove, 4);
   for (const MeshBuilder& tree : grove.Around(3, 2)) Kit::Pine(tree.Scaled(m.Vary(1.1f, 1.6f)));
 
@@ -159,7 +159,7 @@ void BuildDiorama(MenuScene& scene) {
   AddModel(diorama, "Village", DrawnMesh("menu/village", DrawVillage), kIsland);
   AddModel(diorama, "Neighbours", DrawnMesh("menu/neighbours", DrawNeighbours));
   AddBoat(diorama, {-1.5f, 0, 24}, 160);
-  AddBoat(diorama, {-1.6f, 0, -8.4f}, 15);
+  AddBoat(diorama, {-0.3f, 0, -9}, 15);
 
   constexpr std::array kWalkers{"Ostrane", "Pellardin", "Lunedrix", "Corvesti", "Brevanco"};
   constexpr std::array kLeads{0.04f, -0.03f, -0.2f, 0.3f, 0.58f};

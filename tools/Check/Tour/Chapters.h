@@ -11,6 +11,7 @@ struct Chapter {
 };
 
 void TourMenu(Tour& tour);
+void TourResume(Tour& tour);
 void TourGallery(Tour& tour);
 void TourChoice(Tour& tour);
 void TourPowers(Tour& tour);
@@ -25,7 +26,7 @@ void TourBoard(Tour& tour);
 void TourTutorial(Tour& tour);
 
 inline constexpr Chapter kChapters[] = {
-    {"menu", TourMenu},           {"gallery", TourGallery},       {"choice", TourChoice},
+    {"menu", TourMenu},           {"resume", TourResume}, {"gallery", TourGallery},       {"choice", TourChoice},
     {"powers", TourPowers},       {"collection", TourCollection}, {"ending", TourEnding},
     {"expansion", TourExpansion}, {"print", TourPrint},
     {"stations", TourStations},           {"models", TourModels},

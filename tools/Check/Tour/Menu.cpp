@@ -3,6 +3,8 @@
 #include "Check/Tour/Chapters.h"
 #include "Platform/Storage/Files.h"
 #include "Scripts/_Menu/GameManagerMenuScript.h"
+#include "Platform/Storage/Prefs.h"
+#include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_SaveState/SaveManager.h"
 
 namespace {
@@ -69,6 +71,24 @@ void TourMenu(Tour& tour) {
   tour.Shot("home-with-save");
   VisitSheet(tour, hand, "Continue_Button", "damaged-save");
   VisitSolo(tour, hand);
+}
+
+// A match of computer players, saved on its third day and continued from the menu.
+void TourResume(Tour& tour) {
+  Hand hand(tour);
+  Prefs::SetInt("nbIA", 4);
+  tour.GetWorld().LoadScene("mainLocal");
+  const auto isUnderWay = [] {
+    const PlayerManager& manager = *PlayerManager::pmscript;
+    return manager.idJourney == 3 && !manager.allPlayersRelais && manager.turn.IsChoosing();
+  };
+  hand.Await("the third day", isUnderWay, 900);
+  if (!SaveManager::sm->SaveGame()) tour.Problem("the match was not saved");
+  tour.Shot("saved", 0);
+  tour.GetWorld().LoadScene("menu");
+  hand.Click("Continue_Button");
+  hand.Await("the match", [&] { return tour.GetWorld().SceneName() == "mainLocal"; });
+  tour.Shot("continued", 3);
 }
 
 void TourGallery(Tour& tour) {

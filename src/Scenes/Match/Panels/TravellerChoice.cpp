@@ -5,6 +5,7 @@
 #include "Scenes/Match/Stage/Stage.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_Localization/SetLocalizationTextScript.h"
 #include "Scripts/_Game/UIManager.h"
 
 namespace {
@@ -54,7 +55,8 @@ SceneObject& AddStand(SceneObject& root, const Side& side) {
 
   SceneObject& canvas = Stage::AddBoard(stand, "WorldCanvas", onBoard(0, 0), kBoardSize);
   Ui::AddTitle(canvas, "Personnage_Text", Place::At(0, -2, 244, 44), "");
-  Ui::AddLabel(canvas, "PersonnagePouvoir_Text", Place::At(0, -136, 228, 208), "");
+  Text& power = Ui::AddLabel(canvas, "PersonnagePouvoir_Text", Place::At(0, -136, 228, 208), "");
+  power.Object().Add<SetLocalizationTextScript>().emplacementsTextes = {power};
   Ui::AddHeading(canvas, "Summary/Text", Place::At(0, -166, 228, 84), "").size = 22;
   Ui::AddCaption(canvas, "Summary/More_Text", Place::At(0, -226, 228, 28), "TextKeys.Choice.More");
 

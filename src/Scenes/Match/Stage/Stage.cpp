@@ -5,6 +5,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Audio/Scripts/SoundParticleScript.h"
 #include "Platform/Scene/Device.h"
 
 namespace Stage {
@@ -88,6 +89,8 @@ SceneObject& AddBoard(SceneObject& parent, std::string name, Vec3 position, Vec2
 
 SceneObject& AddSparks(SceneObject& parent, std::string name, Vec3 position, float reach, Color color) {
   SceneObject& object = parent.AddChild(std::move(name), position);
+  object.Add<AudioSource>().volume = 0.3f;
+  object.Add<SoundParticleScript>().OnBirthSoundtab = AudioClip::Variants("fx/chime");
   object.Add<ParticleSystem>(ParticleSystem::Settings{.picture = {"stage/spark"},
                                                       .loop = false,
                                                       .duration = 0.1f,
