@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "Check/Robot/Hand.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Storage/TagStore.h"
@@ -18,15 +19,18 @@ class SavedGameTest : public MatchTest {
 
   // What a player would notice, read from the live match.
   static std::string Describe() {
-    std::string text = fmt::format("day {} mover {} {} {} {} {}\n", Manager().idJourney, Turn().Mover()->id, Game().isUlvoToTokyo,
-                                   GameManager::HasExpansion(), Manager().allPlayersRelais, Manager().anyNeutrePlayer);
+    std::string text = fmt::format("day {} mover {} {} {} {} {}\n", Manager().idJourney, Turn().Mover()->id,
+                                   Game().isUlvoToTokyo, GameManager::HasExpansion(),
+                                   Manager().allPlayersRelais, Manager().anyNeutrePlayer);
     for (const Ref<PlayerClass>& p : Manager().players) {
       std::vector<int> cards = IdsOf(p->collection);
       std::ranges::sort(cards);
-      text += fmt::format("{} {} {} coins {} points {} at {} {} {}\n", p->Object().Name(), p->personnage->Name(), p->isIA, p->piece(),
-                          p->pointDeVictoire(), p->stationActuelle->id, cards, p->isHealthAmuletActivated);
+      text += fmt::format("{} {} {} coins {} points {} at {} {} {}\n", p->Object().Name(),
+                          p->personnage->Name(), p->isIA, p->piece(), p->pointDeVictoire(),
+                          p->stationActuelle->id, cards, p->isHealthAmuletActivated);
     }
-    for (const Cards& pile : {Game().repas, Game().savedRepas, Game().souvenirs, Game().rencontres, Game().sourceschaudes, Game().amulets}) {
+    for (const Cards& pile : {Game().repas, Game().savedRepas, Game().souvenirs, Game().rencontres,
+                              Game().sourceschaudes, Game().amulets}) {
       text += fmt::format("{}\n", IdsOf(pile));
     }
     return text;
@@ -88,6 +92,7 @@ TEST_F(SavedGameTest, ComputerPlayersGoOnFromEachDayAndMoveOnceATurn) {
     RunToTurnOn(day);
     ExpectRoundTrip();
     const Ref<PlayerClass> first = Turn().Mover();
+    EXPECT_NEAR(Camera::Top()->Object().Position().x, first->Object().Position().x, 8);
     const int from = first->idStationOccupied;
     ASSERT_TRUE(RunUntilNextTurn());
     EXPECT_EQ(first->idPreviousStationOccupied, from);
@@ -126,9 +131,17 @@ TEST_F(SavedGameTest, TagsThatMakeNoMatchAreRefusedAndNewerTagsMayBeMissing) {
   Start({.reversed = true, .expansion = true});
   ASSERT_TRUE(SaveManager::sm->SaveGame());
   const std::pair<const char*, TagStore::Value> kFaults[] = {
-      {"players_number", 4}, {"playersIA_number", 0}, {"journey_id", 2}, {"journey_id", 5}, {"PlayerID1_id", 2},
-      {"PlayerID1_pieces", -1}, {"PlayerID1_isIA", 1}, {"PlayerID2_personnageNom", std::string("Nobody")},
-      {"PlayerID3_transform", std::vector{1.f}}, {"repas_number", 500}, {"repas_index0", Tags().Load<int>("repas_index1")}};
+      {"players_number", 4},
+      {"playersIA_number", 0},
+      {"journey_id", 2},
+      {"journey_id", 5},
+      {"PlayerID1_id", 2},
+      {"PlayerID1_pieces", -1},
+      {"PlayerID1_isIA", 1},
+      {"PlayerID2_personnageNom", std::string("Nobody")},
+      {"PlayerID3_transform", std::vector{1.f}},
+      {"repas_number", 500},
+      {"repas_index0", Tags().Load<int>("repas_index1")}};
   for (const auto& [tag, value] : kFaults) {
     TagStore store = Tags();
     store.Save(tag, value);
@@ -136,7 +149,9 @@ TEST_F(SavedGameTest, TagsThatMakeNoMatchAreRefusedAndNewerTagsMayBeMissing) {
   }
 
   TagStore older = Tags();
-  for (const char* tag : {"isReturnTrip", "PlayWithWendlecott", "amulets_number", "PlayerID1_nbAmulets", "PlayerID1_seat"}) older.Delete(tag);
+  for (const char* tag :
+       {"isReturnTrip", "PlayWithWendlecott", "amulets_number", "PlayerID1_nbAmulets", "PlayerID1_seat"})
+    older.Delete(tag);
   const std::optional<SavedGame> game = SavedGame::Read(older);
   ASSERT_TRUE(game);
   EXPECT_FALSE(game->reversed || game->expansion);
@@ -148,7 +163,8 @@ TEST_F(SavedGameTest, ADamagedFileIsToldOfAndLeftAlone) {
   const std::string sound = Bytes();
   std::string altered = sound;
   altered.replace(altered.find("_pieces\": ") + 10, 1, "0");
-  for (const std::string& bytes : {sound.substr(0, sound.size() / 2), altered, std::string(), std::string("{}")}) {
+  for (const std::string& bytes :
+       {sound.substr(0, sound.size() / 2), altered, std::string(), std::string("{}")}) {
     Files::Replace(SaveManager::File(), bytes);
     GetWorld().LoadScene("menu");
     hand.Click("Continue_Button");

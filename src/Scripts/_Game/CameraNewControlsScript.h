@@ -30,6 +30,7 @@ class CameraNewControlsScript : public Component {
   // The rig and its target.
   void InitializeCamera();
   void MoveCameraToStation(const Ref<StationClass>& station);
+  void JumpToStation(const Ref<StationClass>& station);  // the same without the glide
   void MoveCameraToBatiment(const Ref<SceneObject>& batiment);
   void CenterCamera();
   void CenterCameraOnPlayer(const Ref<PlayerClass>& player);

@@ -18,7 +18,8 @@ void RebuildMatch(SaveManager& save, PlayerManager& manager) {
   GameManager::gm->RemettreToutesLesCartesDansLesPaquets();
   save.LoadBoardInfos();
   manager.LayOutRoad();
-  for (int index = 0; index < manager.howManyPlayers; ++index) manager.players.push_back(manager.InitialiserJoueur(index));
+  for (int index = 0; index < manager.howManyPlayers; ++index)
+    manager.players.push_back(manager.InitialiserJoueur(index));
   save.LoadGame();
 
   // As in the match that was saved, this holds until the last traveller has left the morning's inn.
@@ -38,7 +39,8 @@ void ShowPlayers(PlayerManager& manager, UIManager& ui) {
   manager.SupprimerInfosPlayer();
   ui.RefreshPlayersInfos();
   ui.CloseStartGamePanel();
-  ui.portraitJoueur_Panel->Find<Text>("DayJourney_Image/Text")->text = fmt::format(" {}/{}", manager.idJourney, PlayerManager::kLastDay);
+  ui.portraitJoueur_Panel->Find<Text>("DayJourney_Image/Text")->text =
+      fmt::format(" {}/{}", manager.idJourney, PlayerManager::kLastDay);
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ Routine GameManager::StartSaveGame() {
   CameraNewControlsScript::ccs->InitializeCamera();
   ShowGameView();
   const Ref<PlayerClass> first = manager.turn.Mover();
-  CameraNewControlsScript::ccs->MoveCameraToStation(first->stationActuelle);
+  CameraNewControlsScript::ccs->JumpToStation(first->stationActuelle);
 
   co_await Seconds(2);
   FindObject("OverlayCanvas")->Find<Animator>("TransitionResumeGame_Layer")->SetBool("isTransition", true);

@@ -1,10 +1,10 @@
-#include "Check/Robot/Hand.h"
+#include "Check/Robot/MenuPath.h"
+#include "Check/Robot/Robot.h"
 #include "Check/Tour.h"
 #include "Check/Tour/Chapters.h"
 #include "Platform/Storage/Files.h"
-#include "Scripts/_Menu/GameManagerMenuScript.h"
-#include "Platform/Storage/Prefs.h"
 #include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_Menu/GameManagerMenuScript.h"
 #include "Scripts/_SaveState/SaveManager.h"
 
 namespace {
@@ -73,22 +73,20 @@ void TourMenu(Tour& tour) {
   VisitSolo(tour, hand);
 }
 
-// A match of computer players, saved on its third day and continued from the menu.
+// A solo match, saved on its third day and continued from the menu.
 void TourResume(Tour& tour) {
-  Hand hand(tour);
-  Prefs::SetInt("nbIA", 4);
-  tour.GetWorld().LoadScene("mainLocal");
-  const auto isUnderWay = [] {
+  Robot robot(tour, 1);
+  OpenMenu(tour);
+  EnterMatch(robot.hand, {.computers = 3, .traveller = 3, .reversed = true});
+  robot.PlayUntil([] {
     const PlayerManager& manager = *PlayerManager::pmscript;
-    return manager.idJourney == 3 && !manager.allPlayersRelais && manager.turn.IsChoosing();
-  };
-  hand.Await("the third day", isUnderWay, 900);
-  if (!SaveManager::sm->SaveGame()) tour.Problem("the match was not saved");
-  tour.Shot("saved", 0);
-  tour.GetWorld().LoadScene("menu");
-  hand.Click("Continue_Button");
-  hand.Await("the match", [&] { return tour.GetWorld().SceneName() == "mainLocal"; });
-  tour.Shot("continued", 3);
+    return manager.idJourney == 3 && !manager.allPlayersRelais && Robot::MayMove();
+  });
+  robot.hand.Click("Save_Button");
+  tour.Shot("saved");
+  OpenMenu(tour);
+  EnterByButton(robot.hand, "Continue_Button");
+  tour.Shot("continued", 4);
 }
 
 void TourGallery(Tour& tour) {

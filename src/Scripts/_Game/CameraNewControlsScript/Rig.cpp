@@ -85,7 +85,8 @@ void CameraNewControlsScript::MoveCharacter() {
     character->SetPosition(currentPlayerClass->Object().Position());
     return MoveCamera();
   }
-  character->SetPosition({floorPosition.x, std::max(character->Position().y, floorPosition.y), floorPosition.z});
+  character->SetPosition(
+      {floorPosition.x, std::max(character->Position().y, floorPosition.y), floorPosition.z});
 }
 
 Vec3 CameraNewControlsScript::RigGoal() const {
@@ -111,6 +112,11 @@ void CameraNewControlsScript::MoveCameraToStation(const Ref<StationClass>& stati
   SlideTo(*character, station->Object().Position());
 }
 
+void CameraNewControlsScript::JumpToStation(const Ref<StationClass>& station) {
+  MoveCameraToStation(station);
+  Object().Parent()->SetPosition(RigGoal());
+}
+
 void CameraNewControlsScript::MoveCameraToBatiment(const Ref<SceneObject>& batiment) {
   SlideTo(*character, batiment->Position());
 }
@@ -131,7 +137,8 @@ Vec3 CameraNewControlsScript::GetMeanVector(const std::vector<Ref<SceneObject>>&
 
 void CameraNewControlsScript::CenterCamera() {
   std::vector<Ref<SceneObject>> pawns;
-  for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players) pawns.emplace_back(player->Object());
+  for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players)
+    pawns.emplace_back(player->Object());
   if (pawns.empty()) return;
   isScripted = true;
   SceneObject& rig = *Object().Parent();
