@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "Platform/Core/Log.h"
 #include "Platform/Render/Picture.h"
@@ -25,6 +26,13 @@ bool HasNoSession() {
                               SDL_getenv);
 }
 
+// A software driver allocates and frees megabytes in every frame. Handing them back to the system each time
+// costs more in page faults than the drawing itself.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+}
+
 SDL_Window* Open(glm::ivec2 size) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -39,6 +47,7 @@ SDL_Window* Open(glm::ivec2 size) {
 }  // namespace
 
 Window::Video::Video(Kind kind) {
+  KeepFreedMemory();
   if (kind == Kind::Desktop && HasNoSession()) throw StartupError(kNoDisplay);
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -73,7 +73,8 @@ void AddPlantings(SceneObject& parent, int chunk, bool behindRoad, DayWashScript
     if (mesh->indices.empty()) continue;
     MeshRenderer& batch = AddModel(parent, look.name, mesh);
     batch.sway = look.sway;
-    batch.outlined = batch.castsShadow = look.solid;
+    batch.outlined = look.solid;
+    batch.castsShadow = look.solid && !behindRoad;  // shadows there would fall out of sight
     batch.paleTint = 0.25f;
     wash.Cover(batch);
   }

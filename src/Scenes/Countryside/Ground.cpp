@@ -85,7 +85,8 @@ class Terracer {
     for (size_t i = 0; i < 3; ++i) {
       const Sample from = triangle[i], to = triangle[(i + 1) % 3];
       const bool wasBelow = BandOf(from.relief) < band;
-      if (wasBelow != (BandOf(to.relief) < band)) (wasBelow ? rising : falling) = Crossing(from, to, BandStart(band));
+      if (wasBelow != (BandOf(to.relief) < band))
+        (wasBelow ? rising : falling) = Crossing(from, to, BandStart(band));
     }
     const Vec3 outward(rising.z - falling.z, 0, falling.x - rising.x);
     if (glm::length(outward) < 1e-5f) return;
@@ -120,7 +121,8 @@ class Terracer {
 MeshPtr RoughShape(int chunk, bool water) {
   return DrawnMesh(fmt::format("ground/{}/{}", water ? "water" : "land", chunk), [&](MeshBuilder m) {
     for (const Triangle& triangle : Survey(chunk, 5, 22)) {
-      const auto wetCorners = std::ranges::count_if(triangle, [](Sample at) { return at.relief < kWaterline; });
+      const auto wetCorners =
+          std::ranges::count_if(triangle, [](Sample at) { return at.relief < kWaterline; });
       if ((wetCorners >= 2) != water) continue;
       std::vector<Vec3> corners;
       for (Sample at : triangle) corners.emplace_back(at.x, BandHeight(BandOf(at.relief), at.x), at.z);
@@ -134,7 +136,7 @@ MeshPtr RoughShape(int chunk, bool water) {
 MeshPtr Ground::Drawn(int chunk) {
   return SharedMesh(fmt::format("ground/{}", chunk), [&] {
     Terracer terracer;
-    for (const Triangle& triangle : Survey(chunk, 11, 50)) terracer.Add(triangle);
+    for (const Triangle& triangle : Survey(chunk, 11, 43)) terracer.Add(triangle);
     return terracer.Take();
   });
 }

@@ -205,7 +205,7 @@ bool Within(Vec2 range, float value) {
 // Far things are drawn small, which deepens the view and leaves the stations standing out. Near things
 // stay under the line of sight to the road.
 float ScaleAt(const Species& species, float depth) {
-  if (depth > 0) return Lerp(0.85f, 0.45f, (depth - 7) / 11);
+  if (depth > 0) return Lerp(0.8f, 0.45f, (depth - 7) / 10);
   return std::min(1.f, (-depth - 2.2f) * 0.48f / std::max(species.height, 0.1f));
 }
 

@@ -19,7 +19,8 @@ using Point = MeshBuilder::InkedPoint;
 constexpr float kFrom = kWest - 90;
 constexpr float kTo = kEast + 90;
 constexpr float kSkyDistance = 64;
-constexpr float kBottom = -45;
+constexpr float kStretch = 67;        // of a range, drawn as one mesh
+constexpr float kLowestRise = -0.8f;  // that can show over the land's edge
 
 // The place `distance` beyond the land's edge that the far zoom shows at `rise`: 0 on that edge, 1 at the
 // top of the picture.
@@ -35,7 +36,7 @@ Color Glow(float x) {
 }
 
 void DrawSky(MeshBuilder m) {
-  constexpr std::array kRises{-2.5f, 0.25f, 0.62f, 1.f, 3.f};
+  constexpr std::array kRises{-0.35f, 0.25f, 0.62f, 1.f, 3.f};
   m.Surface(68, int(kRises.size()), [&](int row, int column) {
     const float x = kFrom + 10 * float(row);
     const Color middle = Blend(x, {Rgb(0xF5BFA8), Rgb(0xBFE0DC), Rgb(0xB5CDD6), Rgb(0xF2A366)});
@@ -62,18 +63,18 @@ constexpr Range kRanges[] = {
 };
 
 // Each ridge is darkest along its crest and fades into the mist at its foot.
-void DrawRange(MeshBuilder m, const Range& range) {
-  const float step = range.wavelength / 7;
-  m.Surface(int((kTo - kFrom) / step), 3, [&](int row, int column) {
-    const float x = kFrom + step * float(row);
+void DrawRange(MeshBuilder m, const Range& range, float from) {
+  const int steps = int(7 * kStretch / range.wavelength);
+  m.Surface(steps + 1, 3, [&](int row, int column) {
+    const float x = std::lerp(from, from + kStretch, float(row) / float(steps));
     const float along = x / range.wavelength;
     const float peaks =
         0.3f * (0.45f - std::abs(Noise(along * 0.7f, range.distance))) + 0.05f * Noise(along * 2.6f, 3);
     const float crest = Blend(x, range.rise) + peaks * 1.25f;
     const Color ink = Blend(x, range.ink);
-    Vec3 position =
-        Beyond(x, range.distance, column == 2 ? crest : std::min(crest - 0.1f, Blend(x, range.rise) - 0.38f));
-    if (column == 0) position.y = kBottom;
+    const float foot = std::min(crest - 0.1f, Blend(x, range.rise) - 0.38f);
+    const std::array rises{std::min(kLowestRise, foot - 0.01f), foot, crest};
+    const Vec3 position = Beyond(x, range.distance, rises[size_t(column)]);
     return Point{position, column == 2 ? ink : Lerp(ink, Glow(x), 0.72f)};
   });
 }
@@ -85,7 +86,7 @@ void DrawGreatMountain(MeshBuilder m, Color ink) {
   };
   m.Surface(41, 3, [&](int row, int column) {
     const float across = 1.2f * float(row - 20);
-    const float y = column == 2 ? flank(across) : column == 1 ? -10 : -25;
+    const float y = column == 2 ? flank(across) : column == 1 ? -10 : -12;
     return Point{{across, y, 0}, Lerp(Tint(ink, 0.65f), ink, 1 + y / 10)};
   });
   m.Surface(15, 2, [&](int row, int column) {
@@ -95,8 +96,7 @@ void DrawGreatMountain(MeshBuilder m, Color ink) {
   });
 }
 
-void DrawRanges(MeshBuilder m) {
-  for (const Range& range : kRanges) DrawRange(m, range);
+void DrawGreatMountains(MeshBuilder m) {
   DrawGreatMountain(m.At(Beyond(-20, 55, 0.66f)).Scaled(0.9f), Rgb(0x3E6396));
   DrawGreatMountain(m.At(Beyond(140, 55, 0.85f)).Scaled(0.9f), Rgb(0x3E6396));
   DrawGreatMountain(m.At(Beyond(352, 55, 0.8f)).Scaled(0.9f), Rgb(0x8E3F4C));
@@ -133,7 +133,12 @@ MeshRenderer& AddFlat(SceneObject& parent, const std::string& name, const Drawin
 
 void AddSky(SceneObject& parent) {
   AddFlat(parent, "Heavens", DrawSky).outlined = false;
-  AddFlat(parent, "Ranges", DrawRanges);
+  AddFlat(parent, "Mountains", DrawGreatMountains);
+  for (float from = kFrom; from < kTo; from += kStretch) {
+    AddFlat(parent, fmt::format("Ranges{}", from), [&](MeshBuilder m) {
+      for (const Range& range : kRanges | std::views::reverse) DrawRange(m, range, from);
+    });
+  }
   SceneObject& clouds = AddFlat(parent, "Clouds", DrawClouds).Object();
   clouds.Add<Animator>().Loop(110, [&clouds](float t) {
     clouds.SetLocalPosition({6 * std::sin(2 * std::numbers::pi_v<float> * t), 0, 0});

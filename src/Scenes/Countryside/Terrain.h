@@ -14,7 +14,7 @@ enum Region { kShore, kFields, kPass, kLake, kRegionCount };
 
 inline constexpr float kWest = -60;
 inline constexpr float kEast = 430;
-inline constexpr float kNearestDepth = -20;
+inline constexpr float kNearestDepth = -19;
 inline constexpr float kChunkWidth = 10;
 inline constexpr int kChunkCount = int((kEast - kWest) / kChunkWidth);
 inline constexpr float kWaterLevel = -0.45f;

@@ -97,6 +97,9 @@ class MeshBuilder {
   // run along z, and -z when they run along y.
   void Surface(int rows, int columns, const std::function<InkedPoint(int row, int column)>& pointAt) const;
 
+  // Scaled so small that fine detail would be lost.
+  bool IsTiny() const { return glm::length(Vec3(matrix_[1])) < 0.68f; }
+
   // Variation, repeatable from the mesh's seed.
   float Vary(float from, float to) const;
   bool Chance(float odds) const { return Vary(0, 1) < odds; }

@@ -6,9 +6,9 @@ namespace {
 
 // A mass of leaves with a scalloped edge; `plumpness` is its height over its radius.
 void Cushion(MeshBuilder m, float radius, float plumpness) {
-  m.AnyYaw()
-      .Scaled(radius, radius * plumpness, radius * 0.88f)
-      .Scalloped({{0.62f, -0.26f}, {1, 0.06f}, {0.68f, 0.62f}, {0, 0.85f}}, 5);
+  const MeshBuilder mass = m.AnyYaw().Scaled(radius, radius * plumpness, radius * 0.88f);
+  if (m.IsTiny()) return mass.Lathe({{1, -0.1f}, {0.72f, 0.58f}, {0, 0.85f}}, 7);
+  mass.Scalloped({{0.62f, -0.26f}, {1, 0.06f}, {0.68f, 0.62f}, {0, 0.85f}}, 5);
 }
 
 // Dots of blossom or light over the front of a dome of radius 1, as the carver suggests single leaves.
@@ -71,6 +71,7 @@ void Kit::LeafyTree(MeshBuilder m, Color low, Color high) {
     const float radius = m.Vary(0.58f, 0.76f);
     const MeshBuilder leaves = m.At(bough).Up(m.Vary(-0.1f, 0.1f));
     Cushion(leaves.Ink(Lerp(low, high, light), Lerp(low, high, light + 0.55f)), radius, 0.8f);
+    if (m.IsTiny()) continue;
     Speckle(leaves.Scaled(radius * 0.95f, radius * 0.7f, radius * 0.9f)
                 .Ink(light > 0.4f ? low : Tint(high, 0.4f)),
             5, 0.11f);

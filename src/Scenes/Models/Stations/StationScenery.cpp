@@ -86,6 +86,7 @@ void AddPigs(SceneObject& house) {
                                              Kit::Pig(pig.Yaw(90).Scaled(1.15f));
                                          }))
                           .Object();
+  pigs.Get<MeshRenderer>()->castsShadow = false;  // a moving shadow is redrawn every frame
   pen.Add<RotationYScript>(28);
   pen.Add<RotationCochonOptimizationScript>();
   pigs.Add<Animator>().Blend(
