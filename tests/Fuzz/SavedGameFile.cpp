@@ -9,7 +9,7 @@ namespace {
 TagStore SoundSave() {
   SavedGame game;
   for (int id = 1; id <= 3; ++id) game.players.push_back({.id = id, .ordreRelais = id, .collection = {{id}}});
-  game.players.back().computer.emplace();
+  game.players.back().computer = SavedGame::Computer{};
   game.piles.fill(std::vector{4, 5, 6});
   TagStore store;
   game.Write(store);
