@@ -25,15 +25,19 @@ void NetworkIdentity::Deliver(const Message& message) {
   receiver.run(message);
 }
 
-std::vector<std::string> NetworkIdentity::ReceiverNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, receiver] : receivers_) names.push_back(name);
-  return names;
+std::vector<Message> NetworkIdentity::BlankMessages() const {
+  std::vector<Message> blanks;
+  for (const auto& [name, receiver] : receivers_) {
+    blanks.push_back({.identity = id_, .name = name, .arguments = receiver.blank});
+  }
+  return blanks;
 }
 
 bool NetworkIdentity::Fits(const Message& message) const {
   const auto found = receivers_.find(message.name);
-  return found != receivers_.end() && found->second.fits(message);
+  const auto type = [](const Argument& argument) { return argument.index(); };
+  return found != receivers_.end() &&
+         std::ranges::equal(message.arguments, found->second.blank, {}, type, type);
 }
 
 void NetworkIdentity::Post(std::string_view name, To target, std::vector<Argument> arguments) {

@@ -38,7 +38,8 @@ class NetworkIdentity {
     auto* owner = static_cast<Owner*>(this);
     auto run = [owner, operation](const auto&... values) { (owner->*operation)(values...); };
     using Types = Signature<Stored<Args>...>;
-    receivers_[std::string(name)] = {&Types::Fits, std::move(authority),
+    receivers_[std::string(name)] = {{Pack(Stored<Args>{})...},
+                                     std::move(authority),
                                      [check](const Message& m) { return Types::Apply(check, m); },
                                      [run](const Message& m) { Types::Apply(run, m); }};
   }
@@ -51,14 +52,14 @@ class NetworkIdentity {
   // Runs another peer's message, or drops it with a log line.
   void Deliver(const Message& message);
 
-  std::vector<std::string> ReceiverNames() const;
-  bool Fits(const Message& message) const;
+  // For each receiver, a message whose arguments are of its types.
+  std::vector<Message> BlankMessages() const;
 
  private:
   friend class RoomClient;
 
   struct Receiver {
-    bool (*fits)(const Message&);
+    std::vector<Argument> blank;
     Authority admits;
     std::function<bool(const Message&)> accepts;
     std::function<void(const Message&)> run;
@@ -69,11 +70,6 @@ class NetworkIdentity {
 
   template <class... Types>
   struct Signature {
-    static bool Fits(const Message& message) {
-      [[maybe_unused]] auto next = message.arguments.begin();
-      return message.arguments.size() == sizeof...(Types) && (std::holds_alternative<Types>(*next++) && ...);
-    }
-
     template <class Function>
     static auto Apply(const Function& function, const Message& message) {
       return [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
@@ -87,6 +83,7 @@ class NetworkIdentity {
     return Argument(std::in_place_type<Stored<T>>, std::forward<T>(value));
   }
 
+  bool Fits(const Message& message) const;
   void Post(std::string_view name, To target, std::vector<Argument> arguments);
 
   RoomClient* client_ = nullptr;

@@ -29,11 +29,14 @@ class PatientTransport : public ClientTransport {
   void Send(const Packet& packet) override {
     real_->Send(packet);
     const auto request = Protocol::DecodeRequest(packet);
+    inLobby_ = IsOneOf<Protocol::JoinLobby>(*request);
     awaiting_ |= IsOneOf<Protocol::Hello, Protocol::CreateRoom, Protocol::JoinRoom, Protocol::JoinRandomRoom,
                          Protocol::Relay>(*request);
   }
 
   std::optional<TransportEvent> Poll() override {
+    // The lobby's list comes when the server's own clock says so.
+    if (inLobby_) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     std::optional<TransportEvent> event;
     while (!(event = real_->Poll()) && awaiting_) std::this_thread::sleep_for(std::chrono::microseconds(200));
     awaiting_ = false;
@@ -48,6 +51,7 @@ class PatientTransport : public ClientTransport {
 
   std::unique_ptr<ClientTransport> real_;
   bool awaiting_ = false;
+  bool inLobby_ = false;
 };
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include "Check/Online/LobbyPath.h"
+#include "Check/Robot/MenuPath.h"
+#include "Online/OnlineTest.h"
+#include "Platform/Storage/Prefs.h"
+#include "Platform/Text/Localization.h"
+#include "Platform/Ui/Text.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class WaitingRoomTest : public OnlineTest {
+ protected:
+  static std::string TextAt(std::string_view path) { return FindObject(path)->Get<Text>()->text; }
+
+  Hand hand{*this};
+};
+
+TEST_F(WaitingRoomTest, TheMenuSaysWhyThereIsNoLobby) {
+  OpenMenu(*this);
+  room.network.Cut(0);
+  EXPECT_FALSE(OpenLobby(hand));
+  EXPECT_EQ(TextAt("NoServer_Panel/Card/Text"), Translate("TextKeys.Online.Unreachable"));
+  hand.Click("NoServer_Panel/Card/Close_Button");
+  Provide(std::make_unique<RoomClient>());
+  EXPECT_FALSE(OpenLobby(hand));
+  EXPECT_EQ(TextAt("NoServer_Panel/Card/Text"), Translate("TextKeys.Online.NoServer"));
+}
+
+TEST_F(WaitingRoomTest, TheTappedRoomIsJoinedEvenAfterTheListHasShifted) {
+  room.AddPuppet().client.CreateRoom("b", {.open = false});
+  room.AddPuppet().client.CreateRoom("c", {.maxPlayers = 4});
+  OpenMenu(*this);
+  ASSERT_TRUE(OpenLobby(hand));
+  Step();
+  EXPECT_EQ(TextAt("PlayersConnected_Text"), "3 players connected.");
+  EXPECT_EQ(TextAt("RoomsAvailable_Text"), "1 open room");
+  EXPECT_EQ(TextAt("Room/NameRoom_Text") + TextAt("Room/NumberRoom_Text"), "Room 21/4");
+
+  hand.Click("RoomList_Content/Room");
+  Other().client.LeaveRoom();
+  Other().client.CreateRoom("d", {});
+  Run(1);
+  hand.Click("JoinRoom_Panel/Card/Confirm_Button");
+  ASSERT_TRUE(RunUntil([] { return Service<RoomClient>().InRoom(); }));
+  EXPECT_EQ(Game().roomName, "c");
+}
+
+TEST_F(WaitingRoomTest, AFailedJoinSaysWhyAndLeadsBackToTheMenu) {
+  Prefs::SetInt("isJoiningFriend", 1);
+  Prefs::SetString("FriendRoom", "gone");
+  room.Join();
+  EXPECT_EQ(TextAt("NoRoom_Panel/Panel/Text"), Translate("TextKeys.Online.NoSuchRoom"));
+  hand.Click("NoRoom_Panel/Panel/Button_Menu");
+  EXPECT_TRUE(RunUntil([&] { return GetWorld().SceneName() == "menu"; }));
+}
+
+TEST_F(WaitingRoomTest, AFullRoomReopensForALeaverWhoseIdGoesToTheNextComer) {
+  room.Host(3, 1);
+  Game().StartOnlineGame();
+  EXPECT_TRUE(Logged("Vous devez attendre"));
+  room.Fill();
+  EXPECT_FALSE(Other().client.CurrentRoom().open);
+  Other().client.LeaveRoom();
+  room.Settle();
+  EXPECT_THAT(TextAt("WaitingRoom_Panel/Panel/Text"), HasSubstr("2 / 3"));
+  room.Deal();
+  EXPECT_EQ(room.puppets.back().client.LocalPlayerId(), 2);
+  EXPECT_EQ(std::set(Game().voyageursToAvoid.begin(), Game().voyageursToAvoid.end()).size(), 6u);
+  EXPECT_TRUE(Player(4)->isIA);
+}
+
+TEST_F(WaitingRoomTest, ALeaverWhoHasNotChosenGetsHisFirstOfferAndTheBoardFollows) {
+  room.Host(2, 1);
+  room.Deal();
+  Game().CreatePlayerPawnOnline(1, Game().voyageursToAvoid[1]);
+  Other().Say("ChoseCharacter", {2, Game().voyageursToAvoid[0]});
+  room.Settle();
+  EXPECT_FALSE(Player(2)) << "he took a traveller who was not offered to him";
+  Other().client.LeaveRoom();
+  Run(1);
+  EXPECT_EQ(Player(2)->personnage->Name(), Game().voyageursToAvoid[2]);
+  EXPECT_TRUE(Player(2)->isIA);
+  EXPECT_TRUE(Game().gameLaunched);
+}
+
+TEST_F(WaitingRoomTest, TheHostsLeavingEndsItForEverybody) {
+  room.Host(3, 0);
+  room.Fill();
+  hand.Click("WaitingRoom_Panel/Panel/Button_Quit");
+  room.Settle();
+  EXPECT_EQ(Other().Count("EndGameBeforeItStarts"), 1);
+  EXPECT_FALSE(Other().client.FindPlayer(1));
+  EXPECT_TRUE(Interface().masterClientQuit_Panel->IsActive());
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "Check/Online/LobbyPath.h"
+#include "Check/Online/PuppetRoom.h"
+#include "Check/Robot/MenuPath.h"
+#include "Check/Tour.h"
+#include "Check/Tour/Chapters.h"
+#include "Scripts/_Game/GameManager.h"
+#include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_Game/UIManager.h"
+
+namespace {
+
+void VisitLobby(Tour& tour, Hand& hand) {
+  OpenMenu(tour);
+  OpenLobby(hand);
+  tour.Shot("no-server");
+  hand.Click("NoServer_Panel/Card/Close_Button");
+
+  PuppetRoom room(tour);
+  hand.Click("Online_Button");
+  tour.Shot("connecting");
+  tour.Shot("empty-lobby", 4);
+  for (int places : {2, 4, 3, 5, 2, 3}) room.AddPuppet().client.CreateRoom("", {.maxPlayers = places});
+  room.Settle();
+  hand.Click("Refresh_Button");
+  tour.Shot("lobby");
+  hand.Click("RoomList_Content/Room");
+  tour.Shot("join");
+  for (Puppet& host : room.puppets) host.client.LeaveRoom();
+  tour.Run(1);
+  hand.Click("JoinRoom_Panel/Card/Confirm_Button");
+  tour.Shot("room-gone");
+}
+
+void HostARoom(Tour& tour) {
+  PuppetRoom room(tour);
+  room.Host(3, 1);
+  tour.Shot("waiting-room");
+  room.Fill();
+  tour.Shot("full-room");
+  room.Deal();
+  tour.Shot("choice", 2);
+  GameManager::gm->CreatePlayerPawnOnline(1, GameManager::gm->voyageursToAvoid.front());
+  tour.Shot("waiting-for-choices");
+}
+
+void JoinARoom(Tour& tour) {
+  PuppetRoom room(tour);
+  room.Join();
+  tour.Shot("guest");
+  room.BeDealtIn();
+  tour.Shot("their-turn");
+  room.network.Cut(1);
+  tour.Shot("someone-away", 6);
+  room.network.Cut(0);
+  tour.Shot("reconnecting", 6);
+}
+
+void RunOutOfTime(Tour& tour, Hand& hand) {
+  PuppetRoom room(tour);
+  room.Join();
+  room.BeDealtIn();
+  room.puppets.front().Say("AnnounceTurn", {2, 2});
+  room.puppets.front().Say("SendSetTimer");
+  tour.Shot("last-seconds", 53);
+  hand.Click("Collection_Button");
+  tour.Shot("collection-clock");
+  tour.Shot("kicked", 9);
+}
+
+void BeTurnedAway(Tour& tour) {
+  PuppetRoom room(tour);
+  room.Join();
+  room.puppets.front().Say("EndGameBeforeItStarts");
+  tour.Shot("host-left");
+  room.puppets.front().client.LeaveRoom();
+  tour.GetWorld().LoadScene("mainLocal");
+  tour.Shot("no-room");
+}
+
+}  // namespace
+
+void TourOnline(Tour& tour) {
+  Hand hand(tour);
+  VisitLobby(tour, hand);
+  HostARoom(tour);
+  JoinARoom(tour);
+  RunOutOfTime(tour, hand);
+  BeTurnedAway(tour);
+}
