@@ -72,6 +72,13 @@ TEST_F(HudTest, OpeningADayTwiceLaysTheMapOutOnce) {
   EXPECT_EQ(FindObject("Relais_Start_Point/NumberDay_Text")->Get<Text>()->text, "End");
 }
 
+TEST_F(HudTest, ResumedOnTheReversedRoadAMedallionStaysAtItsMorningInn) {
+  Start({.reversed = true});
+  Prefs::SetInt("isLoadingResumeGame", 1);
+  Interface().MoveMedaillonOnMap(Station(0), 1, Player(1));
+  EXPECT_EQ(Interface().MedallionOf(Player(1))->Parent()->Name(), "Relais_End_Point");
+}
+
 TEST_F(HudTest, TheFinalScoringRunsOnceWhicheverWayTheMatchEnds) {
   Start();
   Player(1)->offrandeTemple = 1;

@@ -53,7 +53,7 @@ class ChoiceHint : public Component {
 };
 
 SceneObject& AddChoiceHint(SceneObject& canvas, const std::string& step) {
-  SceneObject& hint = AddBubble(canvas, "Guide" + step + "_Panel", Place::Top(56, 10, 860, 84),
+  SceneObject& hint = AddBubble(canvas, "Guide" + step + "_Panel", Place::Top(0, 6, 890, 94),
                                 "TextKeys.Guide." + step, Tail::Left);
   hint.Find<Text>("Text")->size = 20;
   hint.Find<RectTransform>("Text")->Set(Place::Fill(22, 8, 22, 8));
@@ -68,7 +68,7 @@ void AddChoiceGuide(UIManager& ui) {
   ui.guideTravelerOrlevantChoice_Panel = AddChoiceHint(canvas, "OrlevantChoice");
   ui.guideTravelerLunedrixChoice_Panel = AddChoiceHint(canvas, "LunedrixChoice");
   ui.guideBeforeStartGame_Panel = AddChoiceHint(canvas, "BeforeStartGame");
-  const Place place = Place::Top(-446, 4, 96, 112);
+  const Place place = Place::Top(-516, 4, 96, 112);
   ui.guideSpriteOrlevant =
       Board::Hidden(AddIcon(canvas, "GuideSpriteOrlevant", place, "guide/saru").Object());
   ui.guideSpriteLunedrix =
