@@ -35,6 +35,18 @@ TEST_F(CountrysideTest, LandWaterAndForestAnswerTaps) {
   EXPECT_EQ(tagBelow(tree.position + kRight * 0.6f * tree.scale), "Foret");
 }
 
+TEST(Countryside, ReachesPastTheBottomCornersOfTheWidestView) {
+  const Vec2 half = Vec2(21.f / 9, 1) * std::tan(glm::radians(17.f));
+  for (int id = 0; id < RoadGeometry::kStationCount; ++id) {
+    for (float side : {-1.f, 1.f}) {
+      const Vec3 sight = Euler(28.4f, 0, 0) * Vec3(side * half.x, -half.y, 1);
+      const Vec3 corner = RoadGeometry::StationPosition(id) + kEyes[0] +
+                          sight * ((Terrain::kWaterLevel - kEyes[0].y) / sight.y);
+      EXPECT_GT(corner.z - RoadGeometry::CentreZ(corner.x), Terrain::kNearestDepth) << id;
+    }
+  }
+}
+
 TEST(Countryside, EveryBuildingStandsOnDryLevelGround) {
   for (int id = 0; id < RoadGeometry::kStationCount; ++id) {
     for (Vec3 corner : {Vec3(-1.8f, 0, 2), Vec3(1.8f, 0, 2), Vec3(-1.8f, 0, 5), Vec3(1.8f, 0, 5)}) {

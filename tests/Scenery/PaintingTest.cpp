@@ -4,7 +4,9 @@
 #include "Scripts/_Scenery/ContinentOptimizationScript.h"
 #include "Scripts/_Scenery/InteractiveChildrenItemScript.h"
 #include "Scripts/_Scenery/InteractiveItemScript.h"
+#include "Scripts/_Scenery/Motions.h"
 #include "Scripts/_Scenery/NewVertexColorScript.h"
+#include "Scripts/_Scenery/VisibilitySwitches.h"
 #include "Support/MatchTest.h"
 
 namespace {
@@ -21,7 +23,8 @@ class PaintingTest : public MatchTest {
  protected:
   // A bare tile called "Route" far from the board, which rests for no camera.
   InteractiveItemScript& AddTile(InteractiveItemScript::DetectionMod detection) {
-    const MeshPtr mesh = DrawnMesh("test/tile", [](MeshBuilder m) { m.Bare().At(0, 0, -1).Pitch(90).Panel(8, 2); });
+    const MeshPtr mesh =
+        DrawnMesh("test/tile", [](MeshBuilder m) { m.Bare().At(0, 0, -1).Pitch(90).Panel(8, 2); });
     SceneObject& tile = AddModel(GetWorld().Root(), "Route", mesh, kFarAway).Object();
     tile.Add<MeshCollider>(mesh);
     auto& item = tile.Add<InteractiveItemScript>();
@@ -66,7 +69,8 @@ TEST_F(PaintingTest, TheOffsetSphereDecidesTheFadeButNotTheWindow) {
 TEST_F(PaintingTest, ChildrenFollowTheirParentAndStopAfterItsLastTimer) {
   Start();
   InteractiveItemScript& item = AddTile(CloseDetectionParent);
-  auto& child = AddModel(item.Object(), "Child", item.Get<MeshRenderer>()->GetMesh()).Object()
+  auto& child = AddModel(item.Object(), "Child", item.Get<MeshRenderer>()->GetMesh())
+                    .Object()
                     .Add<InteractiveChildrenItemScript>();
   Stand(1, {});
   Run(8.5f);
@@ -114,6 +118,31 @@ TEST_F(PaintingTest, TheRoadInViewColoursUnderThePawns) {
   };
   EXPECT_LT(barenessAt(0), 0.1f);
   EXPECT_EQ(barenessAt(3), 1);
+}
+
+TEST_F(PaintingTest, TheWashMovesOnWithTheDay) {
+  Start();
+  const SceneObject& shore = *FindObject("Region1/Ground8");
+  const SceneObject& fields = *FindObject("Region2/Ground19");
+  EXPECT_EQ(Bareness(shore), 0);
+  EXPECT_EQ(Bareness(fields), 1);
+  Manager().idJourney = 2;
+  Run(4);
+  EXPECT_EQ(Bareness(shore), 1);
+  EXPECT_EQ(Bareness(fields), 0);
+}
+
+TEST_F(PaintingTest, SwitchesRestWhatIsOutOfSight) {
+  Start();
+  for (const auto& place : GetWorld().Root().GetAllInTree<PlaceOptimizationScript>()) {
+    if (place->IsEnabled()) EXPECT_EQ(place->itemscript->IsEnabled(), place->mesh->IsVisible());
+  }
+  std::set<bool> turning;
+  for (const auto& rotation : GetWorld().Root().GetAllInTree<RotationSwitch>()) {
+    EXPECT_EQ(rotation->rotscript->IsEnabled(), rotation->mesh->IsVisible()) << rotation->Object().Path();
+    turning.insert(rotation->rotscript->IsEnabled());
+  }
+  EXPECT_EQ(turning.size(), 2u);
 }
 
 TEST_F(PaintingTest, ARegionShowsOnItsOwnDayEvenOutOfSightAndCountsFromTheOtherEndInReverse) {

@@ -7,6 +7,7 @@
 #include "Scripts/_Game/StationTopic.h"
 #include "Scripts/_Game/UIManager.h"
 #include "Scripts/_Interface/IfIsTutorialShowItScript.h"
+#include "Scripts/_Scenery/Motions.h"
 
 using namespace Ui;
 
@@ -20,8 +21,8 @@ HelpBoxScript& AddHelpBox(StationClass& station) {
   SceneObject& bubble = box.AddChild("Bubble");
   bubble.tag = "Helpbox";
   bubble.Add<SphereCollider>(0.7f);
-  auto& sprite = bubble.Add<SpriteRenderer>(Picture{"board/question"}, Vec2(1.15f));
-  sprite.facesCamera = sprite.alwaysOnTop = true;
+  bubble.Add<SpriteRenderer>(Picture{"board/question"}, Vec2(1.15f)).alwaysOnTop = true;
+  bubble.Add<LookAtCamera>();
   box.Add<Animator>().Intro(
       0.35f, [&bubble](float t) { bubble.SetLocalScale(0.2f + 0.8f * Eased(Ease::OutBack, t)); });
   station.helpbox = box;

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "Audio/Scripts/SoundParticleScript.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/ParticleSystem.h"
-#include "Audio/Scripts/SoundParticleScript.h"
 #include "Platform/Scene/Device.h"
+#include "Scripts/_Scenery/Lifetimes.h"
 
 namespace Stage {
 namespace {
@@ -40,6 +41,13 @@ Vec3 At(float x, float y, float depth) {
 SceneObject& AddRoot(SceneObject& parent, std::string name, int level) {
   SceneObject& root = parent.AddChild(std::move(name), {0, -100.f * float(level), 0});
   root.SetActive(false);
+  return root;
+}
+
+SceneObject& AddStationRoot(SceneObject& parent, std::string name, int level) {
+  SceneObject& root = AddRoot(parent, std::move(name), level);
+  root.Add<SceneStationOptimizationScript>();
+  root.SetActive(true);
   return root;
 }
 

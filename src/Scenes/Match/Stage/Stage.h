@@ -23,6 +23,8 @@ Vec3 At(float x, float y, float depth);
 
 // An inactive root, `level` hundreds of metres below the board. Each set has a level of its own, from 5.
 SceneObject& AddRoot(SceneObject& parent, std::string name, int level);
+// The same for a station's close-up, which wakes with the match and hides before the first frame.
+SceneObject& AddStationRoot(SceneObject& parent, std::string name, int level);
 // A camera, switched off, with its "Backdrop" ("backdrops/inn"). Build the set under it.
 SceneObject& AddCamera(SceneObject& root, std::string name, std::string_view backdrop);
 

@@ -132,7 +132,7 @@ SceneObject& AddEncounterCanvas(SceneObject& root, UIManager& ui) {
 }  // namespace
 
 void BuildEncounter(MatchScene& scene) {
-  SceneObject& root = Stage::AddRoot(scene.root, "SceneRencontre", 8);
+  SceneObject& root = Stage::AddStationRoot(scene.root, "SceneRencontre", 8);
   SceneObject& camera = Stage::AddCamera(root, "CameraRencontre", "backdrops/encounter");
   AddFallingPetals(camera);
   SceneObject& cast = root.AddChild("set_up_rencontres GFX");

@@ -166,7 +166,7 @@ SceneObject& AddInnCanvas(SceneObject& root, UIManager& ui) {
 
 void BuildInn(MatchScene& scene) {
   GiveMealsTheirDishes(scene.game.allcards);
-  SceneObject& root = Stage::AddRoot(scene.root, "SceneRelais", 5);
+  SceneObject& root = Stage::AddStationRoot(scene.root, "SceneRelais", 5);
   SceneObject& camera = Stage::AddCamera(root, "CameraMenuRelais", "backdrops/inn");
   SceneObject& table = Stage::AddRising(camera, "Table");
   SceneObject& top = Stage::AddTilted(table, "TableRepas", Stage::At(0, -150, Stage::kTableDepth));

@@ -202,7 +202,7 @@ void BuildBundle(SceneObject& bundle) {
 }  // namespace
 
 void BuildPanoramas(MatchScene& scene) {
-  SceneObject& root = Stage::AddRoot(scene.root, "ScenePanoramas", 9);
+  SceneObject& root = Stage::AddStationRoot(scene.root, "ScenePanoramas", 9);
   SceneObject& camera = AddViewCamera(root);
   auto& bounds = camera.Add<CameraPanoramaScript>();
   SceneObject& gallery = root.AddChild("Panoramas");

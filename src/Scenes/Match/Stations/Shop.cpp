@@ -150,7 +150,7 @@ void AddShopCanvas(SceneObject& root, UIManager& ui) {
 }  // namespace
 
 void BuildShop(MatchScene& scene) {
-  SceneObject& root = Stage::AddRoot(scene.root, "SceneShop", 6);
+  SceneObject& root = Stage::AddStationRoot(scene.root, "SceneShop", 6);
   SceneObject& camera = Stage::AddCamera(root, "CameraEchoppe", "backdrops/shop");
   SceneObject& stall = Stage::AddRising(camera, "SceneEchoppe").AddChild("Etablit");
   stall.Add<EtablitEchoppeScript>();

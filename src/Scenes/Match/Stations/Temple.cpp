@@ -120,7 +120,7 @@ void AddDonors(SceneObject& chest) {
 }  // namespace
 
 void BuildTemple(MatchScene& scene) {
-  SceneObject& root = Stage::AddRoot(scene.root, "SceneTemple", 7);
+  SceneObject& root = Stage::AddStationRoot(scene.root, "SceneTemple", 7);
   SceneObject& camera = Stage::AddCamera(root, "CameraMenuTemple", "backdrops/temple");
   SceneObject& chest = Stage::AddRising(camera, "Coffre");
   AddOfferingBox(chest);
