@@ -1,3 +1,4 @@
+#include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Support/MatchTest.h"
 
 namespace {
@@ -70,6 +71,19 @@ TEST_F(CardEffectsTest, APainterWithNothingLeftToPaintIsOfferedNoChoice) {
   EXPECT_EQ(painter->collection.size(), 1u);
 }
 
+TEST_F(CardEffectsTest, AGuideAnsweredBeforeTheInnIsOnScreenOpensNoPanorama) {
+  Start({.traveller = "Ostrane"});
+  Player(1)->niveauPanoramaRiziere = 3;
+  Cards& pile = Game().rencontres;
+  std::iter_swap(pile.begin(), std::ranges::find(pile, CardClass::Panorama::Riziere, &CardClass::panorama));
+  ASSERT_TRUE(Move(Player(1), Station(14)));
+  Interface().SelectAnnaibitoPanorama("Panorama Mer");
+  Run(4);
+  EXPECT_EQ(Player(1)->niveauPanoramaMer, 1);
+  EXPECT_TRUE(Interface().sceneRelais->IsActive());
+  EXPECT_FALSE(CameraNewControlsScript::ccs->scenePanoramas->IsActive());
+}
+
 TEST_F(CardEffectsTest, AMealsPriceDependsOnWhoEatsIt) {
   struct Case {
     Traveller traveller;
@@ -139,6 +153,32 @@ TEST_F(CardEffectsTest, AStationWithNoCardLeftEndsTheTurnWithoutItsScene) {
   }
   EXPECT_THAT(Player(1)->collection, IsEmpty());
   EXPECT_FALSE(Interface().characterPouvoir_Panel->IsActive());
+}
+
+TEST_F(CardEffectsTest, MessagesThatNameACardChargeItsPriceOrChangeNothing) {
+  struct Case {
+    void (PlayerManager::*receiver)(int, const std::string&);
+    const char* card;
+    int coins;
+  };
+  const Case cases[] = {{&PlayerManager::ValiderAchatEchoppe, "Plum Wine", 2},
+                        {&PlayerManager::ValiderAchatEchoppe, "Sea Bream", 3},  // a coin less for Vadrel
+                        {&PlayerManager::EnvoyerItemOrlevant, "Plum Wine", 4},
+                        {&PlayerManager::ValiderRepasQuillon, "Sea Bream", 5},
+                        {&PlayerManager::EnvoyerObjetShokunin, "Plum Wine", 5},
+                        {&PlayerManager::ValiderFreeItemLunedrix, "Straw Hat", 5}};  // one of two copies
+  Start();
+  for (const Case& c : cases) {
+    const Ref<PlayerClass> player = Fresh(Traveller::Vadrel, 5);
+    const Ref<CardClass> card = Card(c.card);
+    Game().savedRepas = card->categorie == CardClass::Categories::Relais ? Cards{card} : Cards();
+    (Manager().*c.receiver)(9, c.card);
+    (Manager().*c.receiver)(1, "Nothing");
+    (Manager().*c.receiver)(1, c.card);
+    EXPECT_EQ(player->collection, Cards{card});
+    EXPECT_EQ(player->piece(), c.coins) << c.card;
+    EXPECT_THAT(Game().savedRepas, IsEmpty());
+  }
 }
 
 TEST_F(CardEffectsTest, CardsThatAVanishedPeerHeldGoBackUnderTheirPiles) {

@@ -148,6 +148,37 @@ TEST_F(ComputerPlayerTest, QuillonPaysOnlyWhenHeHasEatenTheTopMeal) {
   EXPECT_FALSE(Me()->Holds("Hospitality"));
 }
 
+TEST_F(ComputerPlayerTest, UsesItsTravellersPowerByItself) {
+  Seat(Traveller::Pellardin, 0);
+  Me()->niveauPanoramaRiziere = 3;
+  Me()->niveauPanoramaMontagne = Me()->niveauPanoramaMer = 1;
+  Visit(Station(14));
+  Visit(Station(54));
+  EXPECT_EQ(std::pair(Me()->niveauPanoramaMontagne, Me()->niveauPanoramaMer), std::pair(2, 1));
+
+  Seat(Traveller::Tamberlo, 0);
+  const Ref<CardClass> second = Stack("Samurai"), first = Stack("Kuge");
+  Visit(StationNamed("Rencontre"));
+  EXPECT_EQ(Me()->collection, Cards{first});
+  EXPECT_EQ(Game().rencontres.back(), second);
+
+  Become(Me(), Traveller::Ostrane);
+  const Ref<CardClass> met = Stack("Miko");
+  Visit(Station(14));
+  EXPECT_EQ(std::ranges::count(Me()->collection, met), 1);
+  EXPECT_EQ(Me()->offrandeTemple, 1);
+}
+
+TEST_F(ComputerPlayerTest, WorksWithTheCardsThereAre) {
+  Seat(Traveller::Tamberlo, 3);
+  Game().rencontres.clear();
+  Game().sourceschaudes.clear();
+  Game().repas.clear();
+  for (const char* station : {"Rencontre", "Source Chaude", "Relais"}) Visit(StationNamed(station));
+  EXPECT_THAT(Me()->collection, ::testing::IsEmpty());
+  EXPECT_EQ(Me()->piece(), 3);
+}
+
 TEST_F(ComputerPlayerTest, ATurnTakenOverFromAnotherPeerPaysTheVisitOnce) {
   for (const bool paidByThatPeer : {false, true}) {
     Seat(Traveller::Vadrel, 0);

@@ -1,5 +1,6 @@
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Storage/ProtectedStore.h"
 #include "Scripts/PlayerPrefsScript.h"
@@ -54,6 +55,14 @@ TEST_F(MatchControllerTest, TheTutorialSeatsOneHumanAndFourComputersOnTheStandar
   EXPECT_FALSE(Game().isUlvoToTokyo);
   EXPECT_TRUE(Interface().introduction_Panel->IsActiveInTree());
   EXPECT_FALSE(Interface().sceneChoixPersonnage->IsActive());
+}
+
+TEST_F(MatchControllerTest, TheBoardIsLaunchedOnce) {
+  Start({.humans = 3, .computers = 0});
+  ASSERT_TRUE(Move(Player(1), Station(1)));
+  ASSERT_TRUE(RunUntil([] { return !FindObject("Main Camera")->Get<Camera>()->IsEnabled(); }, 5));
+  Game().ShowGameView();
+  EXPECT_FALSE(FindObject("Main Camera")->Get<Camera>()->IsEnabled());
 }
 
 TEST_F(MatchControllerTest, TheBackKeyAsksBeforeLeavingAndTheMenuForgetsTheMatch) {

@@ -129,6 +129,21 @@ TEST_F(TurnOrderTest, VitalityWaitsForTheHandOverAndEndsWithItsHoldersMove) {
   EXPECT_EQ(Turn().Mover(), Player(2));
 }
 
+TEST_F(TurnOrderTest, AnAmuletNeverStandsAPawnOnATakenSlotWhileOneIsFree) {
+  Start({.humans = 4, .computers = 0, .expansion = true});
+  const Ref<StationClass> spring = StationNamed("Source Chaude");
+  ASSERT_EQ(spring->emplacements, 2);
+  ASSERT_TRUE(Move(Player(1), spring));
+  Player(2)->isFriendshipAmuletActivated = true;
+  ASSERT_TRUE(Move(Player(2), spring));
+  EXPECT_EQ(Player(2)->targetToMove, spring->StandPoint(2));
+
+  Player(1)->isVitalityAmuletActivated = true;
+  ASSERT_TRUE(Move(Player(1), StationNamed("Ferme")));
+  ASSERT_TRUE(Move(Player(3), spring));
+  EXPECT_EQ(Player(3)->targetToMove, spring->StandPoint(1));
+}
+
 TEST_F(TurnOrderTest, APawnWalksToItsSlot) {
   Start({.humans = 3, .computers = 0});
   const Ref<StationClass> farm = StationNamed("Ferme");

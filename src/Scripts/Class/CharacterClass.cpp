@@ -44,7 +44,7 @@ void CharacterClass::Pouvoir_Ostrane(const Ref<PlayerClass>& p) {
   const Ref<CardClass> card = game.PiocherUneCarteAuDessus(game.rencontres);
   if (!card) return;
 
-  card->EffetRencontre(p, card->rencontreNom);
+  PlayerManager::pmscript->ApplyEncounter(p, card);
   if (p->IsLocalHuman()) UIManager::uim->SetOstranePanel(card);
   MyExtensions::RemoveFirst(game.selectedCards, card);
 }

@@ -23,6 +23,15 @@ Routine EndEmptyVisit(Ref<PlayerClass> visitor) {
   GameManager::gm->Send("SendFinDeTourToPlayers", To::Others);
 }
 
+// The k-th to arrive takes slot k. A Friendship amulet shares the first slot, and a Vitality amulet frees it
+// by letting the first of two leave first.
+int SlotOfNewcomer(const StationClass& station) {
+  const int rank = int(station.occupants.size());
+  if (rank > station.emplacements) return 1;
+  const auto earlier = station.occupants | std::views::take(rank - 1);
+  return std::ranges::count(earlier, station.StandPoint(rank), &PlayerClass::targetToMove) > 0 ? 1 : rank;
+}
+
 }  // namespace
 
 bool StationClass::HasRoomFor(const PlayerClass& player) const {
@@ -82,13 +91,11 @@ void StationClass::DeplacerJoueur(const Ref<PlayerClass>& player) {
 
 void StationClass::PlacerNouvelOccupant(const Ref<PlayerClass>& player) {
   PlayerManager& manager = *PlayerManager::pmscript;
-  const int count = int(occupants.size());
-  const bool squeezesIn = count > emplacements;
   player->idPreviousStationOccupied = std::exchange(player->idStationOccupied, id);
   player->stationActuelle = this;
 
   player->targetFromMove = player->Object();
-  player->targetToMove = StandPoint(squeezesIn ? 1 : count);
+  player->targetToMove = StandPoint(SlotOfNewcomer(*this));
   player->SetNavMeshGoal(*player->targetToMove);
   player->isMoving = true;
   player->pathToWalk.push_back(player->targetToMove->Position());
@@ -142,8 +149,11 @@ void StationClass::WelcomeLocalHuman(const Ref<PlayerClass>& player) {
     if (!cards.empty()) StartRoutine(camera.LaunchRencontreTransition(cards));
   } else if (IsInn()) {
     const Cards& table = GameManager::gm->savedRepas;
-    if (table.empty()) StartRoutine(EndEmptyVisit(player));
-    if (!table.empty()) UIManager::uim->SetRelaisMenu(table);
+    if (table.empty()) {
+      StartRoutine(EndEmptyVisit(player));
+    } else {
+      UIManager::uim->SetRelaisMenu(table);
+    }
   } else if (GameManager::gm->onlineGame) {
     TimerScript::tm->ResetTurnTimer();
   }

@@ -30,7 +30,7 @@ void ApplyByCategory(const Ref<PlayerClass>& player, const Ref<CardClass>& card)
       PlayerManager::pmscript->AddNonCollectionPoints(player, card->valeurVictoire);
       break;
     case Category::Rencontre:
-      card->EffetRencontre(player, card->rencontreNom);
+      PlayerManager::pmscript->ApplyEncounter(player, card);
       break;
     case Category::Echoppe:
       if (!IsThisPeer(player->id)) return;
@@ -104,8 +104,7 @@ void PlayerManager::MoveToPathJourneyClients() {
 
 void PlayerManager::EnvoyerOstranePouvoir(int playerid, const std::string& cardname) {
   const Ref<PlayerClass> player = FindPlayerWithId(playerid);
-  for (const Ref<CardClass>& card : CardsFor(player, cardname))
-    card->EffetRencontre(player, card->rencontreNom);
+  for (const Ref<CardClass>& card : CardsFor(player, cardname)) ApplyEncounter(player, card);
 }
 
 void PlayerManager::EnvoyerRencontreTamberlo(int playerid, const std::string& cardname) {

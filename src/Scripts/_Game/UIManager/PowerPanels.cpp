@@ -280,7 +280,7 @@ void UIManager::SelectAnnaibitoPanorama(const std::string& panoramaname) {
   camera->sceneRencontre->Find("CanvasSceneRencontre/ButtonLeaveStation_PanelNEW")->SetActive(false);
   // Only a visit that is still going on can go on to the panorama.
   const TurnRecord& turn = PlayerManager::pmscript->turn;
-  if (!sceneRelais->IsActive() && turn.IsVisiting() && turn.Mover() == guidedPlayer_) {
+  if (!guidedPlayer_->stationActuelle->IsInn() && turn.IsVisiting() && turn.Mover() == guidedPlayer_) {
     StartRoutine(camera->LaunchPanFromRencontre(landscape->name));
   }
 }
