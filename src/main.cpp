@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Backend/Net/CurlHttp.h"
+#include "Backend/Net/CurlMail.h"
 #include "Backend/Net/EnetTransport.h"
 #include "Backend/Storage/KeyringStore.h"
 #include "Backend/Window/Application.h"
@@ -19,6 +20,7 @@ namespace {
 void ProvideServices(const Settings& settings) {
   Provide<ProtectedStore>(std::make_unique<KeyringStore>());
   Provide(MakeCurlHttp());
+  Provide(MakeCurlMail());
   Provide(std::make_unique<RoomClient>(MakeEnetClient(settings.Text("rooms.address"))));
 }
 

@@ -42,6 +42,7 @@ class RoomClient : public WorldService {
   void SetPlayerName(const std::string& name);
   const std::string& UserId() const { return userId_; }
   const std::string& PlayerName() const { return playerName_; }
+  const std::string& UserId() const { return userId_; }
 
   // Lobby.
   void JoinLobby();
@@ -49,6 +50,8 @@ class RoomClient : public WorldService {
   int CountOfPlayers() const { return lobby_.players; }
   const std::vector<RoomInfo>& RoomList() const { return lobby_.rooms; }
   void FindFriends(const std::vector<std::string>& ids);
+  // Empties the friend list and tells the listeners, asking the service nothing.
+  void ClearFriends() { On(Protocol::Friends{}); }
   // Empty until the first look-up has been answered.
   const std::optional<std::vector<FriendInfo>>& Friends() const { return friends_; }
 
