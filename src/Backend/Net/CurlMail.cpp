@@ -32,7 +32,6 @@ class MailTransfer : public CurlTransfer {
     Set(CURLOPT_MAIL_FROM, account.sender.c_str());
     SetList(CURLOPT_MAIL_RCPT, recipients);
     Set(CURLOPT_UPLOAD, 1L);
-    Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, long{NetTiming().stallLimit.count()});
     Set(CURLOPT_FORBID_REUSE, 1L);
     Set(CURLOPT_READFUNCTION, &MailTransfer::Supply);
     Set(CURLOPT_READDATA, this);

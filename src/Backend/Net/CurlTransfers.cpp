@@ -42,6 +42,7 @@ void CurlTransfers::Add(std::unique_ptr<CurlTransfer> transfer) {
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, stallLimit);
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, stallLimit);
+  curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, stallLimit);
   // A peer that keeps trickling never counts as stalled.
   curl_easy_setopt(handle, CURLOPT_TIMEOUT, 4 * stallLimit);
   curl_easy_setopt(handle, CURLOPT_PRIVATE, transfer.get());

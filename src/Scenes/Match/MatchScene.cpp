@@ -1,7 +1,9 @@
 #include "Scenes/Match/MatchScene.h"
 
 #include "Scenes/Match/Panels/Panels.h"
+#include "Scripts/GooglePlayFonctionnalitesScript.h"
 #include "Scripts/PlayerPrefsScript.h"
+#include "Scripts/_DatabaseRelated/DatabaseServerAPI.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
@@ -51,6 +53,8 @@ void BuildMatchScene(SceneObject& root) {
 
   // Rooms, saving and accounts.
   root.AddChild("SaveManager").Add<SaveManager>();
+  root.AddChild("GameServices").Add<GooglePlayFonctionnalitesScript>();
+  root.AddChild("DatabaseServerAPI").Add<DatabaseServerAPI>();
   BuildTurnTimer(scene);
   BuildOnlinePanels(scene);
 

@@ -36,6 +36,7 @@ void BuildMenuScene(SceneObject& root) {
 
   // The lobby and the account.
   BuildLobby(scene);
+  BuildAccount(scene);
 
   // Sheets over all of these.
   BuildSoloPanel(scene);

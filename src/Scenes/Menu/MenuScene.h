@@ -18,6 +18,7 @@ void BuildMenuScene(SceneObject& root);
 void BuildDiorama(MenuScene& scene);
 void BuildHome(MenuScene& scene);
 void BuildLobby(MenuScene& scene);
+void BuildAccount(MenuScene& scene);
 void BuildSoloPanel(MenuScene& scene);
 void BuildCountPanels(MenuScene& scene);
 void BuildSettings(MenuScene& scene);

@@ -1,10 +1,12 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Render/Camera.h"
 #include "Scenes/Menu/MenuScene.h"
+#include "Scripts/GooglePlayFonctionnalitesScript.h"
 #include "Scripts/SplashScreenScript.h"
 
 void BuildSplashScene(SceneObject& root) {
   root.AddChild("Splash").Add<SplashScreenScript>();
+  root.AddChild("GameServices").Add<GooglePlayFonctionnalitesScript>().isSplashscreen = true;
   root.AddChild("Main Camera").Add<Camera>();
   SceneObject& canvas = Ui::AddScreenCanvas(root, "Splash_Canvas");
   Ui::AddLayer(canvas, "Paper");

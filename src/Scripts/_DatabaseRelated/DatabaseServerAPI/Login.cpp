@@ -19,13 +19,6 @@ void StoreProfile(const MyPlayerClass& profile) {
   prefs.Set_AccountAvatar(profile.avatar);
 }
 
-void EnterLobby() {
-  // Friends find a player by the name he connected with, so a connection under another one must go.
-  RoomClient& rooms = Service<RoomClient>();
-  if (rooms.UserId() != Prefs::GetString("AccountName")) rooms.Disconnect();
-  GameManagerMenuScript::gm->ConnectToNetworkAndLobby();
-}
-
 void ShowOnlineMenu() {
   GameManagerMenuScript& menu = *GameManagerMenuScript::gm;
   for (const auto& panel : {menu.mainMenuPanel, menu.loginPanel, menu.settingsWide, menu.gameModesPanel}) {
@@ -79,7 +72,7 @@ Routine DatabaseServerAPI::LoginAccount(std::string profilemail, std::string pro
   prefs.Set_ProfilToken(token->result);
   prefs.Set_LoginConnected("true");
   prefs._isOnline != 0 ? ShowOnlineMenu() : ShowAccount(profile);
-  EnterLobby();
+  GameManagerMenuScript::gm->ConnectToNetworkAndLobby();
   loginPanel->SetActive(false);
   loadingToServer->SetActive(false);
 }
@@ -112,7 +105,7 @@ Routine DatabaseServerAPI::LoginAccountWithToken(std::string token) {
   PlayerPrefsScript::pps->Set_LoginConnected("true");
   co_await GetScore(HeldToken());
   ShowAccount(profile);
-  EnterLobby();
+  GameManagerMenuScript::gm->ConnectToNetworkAndLobby();
   loadingToServer->SetActive(false);
   co_yield RequestOutcome::kSuccess;
 }

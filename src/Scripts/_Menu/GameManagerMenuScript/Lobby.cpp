@@ -90,7 +90,7 @@ void GameManagerMenuScript::OpenLobby() {
 void GameManagerMenuScript::ShowConnectionFailure() {
   Log::Debug("The connection to the room service failed.");
   HideConnectionPanels();
-  if (matchmakingOnlinePanel->IsActive()) ShowHome();
+  if (!mainMenuPanel->IsActive()) ShowHome();
   noServerPanel->SetActive(true);
   noServerPanel->Find<ChangeTextDynamicScript>("Card/Text")->Show(FailureKey());
 }
