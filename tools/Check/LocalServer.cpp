@@ -12,8 +12,17 @@
 
 #include "Platform/Storage/Files.h"
 
-LocalServer::LocalServer() {
-  Start();
+LocalServer::~LocalServer() {
+  Stop(SIGTERM);
+}
+
+void LocalServer::Kill() {
+  Stop(SIGKILL);
+}
+
+void LocalServer::Start() {
+  std::filesystem::remove(SettingsFile());
+  Spawn();
   std::optional<std::string> settings;
   while (!(settings = Files::Read(SettingsFile()))) {
     if (waitpid(process_, nullptr, WNOHANG) != 0) throw std::runtime_error("varnelo-server did not start");
@@ -30,7 +39,7 @@ double LocalServer::PeakMemoryMb() const {
   throw std::runtime_error("varnelo-server has ended");
 }
 
-void LocalServer::Start() {
+void LocalServer::Spawn() {
   const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("varnelo-server");
   process_ = fork();
   if (process_ < 0) throw std::runtime_error("cannot start varnelo-server");
@@ -41,7 +50,8 @@ void LocalServer::Start() {
   _exit(127);
 }
 
-void LocalServer::Stop() {
-  kill(process_, SIGTERM);
-  waitpid(process_, nullptr, 0);
+void LocalServer::Stop(int signal) {
+  if (process_ == 0) return;
+  kill(process_, signal);
+  waitpid(std::exchange(process_, 0), nullptr, 0);
 }

@@ -10,18 +10,23 @@
 // object lives. Throws std::runtime_error when it does not come up.
 class LocalServer {
  public:
-  LocalServer();
-  ~LocalServer() { Stop(); }
+  LocalServer() { Start(); }
+  ~LocalServer();
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
 
+  // As a crash would. Start brings it back over the same data, on other ports.
+  void Kill();
+  void Start();
+
+  const std::filesystem::path& Data() const { return data_.Path(); }
   std::filesystem::path SettingsFile() const { return data_.Path() / "client-settings.json"; }
   const std::string& RoomAddress() const { return roomAddress_; }
   double PeakMemoryMb() const;
 
  private:
-  void Start();
-  void Stop();
+  void Spawn();
+  void Stop(int signal);
 
   TemporaryFolder data_;
   pid_t process_ = 0;

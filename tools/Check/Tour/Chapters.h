@@ -13,6 +13,7 @@ struct Chapter {
 void TourMenu(Tour& tour);
 void TourResume(Tour& tour);
 void TourOnline(Tour& tour);
+void TourAccount(Tour& tour);
 void TourGallery(Tour& tour);
 void TourChoice(Tour& tour);
 void TourPowers(Tour& tour);
@@ -27,19 +28,12 @@ void TourBoard(Tour& tour);
 void TourTutorial(Tour& tour);
 
 inline constexpr Chapter kChapters[] = {
-    {"menu", TourMenu},
-    {"resume", TourResume},
-    {"online", TourOnline},
-    {"gallery", TourGallery},
-    {"choice", TourChoice},
-    {"powers", TourPowers},
-    {"collection", TourCollection},
-    {"ending", TourEnding},
-    {"expansion", TourExpansion},
-    {"print", TourPrint},
-    {"stations", TourStations},
-    {"models", TourModels},
-    {"road", TourRoad},
-    {"board", TourBoard},
-    {"tutorial", TourTutorial},
+    {"menu", TourMenu},       {"resume", TourResume},
+    {"online", TourOnline},   {"account", TourAccount},
+    {"gallery", TourGallery}, {"choice", TourChoice},
+    {"powers", TourPowers},   {"collection", TourCollection},
+    {"ending", TourEnding},   {"expansion", TourExpansion},
+    {"print", TourPrint},     {"stations", TourStations},
+    {"models", TourModels},   {"road", TourRoad},
+    {"board", TourBoard},     {"tutorial", TourTutorial},
 };
