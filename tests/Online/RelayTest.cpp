@@ -171,4 +171,19 @@ TEST_F(RelayTest, APeerThatStaysCutOffGoesBackToTheMenuAfterAMinute) {
   EXPECT_EQ(GetWorld().SceneName(), "menu");
 }
 
+TEST_F(RelayTest, QuillonArrivingLastSendsTheUnsoldMealsBackOnce) {
+  BeginAsMaster();
+  Become(Player(1), Traveller::Quillon);
+  const size_t meals = Game().repas.size();
+  Game().LayOutMeals();
+  for (int id : {2, 3}) Put(Player(id), StationNamed("Relais"));
+  ASSERT_TRUE(Move(Player(1), StationNamed("Relais")));
+  const int turn = Turn().Number();
+  Interface().SelectYesQuillon();
+  Run(3);
+  EXPECT_EQ(Turn().Number(), turn + 1);
+  EXPECT_EQ(Game().repas.size(), meals - 1);
+  EXPECT_EQ(Other().Count("ResetSavedRepasCards"), 1);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Check/Robot/Hand.h"
+#include "Platform/Scene/Device.h"
 #include "Platform/Ui/Text.h"
 #include "Scripts/_Game/CardCollectionScript.h"
 #include "Scripts/_Game/PlayerInfosScript.h"
@@ -72,6 +73,8 @@ TEST_F(CollectionTest, ZoomingASecondCardReturnsTheFirst) {
   hand.Click("Expansion_Button");
   const Ref<SceneObject> first = FindObject("Cards/Foresight/Picture");
   const Vec3 home = first->LocalPosition();
+  Service<Device>().screenSize = {1024, 768};  // its place on the page is not a place on the screen
+  Step();
   hand.Click(first);
   Run(0.6f);
   hand.Click("Cards/Devotion/Picture");
@@ -79,6 +82,18 @@ TEST_F(CollectionTest, ZoomingASecondCardReturnsTheFirst) {
   EXPECT_EQ(FindObject(CardCollectionScript::kAnchor)->ChildCount(), 1u);
   EXPECT_EQ(first->Parent()->Name(), "Foresight");
   EXPECT_LT(glm::distance(first->LocalPosition(), home), 0.01f);
+}
+
+TEST_F(CollectionTest, TheSimpleZoomGrowsACardInTheMiddleAndShrinksItThere) {
+  Start();
+  hand.Click("Collection_Button");
+  const Ref<SceneObject> card = FindObject("Collection_Panel")->AddChild("Card", {200, 100, 0});
+  for (const float scale : {3.f, 1.f}) {
+    Interface().SelectCollectionCard(card);
+    Run(0.6f);
+    EXPECT_EQ(card->LocalScale().x, scale);
+    EXPECT_LT(glm::distance(card->Position(), FindObject(CardCollectionScript::kAnchor)->Position()), 0.01f);
+  }
 }
 
 TEST_F(CollectionTest, TiedLeadersAndTheFirstPainterGetCupsAtTheEnd) {

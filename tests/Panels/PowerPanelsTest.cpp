@@ -101,6 +101,10 @@ TEST_F(PowerPanelsTest, TamberloGetsTheLastEncounterWithoutAChoice) {
   EXPECT_FALSE(IsPanelOpen());
   hand.Click("CanvasSceneRencontre/Reward_Button");
   EXPECT_THAT(Player(1)->collection, ElementsAre(last));
+
+  Interface().SetTamberloPanel();  // with no card left
+  Run(2);
+  EXPECT_FALSE(IsPanelOpen());
 }
 
 TEST_F(PowerPanelsTest, AGuideMetAtAnInnPaintsWithoutLeavingIt) {

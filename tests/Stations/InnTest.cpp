@@ -1,4 +1,6 @@
+#include "Platform/Ui/Controls.h"
 #include "Scripts/_Game/CloseUpPaths.h"
+#include "Scripts/_Game/TimerScript.h"
 #include "Stations/CloseUpTest.h"
 
 namespace {
@@ -12,12 +14,11 @@ class InnTest : public CloseUpTest {
     Enter("Relais");
   }
 
-  void ArriveLast() {
+  static void SeatTheOthers() {
     Put(Player(2), StationNamed("Relais"));
     Put(Player(3), StationNamed("Relais"));
     Stack("Rice Balls");
     Game().LayOutMeals();
-    Enter("Relais");
   }
 };
 
@@ -73,7 +74,8 @@ TEST_F(InnTest, HospitalityFeedsAnEmptyPurse) {
 
 TEST_F(InnTest, TheLastToArriveClearsTheTableEvenWithoutEating) {
   Begin();
-  ArriveLast();
+  SeatTheOthers();
+  Enter("Relais");
   const Cards table = Game().savedRepas;
   hand.Click("CanvasSceneRelais/Leave_Button");
   hand.Click("QuitRelais_Panel/Card/Stay_Button");
@@ -84,6 +86,67 @@ TEST_F(InnTest, TheLastToArriveClearsTheTableEvenWithoutEating) {
   ExpectOneHandOver();
   EXPECT_TRUE(Game().savedRepas.empty());
   EXPECT_EQ(Cards(Game().repas.end() - 4, Game().repas.end()), table);
+}
+
+TEST_F(InnTest, QuillonArrivingLastLosesNoMealWhicheverWayHeLeaves) {
+  const struct {
+    const char* way;
+    std::function<void()> leave;
+    size_t mealsEaten;
+  } cases[] = {{"free meal", [&] { hand.Click("Quillon_Panel/Yes_Button"); }, 1},
+               {"paid meal",
+                [&] {
+                  hand.Click("Quillon_Panel/No_Button");
+                  ClickTwice("Table/PositionRepas1");
+                },
+                1},
+               {"time-out", [] { TimerScript::tm->EndOfTurnTimer(); }, 0}};
+  for (const auto& [way, leave, mealsEaten] : cases) {
+    SCOPED_TRACE(way);
+    Begin("Quillon");
+    const size_t meals = Game().repas.size();
+    SeatTheOthers();
+    const Cards table = Game().savedRepas;
+    ASSERT_TRUE(Move(me, StationNamed("Relais")));
+    visit = Turn().Number();
+    Run(2);
+    leave();
+
+    ExpectOneHandOver();
+    EXPECT_EQ(me->collection.size(), mealsEaten);
+    EXPECT_TRUE(Game().savedRepas.empty());
+    EXPECT_EQ(Game().repas.size(), meals - mealsEaten);
+    EXPECT_EQ(Game().repas.back(), table.back());
+  }
+}
+
+TEST_F(InnTest, TheSummaryShowsEachPlayersMeals) {
+  Begin();
+  Give(Player(2), "Hot Pot");
+  const Ref<CardClass> second = Give(Player(2), "Glazed Eel");
+  Enter("Relais");
+  hand.Click("CanvasSceneRelais/Meals_Button");
+  EXPECT_EQ(FindObject("Background_Wood/2/Repas2")->Get<Image>()->picture, second->iconCollection);
+  EXPECT_LT(FindObject("Background_Wood/1/Repas1")->Get<Image>()->color.a, 1);
+  EXPECT_FALSE(TryFindObject("Background_Wood/4"));
+}
+
+TEST_F(InnTest, AToggleSelectsTheMealOfItsNumberAndOnlyTheInnsListClearsIt) {
+  Begin();
+  const Cards meals = Game().selectedCards = {Card("Hot Pot"), Card("Glazed Eel")};
+  const auto flip = [&](const char* list, const char* name, bool on) {
+    SceneObject& row = GetWorld().Root().AddChild(list).AddChild(name);
+    row.Add<Toggle>().isOn = on;
+    Text& label = row.AddChild("Label").Add<Text>();
+    label.color = {1, 0, 0, 1};
+    Interface().SaveToggle(row);
+    EXPECT_EQ(label.color == kWhite, !on);
+    return Interface().saveRepasToggle;
+  };
+  EXPECT_EQ(flip("Relais_Panel", "Repas2", true), meals[1]);
+  EXPECT_EQ(flip("Relais_Panel", "Repas3", true), meals[1]);
+  EXPECT_EQ(flip("Echoppe_Panel", "Repas2", false), meals[1]);
+  EXPECT_FALSE(flip("Relais_Panel", "Repas2", false));
 }
 
 TEST_F(InnTest, TheNeutralTravellerTakesAMealOffTheTableAndLosesNone) {

@@ -34,6 +34,16 @@ TEST_F(TempleTest, ASwipeThrowsACoinAndThePurseLimitsThem) {
   EXPECT_EQ(me->offrandeTemple, 1);
 }
 
+TEST_F(TempleTest, AnEmptyPurseIsNotHeldForAnOffering) {
+  Begin();
+  Enter("Temple");
+  me->SetPiece(0);
+  hand.Click("Pieces/Coin1");
+  hand.Click("CanvasSceneTemple/Leave_Button");
+  ExpectOneHandOver();
+  EXPECT_EQ(me->offrandeTemple, 0);
+}
+
 TEST_F(TempleTest, AnOfferingAtOnceIsCheckedAgainstThePurse) {
   Begin();
   me->SetPiece(2);

@@ -3,6 +3,7 @@
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Device.h"
 #include "Scripts/_Game/CameraPanoramaScript.h"
+#include "Scripts/_Game/PanoramaViewScript.h"
 #include "Stations/CloseUpTest.h"
 
 namespace {
@@ -160,6 +161,44 @@ TEST_F(TransitionsTest, ACollectedPanoramaReturnsToTheCloseUpUnderIt) {
   EXPECT_EQ(LevelShown(), "1/4");
   hand.Click(kLeavePanorama);
   ExpectOneHandOver();
+}
+
+TEST_F(TransitionsTest, OnlyAPanoramaWiderThanTheScreenAsksToBeDragged) {
+  Begin();
+  const struct {
+    glm::ivec2 screen;
+    const char* panorama;
+    bool hinted;
+  } cases[] = {{{1280, 720}, "Mer", false},
+               {{1024, 768}, "Montagne", true},
+               {{1024, 768}, "", false},
+               {{1024, 768}, "Riziere", false}};
+  for (const auto& [screen, panorama, hinted] : cases) {
+    Service<Device>().screenSize = screen;
+    OpenFromCollection(panorama, 1);
+    EXPECT_EQ(static_cast<bool>(TryFindObject("DragHint")), hinted) << panorama;
+    GoBack();
+  }
+}
+
+TEST_F(TransitionsTest, BundlesSetOutOneASecondAndTravelToTheOriginFiveSecondsLater) {
+  Begin();
+  OpenFromCollection("Mer", 1);
+  PanoramaViewScript& view = *Board().scenePanoramas->Find<PanoramaViewScript>("Panoramas");
+  const auto bundles = [this] {
+    std::vector<Ref<SceneObject>> found = GetWorld().Root().Children();
+    std::erase_if(found, [](const auto& object) { return object->Name() != "Baluchon(Clone)"; });
+    return found;
+  };
+  view.StartRoutine(view.ShowPoints(2));
+  Run(0.5f);
+  ASSERT_EQ(bundles().size(), 1u);
+  EXPECT_TRUE(bundles()[0]->Get<Animator>()->GetBool("isShow"));
+  Run(4);
+  ASSERT_EQ(bundles().size(), 2u);
+  EXPECT_FLOAT_EQ(bundles()[0]->Position().z, -0.23f);
+  Run(3);
+  for (const Ref<SceneObject>& bundle : bundles()) EXPECT_LT(glm::length(bundle->Position()), 1e-3f);
 }
 
 TEST_F(TransitionsTest, ANarrowScreenFollowsTheBrushAndDragsBetweenTheEnds) {

@@ -14,6 +14,13 @@ const Landscape* FindLandscape(std::string_view nameOrCardName) {
   return nullptr;
 }
 
+const Landscape* FirstUnfinishedLandscape(const PlayerClass& player) {
+  for (const Landscape& landscape : kLandscapes) {
+    if (!landscape.IsCompletedBy(player)) return &landscape;
+  }
+  return nullptr;
+}
+
 bool HasCompletedEveryLandscape(const PlayerClass& player) {
-  return std::ranges::all_of(kLandscapes, [&](const Landscape& one) { return one.IsCompletedBy(player); });
+  return !FirstUnfinishedLandscape(player);
 }

@@ -34,4 +34,6 @@ inline constexpr std::array<Landscape, 3> kLandscapes{{
 const Landscape* FindLandscape(CardClass::Panorama kind);
 const Landscape* FindLandscape(std::string_view nameOrCardName);
 
+// Null when he has completed all three.
+const Landscape* FirstUnfinishedLandscape(const PlayerClass& player);
 bool HasCompletedEveryLandscape(const PlayerClass& player);

@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "Scripts/_Game/UIManager.h"
+#include "Scripts/_Game/PlayerInfosScript.h"
 
 void PortraitClassementScript::LaunchCollection() const {
-  UIManager::uim->collection_Panel->SetActive(false);
-  UIManager::uim->SetCollectionPanel(fmt::format("Player{}_Infos", id));
+  PlayerInfosScript::OpenPanel(fmt::format("Player{}_Infos", id));
 }

@@ -290,10 +290,13 @@ class UIManager : public Component {
   bool mayConfirmPower_ = false;
   Ref<PlayerClass> guidedPlayer_;
 
+  // Inn.
+  static void SettleTable(const PlayerClass& guest);
+  void LeaveInn();
+
   // Collection and objectives.
   Ref<SceneObject> ZoomImage() const;
 
-  // Hand-over.
   // Match start and hand-over.
   void EnterRoom();
   void HandOver();

@@ -201,9 +201,9 @@ SceneObject& AddShelf(SceneObject& camera, size_t first) {
            }));
   SceneObject& sign =
       Stage::AddBoard(shelf.AddChild("Panneauprix"), "Souvenir_Canvas", Stage::At(x, -2, 8), {224, 36});
-  Ui::AddHeading(Ui::EaseIn(Ui::AddPlate(sign, "Souvenir_Name", Place::Fill())), "Name_Text",
-                 Place::Fill(8, 0, 8, 0), "")
-      .size = 22;
+  SceneObject& plate = Ui::AddPlate(sign, "Souvenir_Name", Place::Fill());
+  Ui::AddHeading(plate, "Name_Text", Place::Fill(8, 0, 8, 0), "").size = 22;
+  Ui::EaseIn(plate).SetActive(false);
   return shelf;
 }
 

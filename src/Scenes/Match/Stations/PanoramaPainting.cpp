@@ -17,16 +17,17 @@ constexpr float kPaintingSeconds = 1.6f;
 constexpr int kStrokes = 4;
 constexpr float kRaggedEdge = 0.12f;  // of a part's width
 constexpr float kFollowRate = 4;
+constexpr float kMargin = 60;  // beside the print, at either end of a drag
 
 }  // namespace
 
 void PanoramaPainting::OnEnable() {
   level_ = -1;
-  PlaceMarkers();
+  FitToScreen();
 }
 
 void PanoramaPainting::Update() {
-  PlaceMarkers();
+  FitToScreen();
   view->SetCameraLimit();
   const int level = std::clamp(Get<Animator>()->GetInteger("indicePanorama"), 0, parts);
   if (std::exchange(level_, level) != level) {
@@ -42,11 +43,17 @@ void PanoramaPainting::Update() {
   if (progress == 1) Finish();
 }
 
-void PanoramaPainting::PlaceMarkers() const {
-  const float hidden = std::max(width - Service<Device>().Aspect() * Canvas::kReferenceSize.y, 0.f);
+void PanoramaPainting::OnDisable() {
+  if (dragHint) dragHint->SetActive(false);
+}
+
+void PanoramaPainting::FitToScreen() const {
+  const float hidden =
+      std::max(width + 2 * kMargin - Service<Device>().Aspect() * Canvas::kReferenceSize.y, 0.f);
   const Vec3 reach = kRight * hidden / 2.f * Stage::Unit(Stage::kTableDepth);
   start->SetLocalPosition(-reach);
   stop->SetLocalPosition(reach);
+  dragHint->SetActive(hidden > kMargin);
 }
 
 void PanoramaPainting::Paint(float progress) {

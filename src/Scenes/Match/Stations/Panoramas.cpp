@@ -97,7 +97,8 @@ struct Panorama {
   SceneObject &object, &start, &stop;
 };
 
-Panorama AddPanorama(SceneObject& gallery, const Landscape& landscape, CameraPanoramaScript& view) {
+Panorama AddPanorama(SceneObject& gallery, const Landscape& landscape, CameraPanoramaScript& view,
+                     SceneObject& dragHint) {
   const float aspect = kPartAspect * float(landscape.parts);
   const Vec2 size = Vec2(aspect, 1) * std::min(kLargestPrint.y, kLargestPrint.x / aspect);
   Panorama panorama{gallery.AddChild(fmt::format("Panorama{}", landscape.name)),
@@ -118,9 +119,10 @@ Panorama AddPanorama(SceneObject& gallery, const Landscape& landscape, CameraPan
 
   auto& painting = mask.Add<PanoramaPainting>();
   painting.parts = landscape.parts;
-  painting.width = size.x + 120;
+  painting.width = size.x;
   painting.paint = paint;
   painting.brush = brush.Object();
+  painting.dragHint = dragHint;
   painting.celebration = AddCelebration(print, size);
   painting.start = panorama.start;
   painting.stop = panorama.stop;
@@ -150,6 +152,15 @@ void AddScore(SceneObject& panel) {
   Ui::AddNumber(medal, "ScorePanorama_Text", Place::Left(68, 0, 80, 44), "");
   Ui::AddHeading(card, "Name_Text", Place::Fill(176, 12, 132, 12), "");
   Ui::AddCounter(card, "Points", Place::Right(20, 0, 104, 44), "icons/point");
+}
+
+SceneObject& AddDragHint(SceneObject& canvas) {
+  SceneObject& hint = Ui::AddPlate(canvas, "DragHint", Place::Bottom(0, 108, 640, 48));
+  Ui::AddIcon(hint, "Left", Place::Left(12, 0, 32, 32), "icons/left").color = Palette::kInk;
+  Ui::AddIcon(hint, "Right", Place::Right(12, 0, 32, 32), "icons/right").color = Palette::kInk;
+  Ui::AddLabel(hint, "Text", Place::Fill(52, 2, 52, 2), "TextKeys.Panorama.Drag");
+  hint.SetActive(false);
+  return hint;
 }
 
 // It waits for the brush to finish.
@@ -207,9 +218,12 @@ void BuildPanoramas(MatchScene& scene) {
   auto& bounds = camera.Add<CameraPanoramaScript>();
   SceneObject& gallery = root.AddChild("Panoramas");
   gallery.SetRotation(camera.Rotation());
-  const Panorama rice = AddPanorama(gallery, *FindLandscape("Riziere"), bounds);
-  const Panorama mountain = AddPanorama(gallery, *FindLandscape("Montagne"), bounds);
-  const Panorama sea = AddPanorama(gallery, *FindLandscape("Mer"), bounds);
+  CameraNewControlsScript& board = *scene.camera;
+  SceneObject& canvas = AddViewCanvas(root, board);
+  SceneObject& dragHint = AddDragHint(canvas);
+  const Panorama rice = AddPanorama(gallery, *FindLandscape("Riziere"), bounds, dragHint);
+  const Panorama mountain = AddPanorama(gallery, *FindLandscape("Montagne"), bounds, dragHint);
+  const Panorama sea = AddPanorama(gallery, *FindLandscape("Mer"), bounds, dragHint);
 
   auto& view = gallery.Add<PanoramaViewScript>();
   view.cameraPanoramaView = camera;
@@ -227,9 +241,8 @@ void BuildPanoramas(MatchScene& scene) {
   view.med_montagne = {"stations/montagne"};
   view.med_mer = {"stations/mer"};
 
-  CameraNewControlsScript& board = *scene.camera;
   board.scenePanoramas = root;
   board.cameraPanoramas = camera;
   board.cameraPanoramaWendlecott = board.Object();  // the expansion walks up to a panorama as any match does
-  board.canvasCameraPanoramas = {AddViewCanvas(root, board)};
+  board.canvasCameraPanoramas = {canvas};
 }

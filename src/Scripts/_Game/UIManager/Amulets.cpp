@@ -13,7 +13,7 @@ using Traveller = CharacterClass::CharacterName;
 bool IsFirstPurchaseAtShop(const PlayerClass& buyer) {
   if (!buyer.stationActuelle || buyer.stationActuelle->type != StationClass::Stations::Echoppe) return false;
   const Ref<SceneObject> stall = TryFindObject("SceneEchoppe/Etablit");
-  return stall && stall->Get<EtablitEchoppeScript>()->howManySouvenirToBuy == 3;
+  return stall && stall->Get<EtablitEchoppeScript>()->IsFirstPurchase();
 }
 
 int DevotionOffering(const PlayerClass& buyer, const CardClass& purchase) {

@@ -216,11 +216,11 @@ void UIManager::CloseCollectionPanel() {
 
   // The tutorial holds the shop's turn open until the collection has been seen.
   CameraNewControlsScript& board = *CameraNewControlsScript::ccs;
-  if (Prefs::GetInt("isTutorial") != 1 || !board.tutoShopDone || board.tutoCollectionDone) return;
+  if (!InTutorial() || !board.tutoShopDone || board.tutoCollectionDone) return;
   MaskActionPanel();
   ShowGuideBox("DialogueBox_AITurns");
   board.tutoCollectionDone = true;
-  guideIntro_Panel->Get<Animator>()->SetTrigger("Show");
+  TriggerGuide("Show");
 }
 
 void UIManager::OpenCollection() {
@@ -229,10 +229,7 @@ void UIManager::OpenCollection() {
   if (tutorial != 0 && (tutorial != 1 || !board.tutoShopDone)) return;
   const Ref<PlayerClass> player = DeviceOwner();
   if (player && !player->isNeutre) PlayerInfosScript::OpenPanel(player->MedallionName());
-  if (tutorial == 1 && !board.tutoCollectionDone) {
-    HideGuideBox("DialogueBox_Collection");
-    ShowGuideBox("DialogueBox_EnterCollection");
-  }
+  if (tutorial == 1 && !board.tutoCollectionDone) ShowGuideBox("DialogueBox_EnterCollection");
 }
 
 void UIManager::TapPouvoirCharacter(const Ref<SceneObject>& panel) {

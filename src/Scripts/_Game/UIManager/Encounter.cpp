@@ -47,9 +47,8 @@ void SettleGuideChoice(const Ref<PlayerClass>& player) {
   UIManager& ui = *UIManager::uim;
   if (!ui.annaibito_Panel->IsActive()) return;
   ui.CloseAnnaibitoPanel();
-  for (const Landscape& landscape : kLandscapes) {
-    if (!landscape.IsCompletedBy(*player))
-      return PlayerManager::pmscript->PaintChosenPanorama(player, landscape.cardName);
+  if (const Landscape* landscape = FirstUnfinishedLandscape(*player)) {
+    PlayerManager::pmscript->PaintChosenPanorama(player, landscape->cardName);
   }
 }
 

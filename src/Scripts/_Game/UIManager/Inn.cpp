@@ -69,23 +69,6 @@ void Eat(SceneObject& plate) {
   PointCounter().SetActive(false);
 }
 
-// The others learn what is left on the table, and the last to arrive clears it.
-void SettleTable(const PlayerClass& guest) {
-  GameManager& game = *GameManager::gm;
-  if (!game.savedRepas.empty()) game.Send("UpdateRepasCards", To::Others, IdsOf(game.savedRepas));
-  if (guest.isLastArrived) game.ReturnUnsoldMeals();
-}
-
-// Offline the way out of the scene ends the turn; online the others do not wait for it.
-void LeaveInn() {
-  CameraNewControlsScript& camera = *CameraNewControlsScript::ccs;
-  camera.StartRoutine(camera.HideRelais());
-  if (!GameManager::gm->onlineGame) return;
-  TimerScript::tm->ResetTurnTimer();
-  UIManager::uim->MaskActionPanel();
-  GameManager::gm->Send("SendFinDeTourToPlayers", To::Others);
-}
-
 void ShowMealsOf(const PlayerClass& player, SceneObject& row) {
   row.Find<Image>("Background/Cadre/Portrait")->picture = player.personnage->portrait;
   int number = 0;
@@ -178,6 +161,23 @@ void UIManager::QuitRelais(const Ref<SceneObject>& /*bouton*/) {
   CleanRepasTable();
   SettleTable(*currentPlayer);
   LeaveInn();
+}
+
+// The others learn what is left on the table, and the last to arrive clears it.
+void UIManager::SettleTable(const PlayerClass& guest) {
+  GameManager& game = *GameManager::gm;
+  if (!game.savedRepas.empty()) game.Send("UpdateRepasCards", To::Others, IdsOf(game.savedRepas));
+  if (guest.isLastArrived) game.ReturnUnsoldMeals();
+}
+
+// Offline the way out of the scene ends the turn; online the others do not wait for it.
+void UIManager::LeaveInn() {
+  CameraNewControlsScript& camera = *CameraNewControlsScript::ccs;
+  camera.StartRoutine(camera.HideRelais());
+  if (!GameManager::gm->onlineGame) return;
+  TimerScript::tm->ResetTurnTimer();
+  MaskActionPanel();
+  GameManager::gm->Send("SendFinDeTourToPlayers", To::Others);
 }
 
 void UIManager::SaveToggle(const Ref<SceneObject>& tog) {

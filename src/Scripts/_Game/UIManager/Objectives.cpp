@@ -101,7 +101,7 @@ void UIManager::CloseAchievementPanel() {
   achievements_Panel->SetActive(false);
 
   CameraNewControlsScript& board = *CameraNewControlsScript::ccs;
-  if (Prefs::GetInt("isTutorial") != 1 || std::exchange(board.tutoAchievements, true)) return;
+  if (!InTutorial() || std::exchange(board.tutoAchievements, true)) return;
   ShowGuideBox("DialogueBox_EndTuto2");
   TriggerGuide("Show");
 }

@@ -5,9 +5,9 @@
 #include "Scripts/Class/Landscape.h"
 #include "Scripts/MyExtensions.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
+#include "Scripts/_Game/CloseUpPaths.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
-#include "Scripts/_Game/TimerScript.h"
 #include "Scripts/_Game/UIManager.h"
 #include "Scripts/_Localization/ChangeTextDynamicScript.h"
 
@@ -170,15 +170,9 @@ void UIManager::SelectYesQuillon() {
   PlayerManager::pmscript->AddCardToCollection(owner, meal);
   saveRepasToggle = nullptr;
   CloseCharacterPouvoirPanel();
-
-  GameManager& game = *GameManager::gm;
-  if (!game.savedRepas.empty()) game.Send("UpdateRepasCards", To::Others, IdsOf(game.savedRepas));
-  StartRoutine(CameraNewControlsScript::ccs->HideRelais());
-  if (!game.onlineGame) return;
-  game.UpdateCardsDecks();
-  TimerScript::tm->ResetTurnTimer();
-  MaskActionPanel();
-  game.Send("SendFinDeTourToPlayers", To::Others);
+  SettleTable(*owner);
+  GameManager::gm->UpdateCardsDecks();
+  LeaveInn();
 }
 
 void UIManager::SelectNoQuillon() {
@@ -199,7 +193,8 @@ void UIManager::SetTamberloPanel() {
   for (int n = 0; n < 2; ++n) {
     if (const Ref<CardClass> card = game.PiocherUneCarteAuDessus(game.rencontres)) drawn.push_back(card);
   }
-  if (drawn.size() < 2) {
+  if (drawn.empty()) return;
+  if (drawn.size() == 1) {
     StartRoutine(CameraNewControlsScript::ccs->LaunchRencontreTransition(drawn));
     return;
   }
@@ -277,7 +272,7 @@ void UIManager::SelectAnnaibitoPanorama(const std::string& panoramaname) {
   PlayerManager::pmscript->PaintChosenPanorama(guidedPlayer_, panoramaname);
 
   const Ref<CameraNewControlsScript> camera = CameraNewControlsScript::ccs;
-  camera->sceneRencontre->Find("CanvasSceneRencontre/ButtonLeaveStation_PanelNEW")->SetActive(false);
+  camera->sceneRencontre->Find(CloseUpPaths::kEncounterLeave)->SetActive(false);
   // Only a visit that is still going on can go on to the panorama.
   const TurnRecord& turn = PlayerManager::pmscript->turn;
   if (!guidedPlayer_->stationActuelle->IsInn() && turn.IsVisiting() && turn.Mover() == guidedPlayer_) {
@@ -291,9 +286,8 @@ void UIManager::CloseAnnaibitoPanel() {
 
 void UIManager::SettleOpenChoice() {
   const auto firstUnfinished = [](const Ref<PlayerClass>& painter) -> std::string {
-    const auto open =
-        std::ranges::find_if(kLandscapes, [&](const Landscape& l) { return !l.IsCompletedBy(*painter); });
-    return open == kLandscapes.end() ? "" : open->cardName;
+    const Landscape* landscape = FirstUnfinishedLandscape(*painter);
+    return landscape ? landscape->cardName : "";
   };
   if (IsPowerPanelOpen("Pellardin")) SelectPellardin(firstUnfinished(OwnerOf("Pellardin")));
   if (IsPowerPanelOpen("Tamberlo")) SelectRencontre1Tamberlo();

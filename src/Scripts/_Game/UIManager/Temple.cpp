@@ -100,8 +100,7 @@ void UIManager::SelectOffrandeTemple(int num) {
   if (num < 1 || num > kCoins || num > currentPlayer->piece()) {
     return Log::Warning(
         "Vous n'avez pas assez de pièce pour faire cette offrande ou vous avez mis plus de 3 pièces qui est "
-        "le "
-        "maximum autorisé.");
+        "le maximum autorisé.");
   }
   currentPlayer->currentOffrandeTemple = num;
   currentPlayer->stationActuelle->EffetTemple(currentPlayer);

@@ -88,7 +88,7 @@ Ref<SpriteRenderer> WaitingPicture(const SceneObject& scene, int slot) {
 }
 
 void ShowTutorialHelp(UIManager& ui, const Stand& side) {
-  if (Prefs::GetInt("isTutorial") != 1) return;
+  if (!UIManager::InTutorial()) return;
   for (const char* name : {"ValidateCharacterChoiceDroite_Panel", "ValidateCharacterChoiceGauche_Panel"}) {
     if (const Ref<SceneObject> panel = TryFindObject(name)) panel->SetActive(false);
   }
@@ -251,8 +251,7 @@ void UIManager::DealTraveller(const Ref<PlayerClass>& computer) {
 
 void UIManager::AnnounceAllTravellers() {
   ShowWaitingRow();
-  if (Prefs::GetInt("isTutorial") == 1 && guideBeforeStartGame_Panel)
-    guideBeforeStartGame_Panel->SetActive(true);
+  if (InTutorial()) guideBeforeStartGame_Panel->SetActive(true);
   const Ref<SceneObject> notice = sceneChoixPersonnage->Find("WaitingChoix/WaitingWorldCanvas");
   if (GameManager::gm->onlineGame) return notice->Find("Button")->SetActive(false);
   notice->Find<ChangeTextDynamicScript>("Waiting_Text")->Show("TextKeys.SceneChoixPersonnage.AllTravelers");
