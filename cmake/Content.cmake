@@ -29,4 +29,12 @@ endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake)
 
+# The game checks at launch that all of these are there.
+list(JOIN content_files "\n" index)
+string(REPLACE "${CONTENT_OUTPUT}/" "" index "${index}")
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/content-index.txt CONTENT "${index}\n")
+varnelo_content(index.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/content-index.txt ${CONTENT_OUTPUT}/index.txt
+  DEPENDS ${PROJECT_BINARY_DIR}/content-index.txt)
+
 add_custom_target(content ALL DEPENDS ${content_files})

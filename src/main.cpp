@@ -12,6 +12,7 @@
 #include "Platform/Net/RoomClient.h"
 #include "Platform/Scene/Device.h"
 #include "Platform/Scene/World.h"
+#include "Platform/Storage/Content.h"
 #include "Platform/Storage/Settings.h"
 #include "Scenes/Scenes.h"
 
@@ -28,6 +29,7 @@ void Play(const std::string& settingsFile) {
   const Folders folders = Folders::ForUser();
   Log::Open(folders.state / "varnelo.log");
   Log::Debug("Varnelo {}", Device::Version());
+  RequireWholeContent(folders.content);
 
   World world(folders, std::random_device()());
   if (!settingsFile.empty()) Service<Settings>().Override(settingsFile);

@@ -78,6 +78,16 @@ TEST_F(StorageTest, ABadSettingsFileIsRefusedWithItsReason) {
   EXPECT_EQ(Service<Settings>().Text("rooms.address"), "host:1");
 }
 
+TEST(Content, AFileMissingFromTheIndexIsNamed) {
+  EXPECT_NO_THROW(RequireWholeContent(Folders::FindContent()));
+  const TemporaryFolder content;
+  const auto check = [&] { RequireWholeContent(content.Path()); };
+  EXPECT_THAT(check, ThrowsMessage<StartupError>(HasSubstr("index.txt")));
+  Files::Replace(content.Path() / "index.txt", "pictures/inn.png\nsounds/bell.ogg\n");
+  Files::Replace(content.Path() / "pictures/inn.png", "picture");
+  EXPECT_THAT(check, ThrowsMessage<StartupError>(HasSubstr("sounds/bell.ogg is missing")));
+}
+
 TEST(Localization, AMissingKeyFallsBackToEnglishThenToItselfAndLogsOnce) {
   const TemporaryFolder content;
   Files::Replace(content.Path() / "texts/en/a.json", R"({"inn": "Inn", "shop": "Shop", "farm": "Farm"})");

@@ -3,12 +3,11 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <map>
 
 #include "Backend/Audio/AudioStream.h"
+#include "Backend/QuietTerminal.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/Content.h"
@@ -29,16 +28,9 @@ constexpr ALCint kRecordingFormat[] = {ALC_FREQUENCY,
                                        ALC_FALSE,
                                        0};
 
-// The sound libraries print a screenful to the terminal when they find no device, which is no fault here.
 ALCdevice* OpenQuietly() {
-  const int terminal = dup(STDERR_FILENO);
-  const int nowhere = open("/dev/null", O_WRONLY);
-  dup2(nowhere, STDERR_FILENO);
-  ALCdevice* device = alcOpenDevice(nullptr);
-  dup2(terminal, STDERR_FILENO);
-  close(nowhere);
-  close(terminal);
-  return device;
+  const QuietTerminal quiet;
+  return alcOpenDevice(nullptr);
 }
 
 }  // namespace

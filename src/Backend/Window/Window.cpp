@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include "Backend/QuietTerminal.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Render/Picture.h"
 #include "Platform/Storage/Content.h"
@@ -12,18 +13,11 @@
 namespace {
 
 constexpr glm::ivec2 kSmallest{640, 360};
-constexpr const char* kNoDisplay = "there is no display to open a window on";
 
 // Without a display the library quietly takes a driver that shows nothing. That is only wanted if asked for.
 bool ShowsNothing() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
-}
-
-// Asked before the library looks, because its search prints lines of its own.
-bool HasNoSession() {
-  return std::ranges::none_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
-                              SDL_getenv);
 }
 
 // A software driver allocates and frees megabytes in every frame. Handing them back to the system each time
@@ -48,7 +42,6 @@ SDL_Window* Open(glm::ivec2 size) {
 
 Window::Video::Video(Kind kind) {
   KeepFreedMemory();
-  if (kind == Kind::Desktop && HasNoSession()) throw StartupError(kNoDisplay);
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -57,11 +50,12 @@ Window::Video::Video(Kind kind) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  const QuietTerminal quiet;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw StartupError(fmt::format("there is no display: {}", SDL_GetError()));
   if (kind == Kind::Desktop && ShowsNothing()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw StartupError(kNoDisplay);
+    throw StartupError("there is no display to open a window on");
   }
 }
 

@@ -15,15 +15,16 @@ using Value = std::variant<int, float, std::string>;
 
 std::optional<Value> FromJson(const nlohmann::json& value) {
   if (value.is_string()) return value.get<std::string>();
-  if (!value.is_number() || std::abs(value.get<double>()) > std::numeric_limits<int>::max()) return std::nullopt;
+  if (!value.is_number() || std::abs(value.get<double>()) > std::numeric_limits<int>::max())
+    return std::nullopt;
   return value.is_number_integer() ? Value(value.get<int>()) : Value(value.get<float>());
 }
 
 class Store : public WorldService {
  public:
   Store() : file_(World::Current().GetFolders().config / "preferences.json") {
-    const std::optional<std::string> bytes = Files::Read(file_);
-    if (bytes && !Parse(*bytes)) SetAside();
+    std::error_code ignored;
+    if (std::filesystem::exists(file_, ignored) && !Parse(Files::Read(file_).value_or(""))) SetAside();
   }
 
   ~Store() override { Flush(); }
@@ -46,15 +47,17 @@ class Store : public WorldService {
 
   void SetAside() {
     values.clear();
-    std::error_code ignored;
-    std::filesystem::rename(file_, file_.string() + ".damaged", ignored);
+    std::error_code failure;
+    std::filesystem::rename(file_, file_.string() + ".damaged", failure);
+    if (failure) return Log::Warning("The preferences in {} are damaged", file_.string());
     Log::Warning("The preferences were damaged; they are kept as {}.damaged", file_.string());
   }
 
   void Flush() {
     if (!std::exchange(changed, false)) return;
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values) std::visit([&](const auto& held) { document[key] = held; }, value);
+    for (const auto& [key, value] : values)
+      std::visit([&](const auto& held) { document[key] = held; }, value);
     Files::Replace(file_, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
   }
 
