@@ -84,6 +84,7 @@ void TourOnline(Tour& tour) {
   VisitLobby(tour, hand);
   HostARoom(tour);
   JoinARoom(tour);
+  OpenMenu(tour);
   RunOutOfTime(tour, hand);
   BeTurnedAway(tour);
 }

@@ -48,6 +48,13 @@ void ShowPlaces(const SceneObject& row, const RoomInfo& room) {
   }
 }
 
+// Their backdrop stays: there is no board behind it yet.
+void HideRoomCards() {
+  for (const char* card : {"WaitingRoom_Panel", "JoiningRoom_Panel"}) {
+    UIManager::uim->startgame_Panel->Find(card)->SetActive(false);
+  }
+}
+
 }  // namespace
 
 void GameManager::SetUpOnline() {
@@ -131,7 +138,7 @@ void GameManager::SendHowManyAIToClients(int nbIA) {
 void GameManager::EndGameBeforeItStarts() {
   const bool wasMaster = IsMasterClient();
   Client().LeaveRoom();
-  UIManager::uim->startgame_Panel->SetActive(false);
+  HideRoomCards();
   UIManager::uim->masterClientQuit_Panel->SetActive(true);
   if (!wasMaster) return;
   UIManager::uim->masterClientQuit_Panel->Find<ChangeTextDynamicScript>("Panel/Text")
@@ -174,7 +181,7 @@ void GameManager::ShowNoRoom(std::string_view reasonKey) {
   giveUp_.Stop();
   reconnectingToServerPanel->SetActive(false);
   someoneIsDisconnected->SetActive(false);
-  UIManager::uim->startgame_Panel->SetActive(false);
+  HideRoomCards();
   noRoomPanel->SetActive(true);
   noRoomPanel->Find<ChangeTextDynamicScript>("Panel/Text")->Show(std::string(reasonKey));
 }
