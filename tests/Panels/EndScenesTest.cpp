@@ -1,5 +1,7 @@
 #include "Check/Robot/Hand.h"
+#include "Platform/Net/GameServices.h"
 #include "Platform/Ui/Text.h"
+#include "Scripts/AchievementIds.h"
 #include "Support/MatchTest.h"
 
 namespace {
@@ -62,6 +64,37 @@ TEST_F(EndScenesTest, ThePodiumCountsCalligraphiesAndLegendarySouvenirs) {
   while (!Interface().sceneFinal->IsActive()) hand.Click("Canvas/Continue_Button");
   // They also make him the collector and the chatterbox.
   EXPECT_EQ(Score(1), std::to_string(2 * 5 + 8 + 3 + 3));
+}
+
+TEST_F(EndScenesTest, ThePodiumReportsTheWinnersPilgrimLevelAndOnlyAHumansFeats) {
+  using namespace AchievementIds;
+  Start();
+  GameServices& services = Service<GameServices>();
+  services.Activate(All());
+  services.Authenticate([](bool) {});
+  Step();
+  const auto has = [&](const std::string& id) {
+    return std::ranges::any_of(services.Achievements(),
+                               [&](const Achievement& one) { return one.id == id && one.IsCompleted(); });
+  };
+  const auto winWith = [&](int id, int points) {
+    Manager().AddNonCollectionPoints(Player(id), points - Player(id)->pointDeVictoire());
+    Manager().resultats = {Player(id)};
+    Manager().LaunchSceneFinale();
+    Run(0.2f);
+  };
+
+  Give(Player(2), "Le Premier Panorama Mer");
+  for (const auto& [points, level] : {std::pair{60, 0}, {61, 1}, {70, 1}, {100, 4}, {101, 5}}) {
+    winWith(2, points);
+    for (int tier = 1; tier <= kStars; ++tier) EXPECT_EQ(has(kPelerin.Tier(tier)), tier <= level) << points;
+  }
+  EXPECT_FALSE(has(kBaroudeur.Tier(1)) || has(Of("udonfute")) || has(Of("artiste")));
+
+  Give(Player(1), "Le Premier Panorama Riziere");
+  winWith(1, 102);
+  EXPECT_TRUE(has(kBaroudeur.Tier(1)) && has(Of("udonfute")) && has(Of("artiste")));
+  EXPECT_FALSE(has(kAthlete.Tier(1)));
 }
 
 }  // namespace
