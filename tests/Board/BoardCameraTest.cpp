@@ -1,4 +1,5 @@
 #include "Board/BoardTest.h"
+#include "Platform/Input/TouchPad.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/Device.h"
 #include "Scripts/_IOSStuff/iPhoneXCameraScript.h"
@@ -76,6 +77,37 @@ TEST_F(BoardCameraTest, AMatchResumedOnALaterDayHasNoOpening) {
   Board().MoveToPathJourney(2);
   Run(1.2f);
   EXPECT_TRUE(Board().TakesStationTaps());
+}
+
+TEST_F(BoardCameraTest, CentringOnTheCompanyHoldsTheBoardForTwoSeconds) {
+  Start();
+  for (const int id : {1, 2, 3}) Player(id)->Object().SetPosition({20.f * float(id), 0, 0});
+  Board().CenterCamera();
+  Run(1.9f);
+  EXPECT_FALSE(Board().TakesStationTaps());
+  EXPECT_LT(glm::distance(Board().Object().Parent()->Position(), Vec3(40 - 12, 11, -5)), 0.1f);
+  Run(0.2f);
+  EXPECT_TRUE(Board().TakesStationTaps());
+}
+
+TEST_F(BoardCameraTest, TheFindButtonBringsThePlayerBackIntoView) {
+  Start();
+  Board().JumpToStation(Station(12));
+  hand.Click("FindPlayer_Button");
+  Run(0.9f);
+  const Vec3 goal = Player(1)->Object().Position() + Board().offset + kUp * 11.f;
+  EXPECT_LT(glm::distance(Board().Object().Parent()->Position(), goal), 0.05f);
+}
+
+TEST_F(BoardCameraTest, TheJoystickIsTwiceAsFastAtTheFarEndOfTheZoom) {
+  Start();
+  const std::pair<float, float> factors[] = {{5, 1}, {-9, 1.5f}, {-30, 2}};
+  for (const auto& [z, factor] : factors) {
+    Board().Object().SetLocalPosition({0, 0, z});
+    Board().SetJoystickSpeedWithZoom();
+    for (const char* axis : {"Horizontal", "Vertical"})
+      EXPECT_FLOAT_EQ(Service<InputAxes>().Sensitivity(axis), factor * Board().speedTranslationMax) << z;
+  }
 }
 
 TEST_F(BoardCameraTest, ASwipeThrowsTheCoinItBeganOn) {

@@ -39,6 +39,22 @@ TEST_F(HudTest, ASlotClosedByATapShowsItsNextNotificationInFull) {
   EXPECT_TRUE(IsShown(1));
 }
 
+TEST_F(HudTest, ALandscapeIsMarkedUntilCoinsFollowAndNothingIsShownAfterTheEnd) {
+  Start();
+  const Ref<SceneObject> marker = Slot(1)->Find("MoreInfos/Panorama_Image");
+  Interface().CreateCardNotification(Player(1), Game().panorama.front());
+  Interface().CreateCardNotification(Player(1), Game().repas.front());
+  EXPECT_TRUE(marker->IsActive());
+  EXPECT_FALSE(Slot(2)->Find("MoreInfos/Panorama_Image")->IsActive());
+  Notify();
+  EXPECT_FALSE(marker->IsActive());
+
+  Run(5);
+  Game().isGameOver = true;
+  Notify();
+  EXPECT_FALSE(IsShown(1));
+}
+
 TEST_F(HudTest, MedallionsAndBadgesStackAndUnstack) {
   Start({.humans = 4, .computers = 0});
   int id = 1;

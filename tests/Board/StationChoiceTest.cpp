@@ -106,6 +106,15 @@ TEST_F(StationChoiceTest, ADoubleClickGoesWhereItWasAimedThoughTheCameraSlides) 
   EXPECT_EQ(Player(1)->idStationOccupied, 2);
 }
 
+TEST_F(StationChoiceTest, TheEffectsOfTapsClearThemselvesAway) {
+  Start();
+  Tap(Station(2));
+  Run(0.2f);
+  EXPECT_TRUE(TryFindObject("StationTouch(Clone)"));
+  Run(1.5f);
+  EXPECT_FALSE(TryFindObject("StationTouch(Clone)"));
+}
+
 TEST_F(StationChoiceTest, ThrownRewardsAnswerATapOverTheBoardAndOverTheInterface) {
   Start();
   TapTwice(StationNamed("Ferme"));

@@ -15,12 +15,20 @@ class TutorialTest : public BoardTest {
     hand.Click("DialogueBulle/End_Button");
   }
 
-  void ReachTheBoard() {
+  void ReachTheWelcome() {
     PlayIntroduction();
     hand.Click("SelectionGauche/Choose_Button");
     hand.Click("WaitingWorldCanvas/Button");
-    while (Box() != "DialogueBox_EnterShop") hand.Click("Bubble/Next_Button");
+  }
+
+  void ReadOnTo(const std::string& box) {
+    while (Box() != box) hand.Click("Bubble/Next_Button");
     Run(3);
+  }
+
+  void ReachTheBoard() {
+    ReachTheWelcome();
+    ReadOnTo("DialogueBox_EnterShop");
   }
 
   void SkipShopLessons() { Board().tutoShopDone = Board().tutoCollectionDone = true; }
@@ -32,6 +40,21 @@ TEST_F(TutorialTest, TheIntroductionLeadsToTheTravellerChoice) {
   EXPECT_FALSE(Interface().introduction_Panel->IsActive());
   EXPECT_TRUE(Interface().guideTravelersChoice_Panel->IsActiveInTree());
   EXPECT_EQ(Manager().howManyIAPlayers, 4);
+}
+
+TEST_F(TutorialTest, TheOpeningLessonsTravelDownTheRoadAndComeBack) {
+  ReachTheWelcome();
+  Run(3);
+  const SceneObject& rig = *Board().Object().Parent();
+  const Vec3 origin = rig.Position();
+  ReadOnTo("DialogueBox_Road");
+  EXPECT_GT(rig.Position().x, origin.x + 5);
+  ReadOnTo("DialogueBox_Inn");
+  EXPECT_NEAR(rig.Position().x, Station(14)->Object().Position().x, 0.5f);
+  ReadOnTo("DialogueBox_WhoMoves");
+  EXPECT_LT(glm::distance(rig.Position(), origin), 1);
+  Run(2);
+  EXPECT_TRUE(Turn().MayMove(Player(1)));
 }
 
 TEST_F(TutorialTest, TheFirstMoveCanOnlyBeToTheShop) {

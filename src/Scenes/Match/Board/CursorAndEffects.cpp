@@ -10,6 +10,7 @@
 #include "Scripts/_Game/ObjectsPoolScript.h"
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PointilletsScript.h"
+#include "Scripts/_Scenery/Lifetimes.h"
 
 namespace {
 
@@ -17,19 +18,12 @@ constexpr float kPinHeight = 1.5f;
 constexpr Vec2 kPinSize{1.5f, 2};
 constexpr float kPinHead = 1.25f;  // from its tip
 
-class DestroyWhenSpent : public Component {
- public:
-  void LateUpdate() override {
-    if (!Get<ParticleSystem>()->IsAlive()) Object().Destroy();
-  }
-};
-
 Prefab Burst(std::string name, ParticleSystem::Settings settings) {
   settings.loop = false;
   settings.duration = 0.1f;
   return {std::move(name), [settings](SceneObject& object) {
             object.Add<ParticleSystem>(settings);
-            object.Add<DestroyWhenSpent>();
+            object.Add<ParticlesAutoDestructionScript>();
           }};
 }
 

@@ -97,7 +97,8 @@ class Box {
     Place place = *ui_.canvas_UI->Find<RectTransform>(button);
     place.anchoredPosition += Vec2(20, -place.size.y);
     place.size = Vec2(88);
-    SceneObject& hand = AddImage(root_, "Pointer", place, "icons/hand", Palette::Tint(Palette::kGold, 0.2f)).Object();
+    SceneObject& hand =
+        AddImage(root_, "Pointer", place, "icons/hand", Palette::Tint(Palette::kGold, 0.2f)).Object();
     hand.Add<Animator>().Loop(0.9f,
                               [&hand](float t) { hand.SetLocalPosition({0, -14 * std::sin(t * kPi), 0}); });
     return *this;
@@ -113,18 +114,19 @@ class Box {
 };
 
 void AddOpeningLessons(UIManager& ui, const Ref<CameraNewControlsScript>& camera) {
-  Box(ui, "Welcome")
-      .Lesson()
-      .Next("Road", [camera] { camera->LaunchTutoTravelling(); })
-      .Root()
-      .SetActive(true);
+  const Action setOff = [camera] {
+    camera->SaveOriginPoint();
+    camera->LaunchTutoTravelling();
+  };
+  Box(ui, "Welcome").Lesson().Next("Road", setOff).Root().SetActive(true);
   Box(ui, "Road").Lesson().Next("Map");
   Box(ui, "Map").Lesson().Next("Inn", [camera] {
     camera->StopTutoTravelling();
     PlateauManager::pm->ColorAllJourneyWithoutTime();
     Script::MoveCameraToStationByID(kFirstInn);
   });
-  Box(ui, "Inn").Lesson().Next("WhoMoves", [] {
+  Box(ui, "Inn").Lesson().Next("WhoMoves", [camera] {
+    camera->BackToOriginPoint();
     Script::MoveCameraToPlayerByID(kHumanId);
     Script::tuto->ZoomCamera();
   });

@@ -35,11 +35,13 @@ void AddDay(MatchScene& scene, SceneObject& points, int day, bool reversed) {
   for (int index = left + 1; index < right; ++index) {
     const Ref<StationClass>& station = scene.plateau.stations.at(size_t(index));
     const int id = reversed ? PlateauManager::kLastStation - index : index;
-    SceneObject& point = AddPoint(scene, panel, fmt::format("Station_{}_Point", id), float(index - left) / float(right - left),
-                                  station->iconMap, Place::At(0, JourneyMapLayout::kStationLogo, 48, 48));
+    SceneObject& point =
+        AddPoint(scene, panel, fmt::format("Station_{}_Point", id), float(index - left) / float(right - left),
+                 station->iconMap, Place::At(0, JourneyMapLayout::kStationLogo, 48, 48));
     point.Find("logo")->Add<MapStationScript>(station);
     if (!station->doubleemplacement) continue;
-    Image& marker = AddIcon(point, "Emplacement2_Point", Place::At(0, JourneyMapLayout::kSlotMarker, 14, 14), "board/disc");
+    Image& marker = AddIcon(point, "Emplacement2_Point", Place::At(0, JourneyMapLayout::kSlotMarker, 14, 14),
+                            "board/disc");
     marker.color = Palette::kPaper;
   }
   panel.SetActive(false);
@@ -65,16 +67,18 @@ void OpenMedallion(PlayerInfosScript& medallion) {
 }
 
 SceneObject& AddMedallion(SceneObject& parent, int id) {
-  SceneObject& medallion = AddGroup(parent, fmt::format("Player{}_MedaillonVoyageur_Panel", id), Place::Size(44, 44));
-  Image& halo = AddIcon(medallion, "PremierJoueur", Place::Size(56, 56), "board/halo");
+  SceneObject& medallion =
+      AddGroup(parent, fmt::format("Player{}_MedaillonVoyageur_Panel", id), Place::Size(48, 48));
+  Image& halo = AddIcon(medallion, "PremierJoueur", Place::Size(60, 60), "board/halo");
   halo.SetEnabled(false);
-  SceneObject& score = AddImage(medallion, "Score", Place::At(30, -10, 36, 21), "board/pill").Object();
+  SceneObject& score = AddImage(medallion, "Score", Place::At(32, -10, 36, 21), "board/pill").Object();
   Outlined(AddNumber(score, "MedaillonScore_Text", Place::Fill(7, 1, 1, 1), "")).size = 17;
-  AddIcon(medallion, "Couleur", Place::Size(44, 44), "board/disc");
-  AddIcon(medallion, "Medaillon", Place::Size(35, 35), "");
+  AddIcon(medallion, "Couleur", Place::Size(48, 48), "board/disc");
+  AddIcon(medallion, "Medaillon", Place::Size(39, 39), "");
 
   auto& animator = medallion.Add<Animator>();
-  animator.Blend("isFirst", 0.3f, [&halo](float weight) { halo.Object().SetLocalScale(0.7f + 0.3f * weight); });
+  animator.Blend("isFirst", 0.3f,
+                 [&halo](float weight) { halo.Object().SetLocalScale(0.7f + 0.3f * weight); });
   auto& script = medallion.Add<PlayerInfosScript>();
   MakeButton(medallion, [&script] { OpenMedallion(script); }).sound = {"fx/page"};
   return medallion;
@@ -88,11 +92,14 @@ void AddCameraButton(MatchScene& scene, Name name, const Place& place, Name icon
 
 void AddCameraButtons(MatchScene& scene) {
   const Ref<CameraNewControlsScript> camera = scene.camera;
-  AddCameraButton(scene, "ZoomIn_Button", Place::BottomRight(12, 60, 48, 48), "icons/plus", [camera] { camera->ZoomMax(); });
-  AddCameraButton(scene, "ZoomOut_Button", Place::BottomRight(12, 8, 48, 48), "icons/minus", [camera] { camera->ZoomMin(); });
+  AddCameraButton(scene, "ZoomIn_Button", Place::BottomRight(12, 60, 48, 48), "icons/plus",
+                  [camera] { camera->ZoomMax(); });
+  AddCameraButton(scene, "ZoomOut_Button", Place::BottomRight(12, 8, 48, 48), "icons/minus",
+                  [camera] { camera->ZoomMin(); });
   AddCameraButton(scene, "FindPlayer_Button", Place::BottomLeft(12, 8, 48, 48), "icons/person", [camera] {
     camera->MoveCameraToStation(UIManager::uim->currentPlayer->stationActuelle);
     camera->CenterCameraOnPlayer(UIManager::uim->currentPlayer);
+    camera->MoveCameraWithInterface();
   });
 }
 

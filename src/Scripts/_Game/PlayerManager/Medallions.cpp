@@ -1,12 +1,11 @@
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Image.h"
 #include "Scripts/_Game/GameManager.h"
+#include "Scripts/_Game/JourneyMapLayout.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/UIManager.h"
 
 namespace {
-
-constexpr float kStackStep = 20;
 
 // A medallion that no player has taken yet.
 Ref<SceneObject> SpareMedallion(int playerId) {
@@ -18,7 +17,8 @@ void PutOnStartInn(SceneObject& medallion, const PlayerClass& player) {
   const char* inn =
       GameManager::gm->isUlvoToTokyo ? "Points_Panel/Relais_End_Point" : "Points_Panel/Relais_Start_Point";
   medallion.SetParent(*UIManager::uim->map_Panel->Find(inn));
-  medallion.Get<RectTransform>()->anchoredPosition = {0, kStackStep * float(player.ordre - 1)};
+  medallion.Get<RectTransform>()->anchoredPosition = {0,
+                                                      JourneyMapLayout::kStackStep * float(player.ordre - 1)};
   medallion.SetName(player.MedallionName());
   medallion.SetLocalScale(1);
   for (const char* part : {"Couleur", "Score"}) medallion.Find<Image>(part)->color = player.couleur;

@@ -6,15 +6,21 @@
 
 namespace {
 
-// With every slot busy the notification is dropped.
-void Notify(UIManager& ui, const PlayerClass& player, const Picture& gain, bool isLandscape = false) {
+void MarkAsLandscape(const SceneObject& slot, bool isLandscape) {
+  slot.Find("MoreInfos/Panorama_Image")->SetActive(isLandscape);
+}
+
+// Without a card, the gain is coins or an offering. With every slot busy the notification is dropped.
+void Notify(UIManager& ui, const PlayerClass& player, const Picture& gain, const Ref<CardClass>& card = {}) {
   if (GameManager::gm->isGameOver) return;
   for (const Ref<SceneObject>& slot : ui.notifications_Panel->Children()) {
+    if (!card) MarkAsLandscape(*slot, false);
     if (slot->Get<NotificationScript>()->isShowed) continue;
     slot->Find<Image>("Portrait")->picture = player.personnage ? player.personnage->portrait : Picture{};
     slot->Find<Image>("Image")->color = player.couleur;
     slot->Find<Image>("Carte")->picture = gain;
-    slot->Find("MoreInfos/Panorama_Image")->SetActive(isLandscape);
+    if (card)
+      MarkAsLandscape(*slot, card->iconCollection && card->categorie == CardClass::Categories::Panorama);
     return ui.ShowNotification(slot);
   }
 }
@@ -22,9 +28,8 @@ void Notify(UIManager& ui, const PlayerClass& player, const Picture& gain, bool 
 }  // namespace
 
 void UIManager::CreateCardNotification(const Ref<PlayerClass>& pclass, const Ref<CardClass>& cardclass) {
-  const Picture& icon = cardclass->iconCollection;
-  Notify(*this, *pclass, icon ? icon : cardclass->sprite,
-         icon && cardclass->categorie == CardClass::Categories::Panorama);
+  Notify(*this, *pclass, cardclass->iconCollection ? cardclass->iconCollection : cardclass->sprite,
+         cardclass);
 }
 
 void UIManager::CreateCoinNotification(const Ref<PlayerClass>& pclass, int /*num*/) {
