@@ -2,6 +2,7 @@
 
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Scene/World.h"
+#include "Platform/Text/Localization.h"
 #include "Scenes/Gallery/Gallery.h"
 #include "Scenes/Match/Content/MatchContent.h"
 #include "Scenes/Match/MatchScene.h"
@@ -21,7 +22,9 @@ void DefineSnapshots(AudioMixer& mixer) {
 
 void SetUpGame(World& world) {
   DefineSnapshots(Service<AudioMixer>());
-  Provide(std::make_unique<MatchContent>());  // a faulty table stops the launch, not a match
+  // Read now, so that a faulty text or table stops the launch and not a match.
+  Service<Localization>();
+  Provide(std::make_unique<MatchContent>());
   world.RegisterScene("splash", BuildSplashScene);
   world.RegisterScene("menu", BuildMenuScene);
   world.RegisterScene("mainLocal", BuildMatchScene);

@@ -112,6 +112,20 @@ TEST_F(SavedGameTest, TheButtonWaitsOutAMoveAndAWalkerIsSavedAtHisGoal) {
   EXPECT_EQ(saved.point, farm->StandPoint(1)->Position());
 }
 
+TEST_F(SavedGameTest, AWalkingComputerPlayerSetsOffAgainFromWhereHeLeft) {
+  Load({.humans = 0, .computers = 4});
+  for (int turn = 0; turn < 8; ++turn) {
+    ASSERT_TRUE(RunUntil([&] { return Turn().HasMoved() && Turn().Mover()->isMoving; }));
+    const int id = Turn().Mover()->id;
+    const int from = Turn().Mover()->idPreviousStationOccupied;
+    ASSERT_TRUE(SaveManager::sm->SaveGame());
+    Continue();
+    EXPECT_EQ(Turn().Mover()->id, id);
+    EXPECT_EQ(Turn().Mover()->stationActuelle->id, from);
+    ASSERT_TRUE(RunUntilNextTurn());
+  }
+}
+
 TEST_F(SavedGameTest, AFailedSaveKeepsTheOldOneAndDeletingSparesOtherFiles) {
   Start();
   hand.Click(Interface().SaveGameButton);

@@ -104,6 +104,18 @@ TEST(Localization, AMissingKeyFallsBackToEnglishThenToItselfAndLogsOnce) {
   EXPECT_EQ(lines, 2);
 }
 
+TEST(Localization, ALanguageThatCannotBeLoadedLeavesTheCurrentOne) {
+  const TemporaryFolder content;
+  Files::Replace(content.Path() / "texts/en/a.json", R"({"inn": "Inn"})");
+  Files::Replace(content.Path() / "texts/fr/a.json", R"({"inn": "Relais"})");
+  Files::Replace(content.Path() / "texts/de/a.json", R"({"inn": "Gast)");
+  const Log::Capture quiet([](Log::Level, std::string_view) {});
+  const World world({.content = content.Path()}, 1);
+  for (const char* code : {"fr", "de", "it"}) Service<Localization>().SetLanguage(code);
+  EXPECT_EQ(Service<Localization>().Current().code, "fr");
+  EXPECT_EQ(Translate("inn"), "Relais");
+}
+
 TEST_F(StorageTest, AVoiceLastsAsLongAsItsClipAtTheGainOfItsBus) {
   auto& source = GetWorld().Root().AddChild("bell").Add<AudioSource>(AudioBus::Music);
   AudioMixer& mixer = Service<AudioMixer>();

@@ -23,12 +23,15 @@ void Localization::Load(std::string_view code, Table& table) {
 void Localization::SetLanguage(std::string_view code) {
   const auto* found = std::ranges::find(kLanguages, code, &Language::code);
   const Language* language = found == kLanguages.end() ? kLanguages.data() : found;
-  if (language != language_) {
+  if (language == language_) return languageChanged.Emit(*this);
+  try {
     Table table;
     if (!language->base.empty()) Load(language->base, table);
     Load(language->code, table);
     current_ = std::move(table);
     language_ = language;
+  } catch (const StartupError& fault) {
+    return Log::Warning("The language stays {}: {}", language_->code, fault.what());
   }
   languageChanged.Emit(*this);
 }
