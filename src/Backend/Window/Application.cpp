@@ -28,6 +28,7 @@ Application::Application(World& world)
   Device& device = Service<Device>();
   device.screenSize = window_.PixelSize();
   device.largestResolution = window_.DesktopSize();
+  device.country = Desktop::Country();
   device.openUrl = Desktop::OpenWebAddress;
   device.readClipboard = Desktop::ReadClipboard;
   device.captureScreen = [this] { return renderer_.Capture(); };

@@ -19,6 +19,11 @@ void OpenWebAddress(const std::string& address) {
   if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("A link was not opened: {}", SDL_GetError());
 }
 
+std::string Country() {
+  const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+  return locales && locales->language && locales->country ? locales->country : "";
+}
+
 std::string ReadClipboard() {
   const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
   return text ? text.get() : "";

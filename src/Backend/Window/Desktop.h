@@ -12,5 +12,7 @@ bool IsWebAddress(std::string_view address);
 void OpenWebAddress(const std::string& address);
 
 std::string ReadClipboard();
+// Of the preferred locale; empty when it names none.
+std::string Country();
 
 }  // namespace Desktop

@@ -1,4 +1,5 @@
 #include "Platform/Net/AccountProtocol.h"
+#include "Platform/Scene/Device.h"
 #include "Scenes/Menu/Account/AccountScene.h"
 #include "Scripts/_DatabaseRelated/AccountTrouble.h"
 
@@ -28,8 +29,8 @@ void BuildLogin(AccountScene& scene) {
   Ui::AddRule(form.sheet, "Rule", Place::BottomBand(102, 12, 48));
   Ui::AddButton(form.sheet, "Create_Button", Place::BottomLeft(48, 36, 274, 54), "TextKeys.Account.Create",
                 [&api] { Swap(*api.loginPanel, *api.createAccountPanel); });
-  Ui::AddButton(form.sheet, "Forgotten_Button", Place::BottomRight(48, 36, 274, 54), "TextKeys.Account.Forgotten",
-                Showing(scene.canvas, "ResetPassword_Panel"));
+  Ui::AddButton(form.sheet, "Forgotten_Button", Place::BottomRight(48, 36, 274, 54),
+                "TextKeys.Account.Forgotten", Showing(scene.canvas, "ResetPassword_Panel"));
   DisableWithoutServer(form);
   api.loginPanel = scene.menu.loginOfflinePanel = form.sheet;
 }
@@ -39,7 +40,9 @@ void BuildReset(AccountScene& scene) {
   Form form(scene.canvas, "ResetPassword_Panel", {620, 356}, "TextKeys.Account.Forgotten");
   form.AddIntroduction("TextKeys.Account.ResetHelp", 84);
   InputField& email = form.AddField("Email_Input", "TextKeys.Account.Email");
-  form.AddSubmit(Place::Bottom(0, 36, 320, 60), "TextKeys.Account.Send", [&api, &email] { api.RecuperationPasswordMail(email); }, &email);
+  form.AddSubmit(
+      Place::Bottom(0, 36, 320, 60), "TextKeys.Account.Send",
+      [&api, &email] { api.RecuperationPasswordMail(email); }, &email);
   WhenShown(form.sheet, [&api, &email] { email.text = api.loginName->text; });
   api.formAccepted.Add([&sheet = form.sheet] { sheet.SetActive(false); });
 }
@@ -47,8 +50,10 @@ void BuildReset(AccountScene& scene) {
 Dropdown& AddCountries(Form& form, const WorldClass& world) {
   std::vector<std::string> names;
   for (const CountryClass& country : world.country) names.push_back(country.Name);
-  Dropdown& dropdown = Ui::AddDropdown(form.sheet, "Country_Dropdown", form.AddCaption("TextKeys.Account.Country"), names);
-  dropdown.value = -1;
+  Dropdown& dropdown =
+      Ui::AddDropdown(form.sheet, "Country_Dropdown", form.AddCaption("TextKeys.Account.Country"), names);
+  const auto own = std::ranges::find(world.country, Service<Device>().country, &CountryClass::Code);
+  dropdown.value = own == world.country.end() ? -1 : int(own - world.country.begin());
   return dropdown;
 }
 
@@ -64,7 +69,8 @@ void BuildCreation(AccountScene& scene) {
   form.BeginSecondColumn();
   api.passwordInput = form.AddSecret("Password_Input", "TextKeys.Account.Password");
   api.passwordCheckInput = form.AddSecret("PasswordCheck_Input", "TextKeys.Account.PasswordAgain");
-  Ui::AddCaption(form.sheet, "Advice_Text", Place::TopRight(52, 300, 388, 76), "TextKeys.Account.PasswordAdvice", Align::Left);
+  Ui::AddCaption(form.sheet, "Advice_Text", Place::TopRight(52, 300, 388, 76),
+                 "TextKeys.Account.PasswordAdvice", Align::Left);
   form.AddSubmit(Place::Bottom(170, 36, 320, 60), "TextKeys.Account.Create", [&api] { api.CreateAccount(); });
   Ui::AddButton(form.sheet, "Login_Button", Place::Bottom(-170, 36, 320, 60), "TextKeys.Account.HaveOne",
                 [&api] { Swap(*api.createAccountPanel, *api.loginPanel); });
