@@ -162,6 +162,13 @@ TEST_F(RelayTest, AReturnIsAnsweredToTheAskerAlone) {
   EXPECT_THAT(room.puppets.back().heard, testing::IsEmpty());
 }
 
+TEST_F(RelayTest, AFloodOfRequestsDoesNotCostTheMasterHisPlace) {
+  BeginAsMaster();
+  for (int i = 0; i < 1000; ++i) Other().Say("UpdateCardsDecks", {}, To::Master);
+  room.Settle();
+  EXPECT_TRUE(Game().IsMasterClient());
+}
+
 TEST_F(RelayTest, APeerThatStaysCutOffGoesBackToTheMenuAfterAMinute) {
   BeginAsGuest();
   room.network.Cut(0);

@@ -24,6 +24,10 @@ inline constexpr double kBytesPerSecond = 64 * 1024;
 inline constexpr double kBurstSeconds = 5;
 inline constexpr double kGreetingSeconds = 10;
 
+// How often one peer may repeat a message that is costly to answer: so many at once, then one in a while.
+inline constexpr int kRepeats = 3;
+inline constexpr double kRepeatSeconds = 1;
+
 inline constexpr std::size_t kUnsentBytes = 2 * 1024 * 1024;  // queued for a connection that does not read
 inline constexpr std::size_t kWaitingPackets = 4096;          // in a client's paused queue
 inline constexpr std::size_t kWaitingMessages = 4096;         // unconfirmed, or held during a return

@@ -1,6 +1,8 @@
 #include "Scripts/_Game/Online/MessageTable.h"
 
+#include "Platform/Net/Limits.h"
 #include "Platform/Net/RoomClient.h"
+#include "Platform/Scene/Time.h"
 #include "Scripts/Class/Landscape.h"
 #include "Scripts/MyExtensions.h"
 #include "Scripts/_Game/GameManager.h"
@@ -96,6 +98,18 @@ Authority BeforeTheBoard(Authority authority) {
 
 Authority InPlay(Authority authority) {
   return During(Stage::Playing, std::move(authority));
+}
+
+// For a message that makes its receiver send more than it got: a peer could have him expelled for flooding.
+Authority Sparingly(Authority authority) {
+  return [authority, spentUntil = std::map<int, double>()](const Message& m) mutable {
+    if (!authority(m)) return false;
+    const double now = Time::RealNow();
+    double& spent = spentUntil[m.sender];
+    if (spent - now > (NetLimits::kRepeats - 1) * NetLimits::kRepeatSeconds) return false;
+    spent = std::max(spent, now) + NetLimits::kRepeatSeconds;
+    return true;
+  };
 }
 
 // What may be sent.
@@ -194,7 +208,7 @@ void RegisterStart(GameManager& g) {
               return Within(seat, Humans(), Table().howManyPlayers - 1) && IsTraveller(name);
             });
   g.Receive("ChoseCharacter", &G::ChoseCharacter, During(Stage::Choosing, Himself),
-            [](int id, Name name) { return Game().WasOffered(id, name); });
+            [](int id, Name name) { return Game().WasOffered(id, name) && !Table().FindPlayerWithId(id); });
   g.Receive("SendNicknameToOthers", &G::SendNicknameToOthers, Himself,
             [](int id, Name) { return IsSeat(id); });
   g.Receive("SendMasterClientIDToPlayers", &G::SendMasterClientIDToPlayers, Master, IsSeat);
@@ -247,17 +261,21 @@ void RegisterCards(GameManager& g) {
 
 void RegisterReturn(GameManager& g) {
   using G = GameManager;
+  const Authority request = Sparingly(ToMaster);
+  const Authority ownTraveller = [own = Sparingly(BeforeTheBoard(Himself))](const Message& m) {
+    return Answer(m) || own(m);
+  };
   g.Receive("SynchronisationAvecMasterClient", &G::SynchroniserLesCollections, Master,
             [](float delay) { return Within(delay, 0.f, kLongestDelay); });
-  g.Receive("AskForRoomState", &G::AskForRoomState, ToMaster);
-  g.Receive("AskForPlayersCharacters", &G::AskForPlayersCharacters, ToMaster);
-  g.Receive("UpdateCardsDecks", &G::AnswerWithCardsDecks, ToMaster);
-  g.Receive("UpdateCollectionsClients", &G::UpdateCollectionsClients, ToMaster);
-  g.Receive("UpdatePlayersPosition", &G::UpdatePlayersPosition, ToMaster);
-  g.Receive("AskForTurnState", &G::AskForTurnState, ToMaster);
+  g.Receive("AskForRoomState", &G::AskForRoomState, request);
+  g.Receive("AskForPlayersCharacters", &G::AskForPlayersCharacters, request);
+  g.Receive("UpdateCardsDecks", &G::AnswerWithCardsDecks, request);
+  g.Receive("UpdateCollectionsClients", &G::UpdateCollectionsClients, request);
+  g.Receive("UpdatePlayersPosition", &G::UpdatePlayersPosition, request);
+  g.Receive("AskForTurnState", &G::AskForTurnState, request);
 
   g.Receive("SendRoomStateToClients", &G::SendRoomStateToClients, AwaitedAnswer, IsRoomState);
-  g.Receive("AddPlayersCharacter", &G::AddPlayersCharacter, BeforeTheBoard(Himself), [](int id, Name name) {
+  g.Receive("AddPlayersCharacter", &G::AddPlayersCharacter, ownTraveller, [](int id, Name name) {
     return id > Humans() ? IsSeat(id) && IsTraveller(name) : Game().WasOffered(id, name);
   });
   g.Receive("CleanCollectionBeforeUpdate", &G::CleanCollectionBeforeUpdate, Answer);
@@ -311,11 +329,12 @@ void RegisterPlay(PlayerManager& p) {
 void RegisterSpares(PlayerManager& p) {
   using P = PlayerManager;
   const Authority master = InPlay(Master);
-  const Authority own = InPlay(VisitorHimself());
+  const Authority own = Sparingly(InPlay(VisitorHimself()));
   p.Receive("AddVoyageurNeutreOnline", &P::AddVoyageurNeutreOnline, During(Stage::Choosing, Master),
             [] { return Table().howManyPlayers == 2 && !Table().anyNeutrePlayer; });
   p.Receive("DeplacerUnJoueur", &P::DeplacerUnJoueur, InPlay(ThisTurn), IsLegalReplay);
-  p.Receive("ExecuterDeplacementSurStation", &P::ExecuterDeplacementSurStation, InPlay(VisitorHimself(2)));
+  p.Receive("ExecuterDeplacementSurStation", &P::ExecuterDeplacementSurStation,
+            Sparingly(InPlay(VisitorHimself(2))));
   p.Receive("ExecuterDeplacementSurTemple", &P::ExecuterDeplacementSurTemple, InPlay(VisitorHimself(1)));
   p.Receive("EffacerRepas", &P::EffacerRepas, InPlay(Visitor));
   p.Receive("EnvoyerRepas", &P::EnvoyerRepas, InPlay(VisitorHimself(2)));
