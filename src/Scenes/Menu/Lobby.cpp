@@ -86,14 +86,6 @@ SceneObject& AddTitledCard(SceneObject& parent, Ui::Name name, float x, float wi
   return card;
 }
 
-SceneObject& AddConnecting(SceneObject& canvas) {
-  const Ui::Dialog dialog = Ui::AddDialog(canvas, "LoadingNetwork_Panel", {480, 200});
-  Ui::Pulse(Ui::AddIcon(dialog.card, "Icon", Place::Top(0, 32, 72, 72), "icons/online").Object());
-  Ui::AddHeading(dialog.card, "Text", Place::BottomBand(28, 56, 24), "TextKeys.Online.Connecting");
-  dialog.root.SetActive(false);
-  return dialog.root;
-}
-
 }  // namespace
 
 void BuildLobby(MenuScene& scene) {
@@ -119,7 +111,8 @@ void BuildLobby(MenuScene& scene) {
   lobby.SetActive(false);
 
   menu.matchmakingOnlinePanel = lobby;
-  menu.loadingNetworkPanel = AddConnecting(scene.canvas);
+  menu.loadingNetworkPanel =
+      AddWaiting(scene.canvas, "LoadingNetwork_Panel", "icons/online", "TextKeys.Online.Connecting");
   menu.noServerPanel =
       AddNotice(scene.canvas, "NoServer_Panel", "TextKeys.Online.Sorry", "TextKeys.Online.Unreachable");
   menu.roomGonePanel =

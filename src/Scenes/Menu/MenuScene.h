@@ -31,6 +31,8 @@ void BuildLoadingScreen(MenuScene& scene);
 SceneObject& AddSheet(SceneObject& parent, Ui::Name name, Vec2 size, Ui::Name title);
 // A hidden dialog that says one thing and has one button, "Card/Close_Button", to hide it.
 SceneObject& AddNotice(SceneObject& parent, Ui::Name name, Ui::Name title, Ui::Name words);
+// A hidden dialog with nothing to press, for the time of a wait.
+SceneObject& AddWaiting(SceneObject& parent, Ui::Name name, Ui::Name icon, Ui::Name words);
 
 // "HowManyComputers_Text": a heading, and a button for each count that stores it.
 void AddComputerPicker(MenuScene& scene, SceneObject& panel, const Place& place, int fewest, int most);

@@ -30,6 +30,14 @@ SceneObject& AddNotice(SceneObject& parent, Ui::Name name, Ui::Name title, Ui::N
   return dialog.root;
 }
 
+SceneObject& AddWaiting(SceneObject& parent, Ui::Name name, Ui::Name icon, Ui::Name words) {
+  const Ui::Dialog dialog = Ui::AddDialog(parent, name, {480, 200});
+  Ui::Pulse(Ui::AddIcon(dialog.card, "Icon", Place::Top(0, 32, 72, 72), icon).Object());
+  Ui::AddHeading(dialog.card, "Text", Place::BottomBand(28, 56, 24), words);
+  dialog.root.SetActive(false);
+  return dialog.root;
+}
+
 void BuildNotices(MenuScene& scene) {
   GameManagerMenuScript& menu = scene.menu;
   SceneObject& canvas = Ui::AddScreenCanvas(scene.root, "Notices_Canvas", kOverEverySheet);

@@ -27,7 +27,10 @@ void AddAccountBar(SceneObject& bar, DatabaseServerAPI& api, GooglePlayFonctionn
                     [&services] { services.ShowAchievement(); });
   Ui::AddIconButton(bar, "WorldLeaderboard_Button", Place::Left(66, 0, 58, 58), "icons/leaderboard",
                     [&services] { services.ShowLeaderboard(); });
-  SceneObject& account = Ui::AddButton(bar, "Account_Button", Place::Right(0, 0, 226, 60), "", [&api] { api.OpenLoginMenu(); }, "icons/person").Object();
+  SceneObject& account = Ui::AddButton(
+                             bar, "Account_Button", Place::Right(0, 0, 226, 60), "",
+                             [&api] { api.OpenLoginMenu(); }, "icons/person")
+                             .Object();
   Text& name = *account.Find<Text>("Text");
   name.plain = true;
   name.wraps = false;
@@ -43,28 +46,23 @@ SceneObject& AddLoggedInPlate(SceneObject& canvas) {
   return plate;
 }
 
-SceneObject& AddWaiting(SceneObject& canvas) {
-  const Ui::Dialog dialog = Ui::AddDialog(canvas, "LoadingToServer_Panel", {440, 190});
-  Ui::Pulse(Ui::AddIcon(dialog.card, "Icon", Place::Top(0, 30, 68, 68), "icons/hourglass").Object());
-  Ui::AddHeading(dialog.card, "Text", Place::BottomBand(26, 56, 24), "TextKeys.Account.Waiting");
-  dialog.root.SetActive(false);
-  return dialog.root;
-}
-
 void BuildAccountNotices(AccountScene& scene) {
   DatabaseServerAPI& api = scene.api;
   const auto refusal = [&](Ui::Name name, Ui::Name words) -> SceneObject& {
     return AddNotice(scene.canvas, name, "TextKeys.Account.Sorry", words);
   };
-  api.loadingToServer = AddWaiting(scene.canvas);
+  api.loadingToServer =
+      AddWaiting(scene.canvas, "LoadingToServer_Panel", "icons/hourglass", "TextKeys.Account.Waiting");
   api.failedServer = refusal("FailedServer_Panel", AccountTrouble::kUnreachable);
   api.failedForm = refusal("FailedForm_Panel", AccountTrouble::kIncompleteForm);
   api.failedPasswordCheck = refusal("FailedPasswordCheck_Panel", "TextKeys.Account.PasswordsDiffer");
   api.wrongPasswordChek = refusal("WrongPassword_Panel", AccountTrouble::kWrongLogin);
   api.playerNotFoundPanel = refusal("PlayerNotFound_Panel", "TextKeys.Account.PlayerNotFound");
-  api.emailSentPanel = AddNotice(scene.canvas, "EmailSent_Panel", "TextKeys.Account.Done", "TextKeys.Account.ResetSent");
+  api.emailSentPanel =
+      AddNotice(scene.canvas, "EmailSent_Panel", "TextKeys.Account.Done", "TextKeys.Account.ResetSent");
   api.changeSavedPanel = AddNotice(scene.canvas, "ChangeSaved_Panel", "TextKeys.Account.Done", "");
-  api.succeedServer = AddNotice(scene.canvas, "SucceedServer_Panel", "TextKeys.Account.Welcome", "TextKeys.Account.Created");
+  api.succeedServer =
+      AddNotice(scene.canvas, "SucceedServer_Panel", "TextKeys.Account.Welcome", "TextKeys.Account.Created");
   api.succeedServer->Find<Button>("Card/Close_Button")->onClick.Add([&api] { api.OpenLoginMenu(); });
   scene.menu.succeedConnexionOfflinePanel = api.succeedServer;
   scene.menu.errorConnexionOfflinePanel = api.failedServer;
@@ -73,9 +71,10 @@ void BuildAccountNotices(AccountScene& scene) {
 void BuildGameServiceScreens(AccountScene& scene) {
   SceneObject& achievements = AddAchievementsScreen(scene.canvas);
   SceneObject& leaderboard = AddWorldLeaderboardScreen(scene.canvas);
-  Service<GameServices>().screenRequested.Add(scene.menu, [&achievements, &leaderboard](GameServices::Screen screen) {
-    (screen == GameServices::Screen::Achievements ? achievements : leaderboard).SetActive(true);
-  });
+  Service<GameServices>().screenRequested.Add(
+      scene.menu, [&achievements, &leaderboard](GameServices::Screen screen) {
+        (screen == GameServices::Screen::Achievements ? achievements : leaderboard).SetActive(true);
+      });
 }
 
 void PutJustOver(SceneObject& lower, SceneObject& sibling) {
@@ -84,7 +83,8 @@ void PutJustOver(SceneObject& lower, SceneObject& sibling) {
 }
 
 void ForgetAccount(GameManagerMenuScript& menu, DatabaseServerAPI& api) {
-  for (const auto& panel : {api.accountPanel, menu.connexionOnlinePanel, menu.friendListPanel}) panel->SetActive(false);
+  for (const auto& panel : {api.accountPanel, menu.connexionOnlinePanel, menu.friendListPanel})
+    panel->SetActive(false);
   menu.friendListNames.clear();
   menu.friendListAvatars.clear();
   Service<RoomClient>().ClearFriends();
@@ -101,7 +101,9 @@ void BuildAccount(MenuScene& menuScene) {
   api.accountCleared.Add([&menu, &api] { ForgetAccount(menu, api); });
 
   AddAccountBar(*menu.loginPanel, api, services);
-  AddAccountBar(Ui::AddGroup(*menu.matchmakingOnlinePanel, "Account_Bar", Place::BottomRight(32, 22, 360, 64)), api, services);
+  AddAccountBar(
+      Ui::AddGroup(*menu.matchmakingOnlinePanel, "Account_Bar", Place::BottomRight(32, 22, 360, 64)), api,
+      services);
   menu.connexionOnlinePanel = AddLoggedInPlate(menuScene.canvas);
 
   AccountScene lobby{menuScene.canvas, menu, api};
