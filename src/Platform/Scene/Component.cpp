@@ -1,7 +1,16 @@
 #include "Platform/Scene/Component.h"
 
+#include <atomic>
+
 #include "Platform/Scene/Lifecycle.h"
 #include "Platform/Scene/Scheduler.h"
+
+unsigned Component::NextClassNumber() {
+  static std::atomic<unsigned> next;
+  const unsigned number = next++;
+  if (number >= kMaxClasses) throw std::length_error("There are more classes of component than kMaxClasses");
+  return number;
+}
 
 void Component::SetEnabled(bool enabled) {
   if (std::exchange(enabled_, enabled) != enabled && awake_) Service<Lifecycle>().Sync(*this);

@@ -33,6 +33,16 @@ class Component : public Referable {
   // Awake and enabled, on an object that is active in the tree.
   bool IsLive() const { return live_; }
 
+  // dynamic_cast, asked once for each pair of classes: look-ups mostly fail, which is its slow case.
+  template <class T>
+  T* As() {
+    enum Answer : char { kUnknown, kNo, kYes };
+    static thread_local Answer answers[kMaxClasses];
+    Answer& answer = answers[classNumber_];
+    if (answer == kUnknown) answer = dynamic_cast<T*>(this) ? kYes : kNo;
+    return answer == kYes ? static_cast<T*>(this) : nullptr;
+  }
+
   // Another component of the same object; defined in SceneObject.h.
   template <class T>
   Ref<T> Get() const;
@@ -52,7 +62,18 @@ class Component : public Referable {
 
   enum Phase : unsigned char { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
 
+  // A number for each class of component, the same in every world.
+  static unsigned NextClassNumber();
+  template <class T>
+  static unsigned ClassNumber() {
+    static const unsigned number = NextClassNumber();
+    return number;
+  }
+
+  static constexpr unsigned kMaxClasses = 512;
+
   SceneObject* object_ = nullptr;
+  unsigned classNumber_ = 0;
   unsigned order_ = 0;  // of waking
   unsigned char phases_ = 0;
   bool enabled_ = true;

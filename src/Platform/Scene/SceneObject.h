@@ -135,6 +135,7 @@ T& SceneObject::Add(Args&&... args) {
   };
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T& added = *component;
+  static_cast<Component&>(added).classNumber_ = Component::ClassNumber<T>();
   Attach(std::move(component), (overrides(&T::Update) ? Component::kUpdate : 0) |
                                    (overrides(&T::LateUpdate) ? Component::kLateUpdate : 0) |
                                    (overrides(&T::FixedUpdate) ? Component::kFixedUpdate : 0));
@@ -144,7 +145,7 @@ T& SceneObject::Add(Args&&... args) {
 template <class T>
 Ref<T> SceneObject::TryGet() const {
   for (const auto& component : components_) {
-    if (T* found = dynamic_cast<T*>(component.get())) return found;
+    if (T* found = component->As<T>()) return found;
   }
   return nullptr;
 }

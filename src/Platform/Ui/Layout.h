@@ -48,7 +48,7 @@ std::optional<Vec2> CanvasToScreen(const Canvas& canvas, Vec2 point);
 template <class T>
 T* Enabled(const SceneObject& object) {
   for (const auto& component : object.Components()) {
-    T* found = dynamic_cast<T*>(component.get());
+    T* found = component->As<T>();
     if (found && found->IsEnabled()) return found;
   }
   return nullptr;

@@ -16,7 +16,7 @@ void NewVertexColorScript::Update() {
   items.clear();
   if (hit->collider->Object().Name() != "Route") return;
   items.emplace_back(hit->collider->Object());
-  if (dynamic_cast<MeshCollider*>(hit->collider.Pointer())) PaintAround(*hit);
+  if (hit->collider->As<MeshCollider>()) PaintAround(*hit);
 }
 
 bool NewVertexColorScript::WalksOn(SceneObject& piece) const {

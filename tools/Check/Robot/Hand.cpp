@@ -58,7 +58,7 @@ std::optional<Vec2> Hand::Reach(const Ref<SceneObject>& target) {
   if (const Ref<Control> control = target->TryGet<Control>()) return ReachControl(*control);
   for (const Ref<SceneObject>& part : target->Descendants()) {
     for (const auto& component : part->Components()) {
-      const auto* collider = dynamic_cast<const Collider*>(component.get());
+      const auto* collider = component->As<Collider>();
       if (const auto point = collider ? ReachCollider(*collider) : std::nullopt) return point;
     }
   }
