@@ -29,4 +29,6 @@ void SetUpGame(World& world) {
   world.RegisterScene("menu", BuildMenuScene);
   world.RegisterScene("mainLocal", BuildMatchScene);
   world.RegisterScene("assetPreviewScene", BuildGalleryScene);
+  world.RegisterScene("perspectiveBench", BuildPerspectiveBench);
+  world.RegisterScene("isometricBench", BuildIsometricBench);
 }

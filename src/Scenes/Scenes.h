@@ -2,5 +2,5 @@
 
 class World;
 
-// Gives a new world the game's scenes ("splash", "menu", "mainLocal", "assetPreviewScene") and mixer.
+// Gives a new world the game's scenes ("splash", "menu", "mainLocal", "assetPreviewScene" and its benches) and mixer.
 void SetUpGame(World& world);

@@ -8,7 +8,7 @@
 namespace Images {
 namespace {
 
-constexpr int kJpgQuality = 88;
+constexpr int kJpgQuality = 75;
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
 constexpr std::string_view kJpgStart = "\xFF\xD8";
 

@@ -3,12 +3,50 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 
 namespace Utf8 {
 namespace {
 
 bool Continues(char byte) {
   return (byte & 0xC0) == 0x80;
+}
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+void Append(std::string& text, char32_t code) {
+  if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = kReplacement;
+  const int trailing = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+  text += char((trailing > 0 ? 0xFF80 >> trailing : 0) | code >> 6 * trailing);
+  for (int left = trailing - 1; left >= 0; --left) text += char(0x80 | (code >> 6 * left & 0x3F));
+}
+
+struct WideEncoding {
+  std::string_view mark;  // as long as one unit
+  bool bigEndian;
+
+  char32_t UnitAt(std::string_view bytes, size_t at) const {
+    if (at + mark.size() > bytes.size()) return kReplacement;
+    char32_t unit = 0;
+    for (size_t i = 0; i < mark.size(); ++i) unit = unit << 8 | uint8_t(bytes[at + (bigEndian ? i : mark.size() - 1 - i)]);
+    return unit;
+  }
+};
+
+constexpr WideEncoding kWideEncodings[] = {
+    {{"\xFF\xFE\0\0", 4}, false}, {{"\0\0\xFE\xFF", 4}, true}, {"\xFF\xFE", false}, {"\xFE\xFF", true}};
+
+std::string FromWide(std::string_view bytes, const WideEncoding& encoding) {
+  const size_t width = encoding.mark.size();
+  std::string text;
+  for (size_t at = width; at < bytes.size(); at += width) {
+    const char32_t unit = encoding.UnitAt(bytes, at);
+    const char32_t next = encoding.UnitAt(bytes, at + width);
+    const bool isPair = unit >> 10 == 0xD800 >> 10 && next >> 10 == 0xDC00 >> 10;
+    Append(text, isPair ? 0x10000 + ((unit & 0x3FF) << 10 | (next & 0x3FF)) : unit);
+    if (isPair) at += width;
+  }
+  return text;
 }
 
 }  // namespace
@@ -39,6 +77,26 @@ bool IsCharacter(std::string_view bytes) {
   for (const char byte : bytes.substr(1)) code = code << 6 | (byte & 0x3F);
   constexpr std::array<char32_t, 5> kLeast{0, 0, 0x80, 0x800, 0x10000};
   return code >= kLeast[announced] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+std::string Repaired(std::string_view bytes) {
+  std::string text;
+  while (!bytes.empty()) {
+    const std::string_view first = bytes.substr(0, size_t(std::max(std::countl_one(uint8_t(bytes[0])), 1)));
+    const bool isSound = IsCharacter(first);
+    if (isSound) text += first;
+    if (!isSound) Append(text, kReplacement);
+    bytes.remove_prefix(isSound ? first.size() : 1);
+  }
+  return text;
+}
+
+std::string FromTextFile(std::string_view bytes) {
+  for (const WideEncoding& encoding : kWideEncodings) {
+    if (bytes.starts_with(encoding.mark)) return FromWide(bytes, encoding);
+  }
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  return Repaired(bytes.substr(bytes.starts_with(kMark) ? kMark.size() : 0));
 }
 
 }  // namespace Utf8

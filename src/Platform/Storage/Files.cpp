@@ -33,10 +33,14 @@ bool WriteNew(const std::filesystem::path& file, std::string_view bytes, Access 
 
 }  // namespace
 
-std::optional<std::string> Read(const std::filesystem::path& file) {
+bool Exists(const std::filesystem::path& file) {
   std::error_code ignored;
+  return std::filesystem::is_regular_file(file, ignored);
+}
+
+std::optional<std::string> Read(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
-  if (!stream || !std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
+  if (!stream || !Exists(file)) return std::nullopt;
   std::ostringstream bytes;
   bytes << stream.rdbuf();
   return std::move(bytes).str();

@@ -9,6 +9,8 @@ namespace Files {
 
 enum class Access { Everyone, OwnerOnly };
 
+bool Exists(const std::filesystem::path& file);
+
 // Null when the file is missing or unreadable.
 std::optional<std::string> Read(const std::filesystem::path& file);
 

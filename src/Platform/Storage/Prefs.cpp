@@ -114,4 +114,13 @@ void Delete(std::string_view key) {
   store.changed |= store.values.erase(std::string(key)) > 0;
 }
 
+void DeleteAll() {
+  Store& store = Service<Store>();
+  store.changed |= !std::exchange(store.values, {}).empty();
+}
+
+void Save() {
+  Service<Store>().EndFrame();
+}
+
 }  // namespace Prefs

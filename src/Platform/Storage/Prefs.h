@@ -15,5 +15,7 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 void Delete(std::string_view key);
+void DeleteAll();
+void Save();  // now, without waiting for the end of the frame
 
 }  // namespace Prefs

@@ -22,6 +22,16 @@ void BuildSoundsPage(GalleryPage page);
 void BuildControlsPage(GalleryPage page);
 void BuildBenchesPage(GalleryPage page);
 void BuildGamingRoomPage(GalleryPage page);
+void BuildPromotionPage(GalleryPage page);
+void BuildNoticePage(GalleryPage page);
+void BuildPerspectivePage(GalleryPage page);
+void BuildIsometricPage(GalleryPage page);
+void BuildPathFollowPage(GalleryPage page);
+void BuildRotationPage(GalleryPage page);
+
+// The scenes "perspectiveBench" and "isometricBench": a solo match seen through one of the free board cameras.
+void BuildPerspectiveBench(SceneObject& root);
+void BuildIsometricBench(SceneObject& root);
 
 // The ids of the files under a folder of the content ("pictures"), in order.
 std::vector<std::string> ContentIds(const std::string& folder);

@@ -1,4 +1,5 @@
 #include "Scenes/Menu/MenuScene.h"
+#include "Scripts/Quorv/Views/VersionNumberViewController.h"
 #include "Scripts/_SaveState/SaveManager.h"
 
 namespace {
@@ -68,5 +69,7 @@ void BuildHome(MenuScene& scene) {
   menu.loginPanel = Ui::AddGroup(*menu.mainMenuPanel, "Login_Panel", Place::TopRight(24, 24, 360, 64));
   AddModes(scene);
   AddTools(scene);
-  Ui::Outlined(Ui::AddCaption(*menu.mainMenuPanel, "Version", Place::BottomRight(20, 14, 200, 24), menu._gameversion, Align::Right)).size = 15;
+  Text& version = Ui::Outlined(Ui::AddCaption(*menu.mainMenuPanel, "Version", Place::BottomRight(20, 14, 200, 24), "", Align::Right));
+  version.size = 15;
+  version.Object().Add<Quorv::ControllersAndViews::VersionNumberViewController>();
 }

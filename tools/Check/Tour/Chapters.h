@@ -15,6 +15,8 @@ void TourResume(Tour& tour);
 void TourOnline(Tour& tour);
 void TourAccount(Tour& tour);
 void TourGallery(Tour& tour);
+void TourStudio(Tour& tour);
+void TourCameras(Tour& tour);
 void TourChoice(Tour& tour);
 void TourPowers(Tour& tour);
 void TourCollection(Tour& tour);
@@ -36,4 +38,5 @@ inline constexpr Chapter kChapters[] = {
     {"print", TourPrint},     {"stations", TourStations},
     {"models", TourModels},   {"road", TourRoad},
     {"board", TourBoard},     {"tutorial", TourTutorial},
+    {"studio", TourStudio}, {"cameras", TourCameras},
 };

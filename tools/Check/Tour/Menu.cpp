@@ -95,6 +95,7 @@ void TourGallery(Tour& tour) {
   hand.Click("Gallery_Button");
   hand.Await("the gallery", [] { return static_cast<bool>(TryFindObject("Bar/Tabs")); });
   for (const Ref<SceneObject>& tab : FindObject("Bar/Tabs")->Children()) {
+    if (!tab->IsActive()) break;  // the second shelf has a chapter of its own
     hand.Click(tab);
     if (const Ref<SceneObject> snapshot = TryFindObject("Snapshot_Button")) {
       hand.Click("Cancel_Button");
