@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "Platform/Input/Input.h"
 #include "Platform/Input/TouchPad.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/World.h"
@@ -15,7 +16,10 @@
 
 namespace {
 
-// Puts a free camera in the place of the match's own, which goes on staging the close-ups and takes their taps.
+constexpr float kZoomStep = 120;  // pixels of a pinch
+
+// Puts a free camera in the place of the match's own, which goes on staging the close-ups and takes their
+// taps.
 class StandIn : public Component {
  public:
   StandIn(FreeBoardCamera& free, CameraNewControlsScript& regular) : free_(free), regular_(regular) {}
@@ -56,10 +60,26 @@ void BuildUnsavedMatch(SceneObject& root) {
   root.Find<UIManager>("UIManager")->SaveGameButton->SetActive(false);
 }
 
+void PinchOnClick(Button& button, float delta) {
+  button.onClick.Clear();
+  button.onClick.Add([delta] {
+    Gesture gesture{.touchCount = 2, .deltaPinch = delta};
+    Service<Input>().pinch.Emit(gesture);
+  });
+}
+
 void AddButtons(SceneObject& hud, FreeBoardCamera& camera) {
+  for (const Ref<Button>& button : hud.GetAllInTree<Button>(true)) {
+    if (button->Object().Name() == "ZoomIn_Button") PinchOnClick(*button, kZoomStep);
+    if (button->Object().Name() == "ZoomOut_Button") PinchOnClick(*button, -kZoomStep);
+  }
   SceneObject& column = Ui::AddColumn(hud, "Bench", Place::TopRight(12, 84, 264, 104));
-  Ui::AddButton(column, "Centre_Button", Place::Size(264, 48), "TextKeys.Bench.Centre", [&camera] { camera.SetIsCenterCamera(); }, "icons/people");
-  Ui::AddButton(column, "Gallery_Button", Place::Size(264, 48), "TextKeys.Bench.Leave", [] { World::Current().LoadScene("assetPreviewScene"); }, "icons/gallery");
+  Ui::AddButton(
+      column, "Centre_Button", Place::Size(264, 48), "TextKeys.Bench.Centre",
+      [&camera] { camera.SetIsCenterCamera(); }, "icons/people");
+  Ui::AddButton(
+      column, "Gallery_Button", Place::Size(264, 48), "TextKeys.Bench.Leave",
+      [] { World::Current().LoadScene("assetPreviewScene"); }, "icons/gallery");
 }
 
 template <class Controls>
@@ -92,7 +112,8 @@ void BuildPerspectiveBench(SceneObject& root) {
   constexpr float kFirstZoom = -16;
   constexpr float kNear = CameraControlsScript::kNearHeight;
   const float slope = std::tan(glm::radians(kPitch));
-  auto& controls = BuildBench<CameraControlsScript>(root, {0, 12 * slope - kNear, -12}, {0, kNear - kFirstZoom * slope, kFirstZoom}, Euler(kPitch, 0, 0));
+  auto& controls = BuildBench<CameraControlsScript>(
+      root, {0, 12 * slope - kNear, -12}, {0, kNear - kFirstZoom * slope, kFirstZoom}, Euler(kPitch, 0, 0));
   controls.zoomMin = (kNear - CameraControlsScript::kFarHeight) / slope;
   controls.speedZoom = 2;
   controls.speedTranslationMax = 16;
@@ -108,7 +129,7 @@ void BuildIsometricBench(SceneObject& root) {
   controls.Get<Camera>()->orthographic = true;
   controls.Get<Camera>()->orthographicSize = 8;
   controls.zoomMin = 5;
-  controls.zoomMax = 11;
+  controls.zoomMax = 10;
   controls.speedZoom = 0.5f;
   for (const char* axis : {"Horizontal", "Vertical"}) Service<InputAxes>().SetSensitivity(axis, 20);
 }

@@ -8,9 +8,11 @@ constexpr int kInFrontOfAll = 500;
 void AddLoadingPanel(SceneObject& parent, BetaNDAScript& notice) {
   SceneObject& panel = Ui::AddScreenCanvas(parent, "Loading_Panel", kInFrontOfAll);
   SceneObject& background = Ui::AddLayer(panel, "Background", {"backdrops/loading"});
+  background.Get<Transition>()->SetEnabled(false);  // the menu loads faster than it would fade in
   Ui::Outlined(Ui::AddNumber(background, "LoadingText", Place::Bottom(0, 96, 240, 48), ""));
   SceneObject& track = Ui::AddPlate(background, "Track", Place::Bottom(0, 64, 544, 22));
-  notice.loadingBar = Ui::AddImage(track, "Bar", Place::Left(8, 0, 528, 10), "", Palette::kVermilion).Object();
+  notice.loadingBar =
+      Ui::AddImage(track, "Bar", Place::Left(8, 0, 528, 10), "", Palette::kVermilion).Object();
   notice.loadingPanel = panel;
   panel.SetActive(false);
 }
@@ -27,6 +29,8 @@ void BuildNoticePage(GalleryPage page) {
   Ui::AddLabel(words, "Body", Place::TopBand(0, 148), "TextKeys.Notice.Body").size = 24;
   Ui::AddRule(words, "Rule", Place::TopBand(160, 12, 60));
   Ui::AddLabel(words, "Request", Place::TopBand(184, 108), "TextKeys.Notice.Request").face = Face::Bold;
-  Ui::AddPrimaryButton(words, "Accept_Button", Place::Bottom(0, 0, 340, 64), "TextKeys.Notice.Accept", [&notice] { notice.LaunchGame(); }, "icons/check");
+  Ui::AddPrimaryButton(
+      words, "Accept_Button", Place::Bottom(0, 0, 340, 64), "TextKeys.Notice.Accept",
+      [&notice] { notice.LaunchGame(); }, "icons/check");
   AddLoadingPanel(page.panel, notice);
 }

@@ -28,8 +28,9 @@ void AddRails(SceneObject& stage) {
   std::vector<Vec3> round;
   for (int i = 0; i < kPoints; ++i) round.push_back(Garden::OnPath(float(i) / kPoints, 2.2f));
   stage.AddChild("RoundRail").Add<SplinePath>(round);
-  stage.AddChild("FrontRail").Add<SplinePath>(
-      std::vector<Vec3>{{-20, 10, -26}, {-8, 10, -26}, {8, 10, -26}, {20, 10, -26}, {20, 10, -50}, {-20, 10, -50}});
+  stage.AddChild("FrontRail")
+      .Add<SplinePath>(std::vector<Vec3>{
+          {-20, 8, -21}, {-8, 8, -21}, {8, 8, -21}, {20, 8, -21}, {20, 8, -45}, {-20, 8, -45}});
 }
 
 void Take(const Shot& shot, CPEPlayerPathFollow& follower, const SceneObject& buttons) {
@@ -57,7 +58,8 @@ void BuildPathFollowPage(GalleryPage page) {
   SceneObject& row = Garden::AddConsole(page.panel, "TextKeys.Bench.PathFollowAbout");
   for (const Shot& shot : kShots) {
     const std::string name = shot.name;
-    Ui::AddButton(row, name + "_Button", Place::Size(244, 56), "TextKeys.Bench." + name, [&] { Take(shot, follower, row); });
+    Ui::AddButton(row, name + "_Button", Place::Size(244, 56), "TextKeys.Bench." + name,
+                  [&] { Take(shot, follower, row); });
   }
   Take(kShots[0], follower, row);
 }

@@ -13,6 +13,16 @@ constexpr Vec2 kTileSize{228, 340};
 constexpr float kTileSpacing = 16;
 constexpr int kTilesInView = 3;
 
+// Shows its object's text for as long as another object is hidden.
+class Placeholder : public Component {
+ public:
+  explicit Placeholder(SceneObject& other) : other_(other) {}
+  void LateUpdate() override { Get<Text>()->SetEnabled(!other_->IsActive()); }
+
+ private:
+  Ref<SceneObject> other_;
+};
+
 // For the words of keys that the widgets would show as they stand.
 SetLocalizationTextScript& Localise(Text& text, std::vector<std::string> keys) {
   auto& localization = text.Object().Add<SetLocalizationTextScript>();
@@ -48,12 +58,13 @@ void BuildTile(SceneObject& object) {
   auto& tile = object.Add<PromotionalListElement>();
   tile.canvasGroup = object.Add<CanvasGroup>();
 
-  SceneObject& frame = Ui::AddPlate(object, "Title_Button", Place::Fill(), Palette::Tint(Palette::kMist, 0.3f));
+  SceneObject& frame =
+      Ui::AddPlate(object, "Title_Button", Place::Fill(), Palette::Tint(Palette::kMist, 0.3f));
   Ui::MakeButton(frame, [&tile] { tile.OnPromotionButtonClicked(); });
   Ui::AddIcon(frame, "Waiting", Place::Size(72, 72), "icons/gallery").color.a = 0.4f;
   tile.mainImage = AddDownloadedImage(frame, "Picture", Place::Fill(7));
   tile.iconImage = AddDownloadedImage(frame, "Icon", Place::BottomLeft(14, 14, 48, 48));
-  const Place corner = Place::TopRight(-8, -14, 112, 38);
+  const Place corner = Place::TopRight(-6, -10, 104, 34);
   tile.saleLabel = AddSeal(frame, CrossPromoType::Sale, corner);
   tile.newLabel = AddSeal(frame, CrossPromoType::New, corner);
   tile.soonLabel = AddSeal(frame, CrossPromoType::Soon, corner);
@@ -73,13 +84,15 @@ void BuildPageIcon(SceneObject& object) {
 }
 
 void AddPages(SceneObject& card, PromotionWindow_core& window) {
-  const Place band = Place::Top(0, 68, kTilesInView * (kTileSize.x + kTileSpacing) + 1, kTileSize.y);
+  const Place band = Place::Top(0, 72, kTilesInView * (kTileSize.x + kTileSpacing) + 1, kTileSize.y);
   SceneObject& row = Ui::AddRow(card, "Titles", band, kTileSpacing);
   window.promotionalListElementPrefab = {"Tile", BuildTile};
   window.promotionsListContainerTransform = row.Get<RectTransform>();
   window.promotionsListLayoutGroup = row.Get<LayoutRow>();
-  Ui::AddIconButton(card, "Previous_Button", Place::TopLeft(28, 210, 56, 56), "icons/left", [&window] { window.PreviousPage(); });
-  Ui::AddIconButton(card, "Next_Button", Place::TopRight(28, 210, 56, 56), "icons/right", [&window] { window.NextPage(); });
+  Ui::AddIconButton(card, "Previous_Button", Place::TopLeft(28, 210, 56, 56), "icons/left",
+                    [&window] { window.PreviousPage(); });
+  Ui::AddIconButton(card, "Next_Button", Place::TopRight(28, 210, 56, 56), "icons/right",
+                    [&window] { window.NextPage(); });
 
   auto& indicator = Ui::AddRow(card, "Pages", Place::TopBand(420, 24, 96), 8).Add<PageIndicator>();
   SceneObject& firstIcon = indicator.Object().AddChild("PageIcon");
@@ -95,7 +108,11 @@ void AddSelection(SceneObject& card, PromotionWindow_core& window) {
   window.gameTitleText = Ui::AddName(well, "Title", Place::Fill(104, 16, 240, 16), Align::Left);
   window.gameTitleText->face = Face::Title;
   window.gameTitleText->size = 32;
-  window.buyButton = Ui::AddPrimaryButton(well, "Buy_Button", Place::Right(16, 0, 208, 60), "", {}, "icons/link");
+  Ui::AddCaption(well, "Hint", Place::Fill(24, 8, 24, 8), "TextKeys.Promotion.About")
+      .Object()
+      .Add<Placeholder>(window.gameTitleText->Object());
+  window.buyButton =
+      Ui::AddPrimaryButton(well, "Buy_Button", Place::Right(16, 0, 208, 60), "", {}, "icons/link");
   Localise(*well.Find<Text>("Buy_Button/Text"), {PromotionalListElement::BuyLocalizationKey});
 }
 
@@ -110,8 +127,11 @@ SceneObject& AddWindow(SceneObject& panel) {
 }
 
 void AddOpener(SceneObject& card, SceneObject& window) {
-  SceneObject& button = Ui::AddButton(card, "Promotion_Button", Place::BottomBand(40, 64, 28), "TextKeys.Gallery.Promotion",
-                                      [&window] { window.SetActive(!window.IsActive()); }, "icons/star").Object();
+  SceneObject& button =
+      Ui::AddButton(
+          card, "Promotion_Button", Place::BottomBand(40, 64, 28), "TextKeys.Gallery.Promotion",
+          [&window] { window.SetActive(!window.IsActive()); }, "icons/star")
+          .Object();
   auto& badge = button.Add<CrosspromotionNotifer>();
   const Place corner = Place::TopRight(-10, -26, 112, 38);
   badge.saleLabel = AddSeal(button, CrossPromoType::Sale, corner);
@@ -123,10 +143,10 @@ void AddOpener(SceneObject& card, SceneObject& window) {
 void BuildPromotionPage(GalleryPage page) {
   SceneObject& card = Ui::AddCard(page.panel, "Studio", Place::BottomLeft(0, 0, 296, 584));
   Ui::AddIcon(card, "Mark", Place::TopBand(44, 124, 24), "brand/studio");
-  Ui::AddRule(card, "Rule", Place::TopBand(184, 12, 40));
-  Ui::AddLabel(card, "About", Place::TopBand(208, 156, 32), "TextKeys.Promotion.About");
+  Ui::AddRule(card, "Rule", Place::TopBand(168, 12, 40));
+  Ui::AddIcon(card, "Guide", Place::TopBand(192, 180, 32), "guide/saru-pointing");
   if (Quorv::Managers::PlatformVerifier::GetAppStoreURL().empty()) {
-    Ui::AddCaption(card, "NoStore", Place::TopBand(368, 84, 32), "TextKeys.Promotion.NoStore");
+    Ui::AddCaption(card, "NoStore", Place::TopBand(376, 80, 32), "TextKeys.Promotion.NoStore");
   }
   AddOpener(card, AddWindow(page.panel));
 }

@@ -40,7 +40,7 @@ void PlayBench(Tour& tour, Hand& hand, const std::string& name) {
   };
   hand.Await("our turn", isOurTurn, 60);
   tour.Shot(name + "-match", 4);
-  hand.TurnWheel({300, 300}, -6);
+  for (int step = 0; step < 2; ++step) hand.Click("ZoomOut_Button");
   hand.Click("Centre_Button");
   tour.Shot(name + "-far", 2.5f);
   hand.Click("Bench/Gallery_Button");
