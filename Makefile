@@ -6,6 +6,7 @@ JOBS := $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 SOAK_MODES := computers solo pass two monkey tutorial resume expansion online online-faults
 SOAK_MATCHES := 8
+FUZZERS := $(patsubst tests/Fuzz/%.cpp,fuzz-%,$(wildcard tests/Fuzz/*.cpp))
 FUZZ_SECONDS := 300
 
 .PHONY: run server build test sanitize fuzz lint check-format format packages
@@ -32,9 +33,10 @@ sanitize: build/sanitize/build.ninja
 	cmake --build build/sanitize --target varnelo-tests
 	ctest --test-dir build/sanitize -j$(JOBS) --output-on-failure --progress
 
-fuzz: build/fuzz/build.ninja
-	cmake --build build/fuzz --target $(patsubst tests/Fuzz/%.cpp,fuzz-%,$(wildcard tests/Fuzz/*.cpp))
-	cd build/fuzz && ls fuzz-* | xargs -P$(JOBS) -I{} ./{} -max_total_time=$(FUZZ_SECONDS) -verbosity=0
+fuzz: build/sanitize/build.ninja
+	cmake --build build/sanitize --target $(FUZZERS)
+	cd build/sanitize && printf '%s\n' $(FUZZERS) | \
+	  xargs -P$(JOBS) -I{} sh -c './{} -max_total_time=$(FUZZ_SECONDS) 2>{}.log && echo {} clean || { tail -n 40 {}.log; false; }'
 
 lint: check-format build/lint/build.ninja
 	run-clang-tidy-19 -p build/lint -quiet -j$(JOBS)
