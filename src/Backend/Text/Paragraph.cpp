@@ -20,10 +20,20 @@ float FromPango(int length) {
   return float(length) / PANGO_SCALE;
 }
 
+bool HasWideLetters(const std::string& text) {
+  if (!g_utf8_validate(text.c_str(), -1, nullptr)) return false;
+  for (const char* letter = text.c_str(); *letter != 0; letter = g_utf8_next_char(letter)) {
+    if (g_unichar_iswide(g_utf8_get_char(letter))) return true;
+  }
+  return false;
+}
+
 std::string Families(const TextRun& run) {
   const char* region = run.language.starts_with("zh") ? "SC" : "JP";
-  return run.style.face == Face::Title ? fmt::format("Vollkorn,Noto Serif CJK {},Open Sans", region)
-                                       : fmt::format("Open Sans,Noto Sans CJK {}", region);
+  if (run.style.face != Face::Title) return fmt::format("Open Sans,Noto Sans CJK {}", region);
+  // Beside ideographs, Vollkorn's digits look small and raised.
+  return HasWideLetters(run.text) ? fmt::format("Noto Serif CJK {},Vollkorn,Open Sans", region)
+                                  : fmt::format("Vollkorn,Noto Serif CJK {},Open Sans", region);
 }
 
 guint16 Channel(float value) {
@@ -44,7 +54,8 @@ PangoAttribute* Attribute(const Markup::Span& span) {
 
 }  // namespace
 
-Paragraph::Paragraph(PangoContext* context, const TextRun& run) : run_(run), layout_(pango_layout_new(context)) {
+Paragraph::Paragraph(PangoContext* context, const TextRun& run)
+    : run_(run), layout_(pango_layout_new(context)) {
   SetText();
   SetSize(run.style.size);
   if (run.caret.index >= 0) return;
@@ -70,7 +81,8 @@ void Paragraph::SetSize(float size) {
   size_ = size;
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), Families(run_).c_str());
-  pango_font_description_set_weight(font.get(), run_.style.face == Face::Body ? PANGO_WEIGHT_NORMAL : PANGO_WEIGHT_BOLD);
+  pango_font_description_set_weight(font.get(),
+                                    run_.style.face == Face::Body ? PANGO_WEIGHT_NORMAL : PANGO_WEIGHT_BOLD);
   pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
   pango_layout_set_font_description(layout_.get(), font.get());
 }
@@ -93,7 +105,8 @@ void Paragraph::Shrink() {
 bool Paragraph::IsWithinBox() const {
   int width = 0;
   pango_layout_get_size(layout_.get(), &width, nullptr);
-  const float height = size_ * (kLineHeight + kLinePitch * float(pango_layout_get_line_count(layout_.get()) - 1));
+  const float height =
+      size_ * (kLineHeight + kLinePitch * float(pango_layout_get_line_count(layout_.get()) - 1));
   return FromPango(width) <= run_.box.x + 0.5f && height <= run_.box.y + 0.5f;
 }
 
@@ -152,7 +165,8 @@ void Paragraph::Draw(cairo_t* cairo) const {
     pango_cairo_show_layout_line(cairo, line.line);
   }
   if (run_.caret.index >= 0 && run_.caret.lit) {
-    cairo_rectangle(cairo, lines[0].origin.x + CaretX(), lines[0].origin.y - size_ * 0.95f, kCaretWidth, size_ * 1.2f);
+    cairo_rectangle(cairo, lines[0].origin.x + CaretX(), lines[0].origin.y - size_ * 0.95f, kCaretWidth,
+                    size_ * 1.2f);
     cairo_fill(cairo);
   }
 }
