@@ -63,11 +63,11 @@ class Client : public ClientTransport {
     if (peer_) SetTimeouts(peer_);
   }
 
+  // Whoever reads a hang-up throws away the packets that came with it. So while any is unconfirmed this
+  // end just falls silent, and the server times it out.
   void Disconnect() override {
-    if (peer_) {
-      enet_host_flush(host_.get());
-      enet_peer_disconnect_now(peer_, 0);
-    }
+    if (peer_) enet_host_flush(host_.get());
+    if (peer_ && peer_->reliableDataInTransit == 0) enet_peer_disconnect_now(peer_, 0);
     peer_ = nullptr;
     host_.reset();
     failed_ = false;
@@ -125,12 +125,9 @@ class Server : public EnetServer {
     enet_socket_wait(host_->socket, &condition, static_cast<enet_uint32>(limit.count()));
   }
 
-  // Flushed and reset at once: a peer that was expelled must not be able to keep its slot.
+  // The hang-up waits until the last packet is confirmed, or the peer would throw that one away.
   void Disconnect(ConnectionId connection) override {
-    ENetPeer* peer = Release(connection);
-    if (!peer) return;
-    enet_host_flush(host_.get());
-    enet_peer_disconnect_now(peer, 0);
+    if (ENetPeer* peer = Release(connection)) enet_peer_disconnect_later(peer, 0);
   }
 
   void Send(ConnectionId connection, const Packet& bytes) override {
@@ -139,7 +136,7 @@ class Server : public EnetServer {
     std::size_t& unsent = unsent_[found->second->incomingPeerID];
     ENetPacket* packet = unsent <= NetLimits::kUnsentBytes ? Queue(found->second, bytes) : nullptr;
     if (!packet) {
-      Disconnect(connection);
+      enet_peer_disconnect_now(Release(connection), 0);
       dropped_.push_back(connection);
       return;
     }
@@ -156,22 +153,31 @@ class Server : public EnetServer {
       dropped_.pop_back();
       return TransportEvent{Kind::Disconnected, connection};
     }
-    ENetEvent event{};
-    if (enet_host_service(host_.get(), &event, 0) <= 0) return std::nullopt;
-    ConnectionId& connection = ids_[event.peer->incomingPeerID];
-    if (event.type == ENET_EVENT_TYPE_RECEIVE)
-      return TransportEvent{Kind::Received, connection, Take(event.packet)};
-    if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-      Release(connection);
-      return TransportEvent{Kind::Disconnected, connection};
+    for (ENetEvent event{}; enet_host_service(host_.get(), &event, 0) > 0;) {
+      if (auto translated = Translate(event)) return translated;
     }
-    connection = ++lastConnection_;
-    peers_[connection] = event.peer;
-    SetTimeouts(event.peer);
-    return TransportEvent{Kind::Connected, connection};
+    return std::nullopt;
   }
 
  private:
+  // Nothing for a connection that has been hung up on.
+  std::optional<TransportEvent> Translate(const ENetEvent& event) {
+    ConnectionId& connection = ids_[event.peer->incomingPeerID];
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+      connection = ++lastConnection_;
+      peers_[connection] = event.peer;
+      SetTimeouts(event.peer);
+      return TransportEvent{Kind::Connected, connection};
+    }
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+      Packet packet = Take(event.packet);
+      if (peers_.contains(connection)) return TransportEvent{Kind::Received, connection, std::move(packet)};
+    } else if (Release(connection)) {
+      return TransportEvent{Kind::Disconnected, connection};
+    }
+    return std::nullopt;
+  }
+
   ENetPeer* Release(ConnectionId connection) {
     const auto node = peers_.extract(connection);
     return node ? node.mapped() : nullptr;
