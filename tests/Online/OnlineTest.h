@@ -33,5 +33,7 @@ class OnlineTest : public MatchTest {
     room.Settle();
   }
 
+  static Ref<CardClass> SeaGuide() { return Game().FindCard(414, "Rencontre"); }
+
   PuppetRoom room{*this};
 };

@@ -71,6 +71,81 @@ TEST_F(RelayTest, AReplayedMoveMustBeLegal) {
   }
 }
 
+TEST_F(RelayTest, TheMoverCannotTellOnePeerWhatTheOthersDoNotHear) {
+  BeginAsMaster();
+  GiveTurnTo(Player(2));
+  Other().Say("DeplacerJoueurSurStation_Online", {1}, To::Master);
+  room.Settle();
+  EXPECT_TRUE(Turn().IsChoosing());
+  OtherMovesTo(Station(1));
+  const int coins = Player(2)->piece();
+  Other().Say("SendCoinsToPlayerCollection", {2, 1}, To::Master);
+  room.Settle();
+  EXPECT_EQ(Player(2)->piece(), coins);
+}
+
+// A list too long for a packet would have the service hang up on the master when he passes it on.
+TEST_F(RelayTest, TheMoverCannotSwellTheMastersLists) {
+  BeginAsMaster();
+  OtherMovesTo(Station(1));
+  const std::vector<int> meals = IdsOf({Game().repas.begin(), Game().repas.begin() + 6});
+  for (int burst = 0; burst < 6; ++burst) {
+    for (int i = 0; i < 200; ++i) {
+      Other().Say("UpdateRepasCards", {meals});
+      Other().Say("ResetSavedRepasCards");
+      Other().Say("SendCardToPlayerCollection", {2, Card("Panorama Mer")->id, "Panorama"s});
+    }
+    room.Settle();
+  }
+  for (const char* request : {"UpdateCardsDecks", "UpdateCollectionsClients"})
+    Other().Say(request, {}, To::Master);
+  room.Settle();
+  EXPECT_EQ(Other().Count("SendCollectionToClients"), 3);
+  EXPECT_TRUE(Game().IsMasterClient());
+}
+
+TEST_F(RelayTest, APanoramaStepIsTakenOnceAndNotSentBack) {
+  BeginAsMaster();
+  Other().heard.clear();
+  OtherMovesTo(StationNamed("Panorama Mer"));
+  Other().Say("EnvoyerPellardinPanorama", {2, "Panorama Mer"s});
+  Other().Say("EffetRencontre_Online", {2, SeaGuide()->id, "Annaibito"s});
+  room.Settle();
+  EXPECT_EQ(Player(2)->niveauPanoramaMer, 3);
+  EXPECT_EQ(Player(2)->collection.size(), 3u);
+  EXPECT_THAT(Other().heard, testing::IsEmpty());
+}
+
+TEST_F(RelayTest, CorvestisCoinAndAGuidesSubstituteAreSentOnce) {
+  BeginAsMaster();
+  Become(Player(1), Traveller::Corvesti);
+  ASSERT_TRUE(Move(Player(1), StationNamed("Temple")));
+  Player(1)->niveauPanoramaMer = 5;
+  Manager().ApplyEncounter(Player(1), SeaGuide());
+  Interface().SelectAnnaibitoPanorama("Panorama Riziere");
+  room.Settle();
+  for (const char* name :
+       {"SendCoinsToPlayerCollection", "SendCoinsTempleToPlayerCollection", "EnvoyerPellardinPanorama"}) {
+    EXPECT_EQ(Other().Count(name), 1) << name;
+  }
+}
+
+TEST_F(RelayTest, AComputerPlayersMealsLeaveTheOthersPilesToo) {
+  BeginAsMaster();
+  Manager().ChangePlayerWithIA(3);
+  Become(Player(3), Traveller::Quillon);
+  ASSERT_TRUE(Move(Player(3), StationNamed("Relais")));
+  ASSERT_TRUE(RunUntilNextTurn());
+  room.Settle();
+  const auto lastList = [&](std::string_view name) {
+    const auto heard = Other().heard | std::views::reverse;
+    return std::ranges::find(heard, name, &Message::name)->arguments.front();
+  };
+  ASSERT_EQ(Other().Count("RemoveRepasCards"), 1);
+  EXPECT_EQ(lastList("SendShuffledRepasCardsToClients"), Argument(IdsOf(Game().repas)));
+  EXPECT_EQ(lastList("UpdateRepasCards"), Argument(IdsOf(Game().savedRepas)));
+}
+
 TEST_F(RelayTest, ALateEndOfTurnDoesNotCostTheNextVisit) {
   BeginAsMaster();
   Put(Player(1), Station(8));
@@ -100,6 +175,29 @@ TEST_F(RelayTest, TheMasterFinishesALeaversVisitWithItsCardsBack) {
   EXPECT_TRUE(Player(2)->isIA);
   EXPECT_EQ(Turn().Number(), turn + 1);
   EXPECT_NO_THROW(Referee::Audit());
+}
+
+TEST_F(RelayTest, ALeaverWhoFilledAnInnEndsTheDayAndAtTheLastTheMatch) {
+  BeginAsMaster();
+  const size_t meals = Game().repas.size();
+  const auto leaveAt = [&](Puppet& leaver, const Ref<StationClass>& inn) {
+    const Ref<PlayerClass> pawn = Player(leaver.client.LocalPlayerId());
+    for (const auto& other : Manager().players) {
+      if (other != pawn) Put(other, inn);
+    }
+    Game().LayOutMeals();
+    GiveTurnTo(pawn);
+    leaver.Say("DeplacerJoueurSurStation_Online", {inn->id});
+    leaver.client.LeaveRoom();
+    room.Settle();
+    EXPECT_EQ(Game().repas.size(), meals);
+  };
+  leaveAt(Other(), StationNamed("Relais"));
+  EXPECT_EQ(Manager().idJourney, 2);
+  EXPECT_TRUE(Turn().MayMove(Player(2))) << "the last to arrive leaves first";
+  Manager().idJourney = PlayerManager::kLastDay;
+  leaveAt(room.puppets.back(), Manager().endRelais);
+  EXPECT_TRUE(Interface().IsScored());
 }
 
 TEST_F(RelayTest, ALeaverWhoHasThrownACoinDoesNotOfferAgain) {
@@ -176,6 +274,18 @@ TEST_F(RelayTest, APeerThatStaysCutOffGoesBackToTheMenuAfterAMinute) {
   EXPECT_TRUE(Game().reconnectingToServerPanel->IsActive());
   Run(10);
   EXPECT_EQ(GetWorld().SceneName(), "menu");
+}
+
+TEST_F(RelayTest, APeerThatComesBackTooLateIsToldThatHisPlaceIsGone) {
+  BeginAsGuest();
+  Service<RoomClient>().SetMessageQueueRunning(false);
+  room.network.Cut(0);
+  Run(70);
+  room.network.Mend(0);
+  Service<RoomClient>().SetMessageQueueRunning(true);
+  Run(2);
+  EXPECT_TRUE(Game().noRoomPanel->IsActive());
+  EXPECT_FALSE(Game().reconnectingToServerPanel->IsActive());
 }
 
 TEST_F(RelayTest, QuillonArrivingLastSendsTheUnsoldMealsBackOnce) {

@@ -42,6 +42,16 @@ TEST_F(TurnTimerTest, ItWaitsForOneWhoIsAwayThenRemovesAPlayerWhoHasNotMoved) {
   EXPECT_TRUE(Other().client.IsMasterClient());
 }
 
+TEST_F(TurnTimerTest, AGuidesOpenChoiceIsSettledByItsFirstOption) {
+  BeginAsMaster();
+  Player(1)->niveauPanoramaMer = 5;
+  std::ranges::iter_swap(Game().rencontres.begin(), std::ranges::find(Game().rencontres, SeaGuide()));
+  ASSERT_TRUE(Move(Player(1), StationNamed("Rencontre")));
+  ASSERT_TRUE(RunUntil([turn = Turn().Number()] { return Turn().Number() != turn; }));
+  EXPECT_EQ(Player(1)->niveauPanoramaRiziere, 1);
+  EXPECT_FALSE(Interface().annaibito_Panel->IsActive());
+}
+
 struct TimeOut {
   Traveller traveller;
   const char* station;
@@ -77,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, TimeOutTest,
                                          TimeOut{Traveller::Vadrel, "Panorama Mer", 0, 1},
                                          TimeOut{Traveller::Vadrel, "Rencontre", 0, 1},
                                          TimeOut{Traveller::Tamberlo, "Rencontre", 0, 1},
+                                         TimeOut{Traveller::Ostrane, "Relais", 0, 1},
                                          TimeOut{Traveller::Quillon, "Relais", 0, 0},
                                          TimeOut{Traveller::Pellardin, "Relais", 0, 1}));
 

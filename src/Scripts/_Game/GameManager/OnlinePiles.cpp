@@ -39,8 +39,11 @@ void GameManager::RemoveRepasCards(const std::vector<int>& cards_id) {
   }
 }
 
+// Another peer named these meals, and may never have taken them from the pile.
 void GameManager::ResetSavedRepasCards() {
-  for (const auto& meal : std::exchange(savedRepas, {})) RemettreCarteEnDessousDeLaPioche(meal, repas);
+  for (const auto& meal : std::exchange(savedRepas, {})) {
+    if (!MyExtensions::Contains(repas, meal)) RemettreCarteEnDessousDeLaPioche(meal, repas);
+  }
 }
 
 void GameManager::UpdateCardsDecks() {

@@ -24,6 +24,7 @@ constexpr std::uint8_t kPlayerManager = 2;
 constexpr int kLargestChange = 20;  // of coins or points, at one go
 constexpr int kLargestOffering = 3;
 constexpr int kLargestTotal = 999;
+constexpr int kLargestCollection = 200;  // far beyond any journey; five such still fit in a packet
 constexpr int kLastTurn = PlayerManager::kMaxTravellers * PlateauManager::kLastStation + 1;
 constexpr float kLongestDelay = 60;
 constexpr float kFarthestCoordinate = 1000;
@@ -59,6 +60,11 @@ bool AwaitedAnswer(const Message& m) {
   return FromMaster(m) && m.recipient != 0 && Service<RoomClient>().IsCatchingUp();
 }
 
+// A change that only some peers hear would set their copies apart.
+bool ToEveryone(const Message& m) {
+  return m.target != To::Master && m.recipient == 0;
+}
+
 bool FromMover(const Message& m) {
   const TurnRecord& turn = Table().turn;
   return turn.IsCurrent(m.turn) && turn.Mover()->id == m.sender && !turn.Mover()->isIA &&
@@ -67,12 +73,18 @@ bool FromMover(const Message& m) {
 
 // What belongs to a visit comes from its visitor, once he has moved.
 bool Visitor(const Message& m) {
-  return Master(m) || (FromMover(m) && Table().turn.HasMoved());
+  const TurnRecord& turn = Table().turn;
+  return Master(m) || (FromMover(m) && ToEveryone(m) && turn.HasMoved() &&
+                       std::ssize(turn.Mover()->collection) < kLargestCollection);
 }
 
 // The move and the end of a turn count for the turn they were sent in, and for no later one.
 bool ThisTurn(const Message& m) {
-  return FromMover(m) || (Master(m) && Table().turn.IsCurrent(m.turn));
+  return m.recipient == 0 && (FromMover(m) || (FromMaster(m) && Table().turn.IsCurrent(m.turn)));
+}
+
+bool ThisMove(const Message& m) {
+  return ThisTurn(m) && ToEveryone(m);
 }
 
 bool NamesSender(const Message& m, std::size_t position) {
@@ -85,7 +97,7 @@ Authority VisitorHimself(std::size_t position = 0) {
 }
 
 bool Himself(const Message& m) {
-  return Master(m) || (NamesSender(m, 0) && m.recipient == 0);
+  return Master(m) || (NamesSender(m, 0) && ToEveryone(m));
 }
 
 Authority During(Stage stage, Authority authority) {
@@ -303,7 +315,7 @@ void RegisterReturn(GameManager& g) {
 void RegisterPlay(PlayerManager& p) {
   using P = PlayerManager;
   const Authority own = InPlay(VisitorHimself());
-  p.Receive("DeplacerJoueurSurStation_Online", &P::DeplacerJoueurSurStation_Online, InPlay(ThisTurn),
+  p.Receive("DeplacerJoueurSurStation_Online", &P::DeplacerJoueurSurStation_Online, InPlay(ThisMove),
             IsLegalReplay);
   p.Receive("ShowTurnToFirstPlayer", &P::ShowTurnToFirstPlayer, InPlay([](const Message&) { return true; }),
             [](int id) { return id == Table().turn.Mover()->id; });
@@ -332,12 +344,13 @@ void RegisterSpares(PlayerManager& p) {
   const Authority own = Sparingly(InPlay(VisitorHimself()));
   p.Receive("AddVoyageurNeutreOnline", &P::AddVoyageurNeutreOnline, During(Stage::Choosing, Master),
             [] { return Table().howManyPlayers == 2 && !Table().anyNeutrePlayer; });
-  p.Receive("DeplacerUnJoueur", &P::DeplacerUnJoueur, InPlay(ThisTurn), IsLegalReplay);
+  p.Receive("DeplacerUnJoueur", &P::DeplacerUnJoueur, InPlay(ThisMove), IsLegalReplay);
   p.Receive("ExecuterDeplacementSurStation", &P::ExecuterDeplacementSurStation,
             Sparingly(InPlay(VisitorHimself(2))));
   p.Receive("ExecuterDeplacementSurTemple", &P::ExecuterDeplacementSurTemple, InPlay(VisitorHimself(1)));
   p.Receive("EffacerRepas", &P::EffacerRepas, InPlay(Visitor));
-  p.Receive("EnvoyerRepas", &P::EnvoyerRepas, InPlay(VisitorHimself(2)));
+  p.Receive("EnvoyerRepas", &P::EnvoyerRepas, InPlay(VisitorHimself(2)),
+            [](const auto&...) { return std::ssize(Game().savedRepas) <= PlayerManager::kMaxTravellers; });
   p.Receive("AfficherRepasRestant", &P::AfficherRepasRestant, InPlay(VisitorHimself(1)));
   p.Receive("ValiderAchatEchoppe", &P::ValiderAchatEchoppe, own);
   p.Receive("ValiderOffrandeTemple", &P::ValiderOffrandeTemple, own, IsOffering);

@@ -255,7 +255,7 @@ void UIManager::SelectItemOrlevant(int num) {
 }
 
 void UIManager::SetAnnaibitoPanel(const Ref<PlayerClass>& p, const Ref<CardClass>& /*c*/) {
-  if (p->isIA || p->isNeutre) return;
+  if (!p->IsLocalHuman() || p->isNeutre) return;
   guidedPlayer_ = p;
   annaibito_Panel->SetActive(true);
   for (const Landscape& landscape : kLandscapes) {
