@@ -1,6 +1,8 @@
 #include "Accounts/AccountTest.h"
 #include "Check/ScriptedHttp.h"
 #include "Platform/Core/Crypto.h"
+#include "Platform/Net/GameServices.h"
+#include "Scripts/AchievementIds.h"
 #include "Scripts/PlayerPrefsScript.h"
 #include "Scripts/_DatabaseRelated/TestEmail.h"
 
@@ -104,6 +106,29 @@ TEST_F(AccountClientTest, RequestsAreSpelledAsStoredAccountsExpect) {
   PlayerPrefsScript::pps->Set_AccountAvatar(0);
   Api().ModifyAvatar();
   EXPECT_THAT(Sent(), ElementsAre(profile));
+
+  Api().emailModify->text = "new@example.org";
+  Api().ModifyEmail();
+  Sent();
+  Api().ModifyAccount();
+  EXPECT_THAT(Sent(), ElementsAre(HasSubstr(R"("email":"new@example.org")")));
+}
+
+TEST_F(AccountClientTest, AScoreIsAddedToTheRecordAndReportedOnlyOnceTheServiceHasTakenIt) {
+  LogIn();
+  const std::string read = "GET api/game/fresh%2Ftoken";
+  const std::string write = R"(PUT api/game/fresh%2Ftoken {"name":"Varnelo","score":42})";
+  Api().SendScore(2);
+  EXPECT_THAT(Sent(), ElementsAre(read));
+
+  http.On("GET https://host/api/game/", {200, R"([{"name":"Varnelo","score":40}])"});
+  http.On("world/top/", {200, R"({"own":0,"rows":[]})"});
+  Api().SendScore(2);
+  EXPECT_THAT(Sent(), AllOf(Contains(write), Contains(ContainsRegex("POST world/score/ .*&score=42&"))));
+
+  http.On("PUT https://host/api/game/", {500});
+  Api().SendScore(2);
+  EXPECT_THAT(Sent(), ElementsAre(read, write));
 }
 
 TEST_F(AccountClientTest, CreationChecksItsFormAndOutlastsAFailedGameRecord) {
@@ -135,6 +160,9 @@ TEST_F(AccountClientTest, CreationChecksItsFormAndOutlastsAFailedGameRecord) {
                        "apikey=KEY&name=YWJj&email=ann%40example.org&country=AW&avatar=0&salt=.+&hash=.+"),
           MatchesRegex("POST api/game/t name=Varnelo&login=.+&score=0")));
   EXPECT_TRUE(Api().succeedServer->IsActive());
+  EXPECT_THAT(Service<GameServices>().Achievements(),
+              Contains(AllOf(Field(&Achievement::id, AchievementIds::Of("enregistre")),
+                             Field(&Achievement::percent, 100))));
 }
 
 TEST_F(AccountClientTest, EveryFailedRequestIsShownEndsTheWaitAndChangesNothing) {

@@ -125,6 +125,10 @@ TEST(WorldLeaderboard, AddsUpTwoOnlineMatches) {
         game.RunUntil([&] { return board && !Completed("world-rank").empty(); });
         EXPECT_EQ(board.value().localValue, totals[peer]);
         EXPECT_THAT(Completed(), IsSupersetOf({"online-matches-1", "world-rank-5"}));
+        EXPECT_THAT(
+            Service<GameServices>().Achievements(),
+            Contains(AllOf(Field(&Achievement::id, "online-matches-2"), Field(&Achievement::percent, 10))))
+            << "the match counts once";
         ++finished;
         game.RunUntil([&] { return finished == 2; });
       });

@@ -107,7 +107,6 @@ TEST_F(RealServerTest, AnAccountIsCreatedEditedAndDeletedAndSurvivesAKilledServe
 
 TEST_F(RealServerTest, FriendsAreAddedRemovedAndJoinedInARoomWithoutTheirName) {
   Stranger host(*this, "Ki?Me");  // a slash in Base64
-  host.OpenRoom(3);
   path.SignUp("Ann", "ann@example.org", "a password");
   hand.Click("Leaderboard_Button");
   hand.Await("the ranking", [] { return TextAt("Leaderboard_Panel/Panel/Name_Text") == "Ki?Me\nAnn\n"; });
@@ -123,6 +122,8 @@ TEST_F(RealServerTest, FriendsAreAddedRemovedAndJoinedInARoomWithoutTheirName) {
   path.Dismiss("PlayerNotFound_Panel");
   hand.Click("Player/Add_Button");
   AwaitRows(kFriends, "Name_Text", {"Ki?Me"});
+  EXPECT_EQ(FindObject("Friend/Connect_Image")->Get<Image>()->picture.id, "ui/offline");
+  host.OpenRoom(3);  // which only the periodic look-up can find
   AwaitRows(kFriendRooms, "NameRoom_Text", {"Ki?Me's room - 1/3"});
   EXPECT_EQ(FindObject("Friend/Connect_Image")->Get<Image>()->picture.id, "ui/online");
 

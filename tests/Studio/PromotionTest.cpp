@@ -186,6 +186,26 @@ TEST_F(PromotionTest, TheIconIsAlwaysThePickedTitles) {
   EXPECT_EQ(WidthOf(window->iconImage), 16);
 }
 
+TEST_F(PromotionTest, ALateReplyDropsTheSelectionAndWaitsForAClosedWindow) {
+  for (const bool closed : {false, true}) {
+    Launch("https://studio.test");
+    ScriptedHttp& http = ScriptedHttp::Install();
+    http.On("promo.php",
+            {200, Reply({fmt::format(R"({{"MainImageURL": "https://pictures.test/{}"}})", closed)})});
+    http.On("pictures.test", {200, Png(closed ? 32 : 16)});
+    http.held = true;
+    OpenWindow();
+    Pick(0);
+    window->Object().SetActive(!closed);
+    http.held = false;
+    Run(0.2f);
+    window->Object().SetActive(true);
+    Run(0.2f);
+    EXPECT_FALSE(TryFindObject("Buy_Button")) << closed;
+    EXPECT_EQ(WidthOf(Tile(0)->mainImage), closed ? 32 : 16);
+  }
+}
+
 TEST_F(PromotionTest, WhatARealServerSentIsStillShownWithoutIt) {
   httplib::Server server;
   const std::string address = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));

@@ -15,7 +15,8 @@ using AchievementList = std::vector<Achievement>;
 constexpr double kPercentPerMatch[] = {100, 10, 2, 1, 0.2f};
 
 void WithList(std::function<void(const AchievementList&)> use) {
-  if (GooglePlayFonctionnalitesScript::isConnected()) Service<GameServices>().LoadAchievements(std::move(use));
+  if (GooglePlayFonctionnalitesScript::isConnected())
+    Service<GameServices>().LoadAchievements(std::move(use));
 }
 
 // Null when it is completed or unknown.
@@ -43,7 +44,8 @@ void Complete(const std::string& id) {
 void CompleteWithLowerTiers(const Family& family, int tier) {
   WithList([family, tier](const AchievementList& list) {
     if (!FindOpen(list, family.Tier(tier))) return;
-    for (int lower = 1; lower <= tier; ++lower) Service<GameServices>().ReportProgress(family.Tier(lower), 100);
+    for (int lower = 1; lower <= tier; ++lower)
+      Service<GameServices>().ReportProgress(family.Tier(lower), 100);
   });
 }
 
@@ -51,6 +53,9 @@ void CompleteWithLowerTiers(const Family& family, int tier) {
 
 void GooglePlayFonctionnalitesScript::UpdateTravelerAchievement() {
   if (!isConnected()) Log::Debug("Google Play is NOT connected!");
+  WithList([](const AchievementList& list) {
+    if (list.empty()) Log::Debug("No Traveler achievement unlocked.");
+  });
   CountMatch(kTraveler);
 }
 
@@ -75,7 +80,18 @@ void GooglePlayFonctionnalitesScript::UpdateArtisteAchievement() {
 }
 
 void GooglePlayFonctionnalitesScript::UpdateEnregistreAchievement() {
-  Complete(Of("enregistre"));
+  const std::string id = Of("enregistre");
+  WithList([id](const AchievementList& list) {
+    if (list.empty()) Log::Debug("No NEW ACCOUNT achievement found.");
+    for (const Achievement& entry : list) {
+      if (entry.id == id && !entry.IsCompleted()) {
+        Service<GameServices>().ReportProgress(id, 100);
+      } else {
+        Log::Debug("No NEW ACCOUNT achievement unlocked. {} || {}", entry.IsCompleted() ? "True" : "False",
+                   id);
+      }
+    }
+  });
 }
 
 void GooglePlayFonctionnalitesScript::UpdateFacebookAchievement() {

@@ -18,8 +18,8 @@ struct RequestOutcome {
     trouble = why;
   }
 
-  std::string result;        // one of the three words, or the text that was asked for
-  int status = 0;            // 0 when the request did not complete
+  std::string result;  // one of the three words, or the text that was asked for
+  int status = 0;      // 0 when the request did not complete
   std::string body;
   std::string error;         // for the log
   std::string_view trouble;  // for the player: the text key of what went wrong
@@ -39,6 +39,7 @@ class CoroutineWithData {
   CoroutineWithData(Owner& owner, Routine (Owner::*target)(Outcome, Parameters...), Arguments&&... arguments)
       : coroutine(owner.StartRoutine((owner.*target)(outcome_, std::forward<Arguments>(arguments)...))) {}
 
+  RequestOutcome& operator*() const { return *outcome_; }
   RequestOutcome* operator->() const { return outcome_.get(); }
 
   RoutineHandle coroutine;

@@ -14,8 +14,9 @@ class Dropdown;
 class InputField;
 struct HttpRequest;
 
-// The client of the account service. A request that does not complete, is refused or is answered with something
-// unexpected changes nothing that is stored, and the player is told. Only the menu's instance has panels.
+// The client of the account service. A request that does not complete, is refused or is answered with
+// something unexpected changes nothing that is stored, and the player is told. Only the menu's instance has
+// panels.
 class DatabaseServerAPI : public Component {
  public:
   static inline thread_local Ref<DatabaseServerAPI> api;
@@ -47,8 +48,8 @@ class DatabaseServerAPI : public Component {
   Routine DeleteProfil(Outcome out, std::string url, std::string passwordcheck, std::string salt);
   Routine UploadData(Outcome out, std::string url, std::string dataName, std::string dataValue);
   Routine UploadEmailHashForLogin(Outcome out, std::string url, std::string email, std::string hash);
-  Routine UploadNewProfil(Outcome out, std::string email, std::string name, std::string password, std::string salt,
-                          std::string countryvalue);
+  Routine UploadNewProfil(Outcome out, std::string email, std::string name, std::string password,
+                          std::string salt, std::string countryvalue);
   Routine UploadVarneloGame(Outcome out, std::string token);
   Routine UploadDevice(Outcome out, std::string token);
   Routine UploadLeaderboard(Outcome out, std::string token, std::string country, int nb, std::string game);
@@ -77,9 +78,10 @@ class DatabaseServerAPI : public Component {
   static MyPlayerClass CreatePlayerProfil(std::string name, std::string email, std::string password,
                                           std::string country, int avatar);
   void CreateAccount();
-  Routine CreateAccountCoroutine(std::string email, std::string pseudo, std::string password, std::string country);
-  Routine PostAccountDatas(Outcome out, std::string emailvalue, std::string namevalue, std::string passwordvalue,
-                           std::string countryvalue);
+  Routine CreateAccountCoroutine(std::string email, std::string pseudo, std::string password,
+                                 std::string country);
+  Routine PostAccountDatas(Outcome out, std::string emailvalue, std::string namevalue,
+                           std::string passwordvalue, std::string countryvalue);
 
   // Edits.
   void GetMyProfil();
@@ -117,6 +119,9 @@ class DatabaseServerAPI : public Component {
   void PostLeaderboardFromUrl();
   void AskLeaderboard() {}
   static std::string GenerateScoreJSON(int scoreProfil);
+  // Adds `gain` to the account's own score and reports the sum to the world leaderboard. No match does this.
+  void SendScore(int gain);
+  Routine GetScoreWithToken(std::string token, int scorePartie);
   Routine GetScore(std::string token);
   Routine GetGame(Outcome out);
   Routine PostTop100Leaderboard(std::string token, std::string country, int nb, int start, std::string game);

@@ -18,7 +18,8 @@ std::string OneMember(const char* name, const nlohmann::json& value) {
 }  // namespace
 
 void DatabaseServerAPI::GetMyProfil() {
-  const CoroutineWithData unawaited(*this, &DatabaseServerAPI::DownloadProfil, Address(_GetProfilURL, {HeldToken()}));
+  const CoroutineWithData unawaited(*this, &DatabaseServerAPI::DownloadProfil,
+                                    Address(_GetProfilURL, {HeldToken()}));
 }
 
 Routine DatabaseServerAPI::PutProfile(Outcome out, std::string json) {
@@ -32,8 +33,9 @@ void DatabaseServerAPI::ModifyAccount() {
   StartRoutine(ModifyProfilDatas(loginModify->text, 0, "", "", ""));
 }
 
-Routine DatabaseServerAPI::ModifyProfilDatas(std::string profilname, int profilavatar, std::string profilemail,
-                                             std::string profilcountry, std::string profilpassword) {
+Routine DatabaseServerAPI::ModifyProfilDatas(std::string profilname, int profilavatar,
+                                             std::string profilemail, std::string profilcountry,
+                                             std::string profilpassword) {
   if (!lastProfile_) co_return;
   MyPlayerClass profile = *lastProfile_;
   if (!profilname.empty()) profile.name = ConvertStringToBase64(profilname);
@@ -48,7 +50,8 @@ Routine DatabaseServerAPI::ModifyProfilDatas(std::string profilname, int profila
 
 void DatabaseServerAPI::ModifyAvatar() {
   GetMyProfil();
-  if (const int avatar = Prefs::GetInt("AccountAvatar"); avatar != 0) StartRoutine(ModifyProfilAvatar(avatar));
+  if (const int avatar = Prefs::GetInt("AccountAvatar"); avatar != 0)
+    StartRoutine(ModifyProfilAvatar(avatar));
 }
 
 Routine DatabaseServerAPI::ModifyProfilAvatar(int profilavatar) {
@@ -67,7 +70,8 @@ void DatabaseServerAPI::ModifyUsername() {
 }
 
 Routine DatabaseServerAPI::ModifyProfilName(std::string profilname) {
-  const CoroutineWithData edit(*this, &DatabaseServerAPI::PutProfile, OneMember("name", ConvertStringToBase64(profilname)));
+  const CoroutineWithData edit(*this, &DatabaseServerAPI::PutProfile,
+                               OneMember("name", ConvertStringToBase64(profilname)));
   co_await edit.coroutine;
   if (!Conclude(edit)) co_return;
   PlayerPrefsScript::pps->Set_AccountName(profilname);
@@ -88,6 +92,7 @@ Routine DatabaseServerAPI::ModifyProfilEmail(std::string profilemail) {
   if (!Conclude(edit)) co_return;
   // The password change and the deletion look the account up by this address.
   PlayerPrefsScript::pps->Set_AccountEmail(profilemail);
+  if (lastProfile_) lastProfile_->email = profilemail;  // or a whole-profile edit would send the old one back
   ShowEmail(profilemail);
 }
 
@@ -110,7 +115,8 @@ Routine DatabaseServerAPI::CheckAndModifyPassword(std::string currentpassword, s
     co_return;
   }
 
-  const CoroutineWithData token(*this, &DatabaseServerAPI::LoginAskForToken, currentpassword, email, salt->result);
+  const CoroutineWithData token(*this, &DatabaseServerAPI::LoginAskForToken, currentpassword, email,
+                                salt->result);
   co_await token.coroutine;
   if (token->Failed()) {
     loadingToServer->SetActive(false);
@@ -120,8 +126,10 @@ Routine DatabaseServerAPI::CheckAndModifyPassword(std::string currentpassword, s
   co_await ModifyProfilPassword(CreateHash(newpassword, salt->result), salt->result, token->result);
 }
 
-Routine DatabaseServerAPI::ModifyProfilPassword(std::string profilhash, std::string salt, std::string freshToken) {
-  const CoroutineWithData edit(*this, &DatabaseServerAPI::PutData, Address(_DatabaseURL + "api/password/", {freshToken}),
+Routine DatabaseServerAPI::ModifyProfilPassword(std::string profilhash, std::string salt,
+                                                std::string freshToken) {
+  const CoroutineWithData edit(*this, &DatabaseServerAPI::PutData,
+                               Address(_DatabaseURL + "api/password/", {freshToken}),
                                OneMember("hash", profilhash));
   co_await edit.coroutine;
   if (!Conclude(edit)) co_return;
@@ -138,7 +146,8 @@ void DatabaseServerAPI::RecuperationPasswordMail(Ref<InputField> mail) {
 }
 
 Routine DatabaseServerAPI::GetBackPassword(std::string mail) {
-  const CoroutineWithData reset(*this, &DatabaseServerAPI::PostData, _DatabaseURL + "api/password/reset/", "email", mail);
+  const CoroutineWithData reset(*this, &DatabaseServerAPI::PostData, _DatabaseURL + "api/password/reset/",
+                                "email", mail);
   co_await reset.coroutine;
   if (!Conclude(reset)) co_return;
   formAccepted.Emit();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "Platform/Core/Log.h"
 #include "Platform/Net/AccountProtocol.h"
@@ -16,8 +17,9 @@ namespace {
 constexpr int kRowsAsked = 10;
 constexpr size_t kMostRowsShown = 100;
 
-std::optional<PlayerGame> RecordOfThisGame(std::string_view reply) {
-  const Games records = Games::CreateFromArray("games", PlainText::Trimmed(reply)).value_or(Games());
+std::optional<PlayerGame> RecordOfThisGame(const RequestOutcome& reply) {
+  if (reply.Failed()) return std::nullopt;
+  const Games records = Games::CreateFromArray("games", PlainText::Trimmed(reply.body)).value_or(Games());
   const auto last = std::ranges::find(records.games.rbegin(), records.games.rend(), kGame, &PlayerGame::name);
   return last == records.games.rend() ? std::nullopt : std::optional(*last);
 }
@@ -38,10 +40,27 @@ std::string DatabaseServerAPI::GenerateScoreJSON(int scoreProfil) {
   return SendScoreClass{.name = kGame, .score = scoreProfil}.ToJSON();
 }
 
+void DatabaseServerAPI::SendScore(int gain) {
+  StartRoutine(GetScoreWithToken(HeldToken(), gain));
+}
+
+Routine DatabaseServerAPI::GetScoreWithToken(std::string token, int scorePartie) {
+  const CoroutineWithData reply(*this, &DatabaseServerAPI::GetData, Address(_GetGameURL, {token}));
+  co_await reply.coroutine;
+  const auto record = RecordOfThisGame(*reply);
+  if (!record) co_return;
+
+  const int sum = int(std::clamp<int64_t>(int64_t{record->score} + scorePartie, 0, INT_MAX));
+  const CoroutineWithData upload(*this, &DatabaseServerAPI::PutData, Address(_PutGameURL, {token}),
+                                 GenerateScoreJSON(sum));
+  co_await upload.coroutine;
+  if (!upload->Failed()) GetAndSendScoreToDB(sum);
+}
+
 Routine DatabaseServerAPI::GetScore(std::string token) {
   const CoroutineWithData reply(*this, &DatabaseServerAPI::GetData, Address(_GetGameURL, {token}));
   co_await reply.coroutine;
-  const auto record = reply->Failed() ? std::nullopt : RecordOfThisGame(reply->body);
+  const auto record = RecordOfThisGame(*reply);
   if (!record) co_return;
   Log::Debug("Get Score with token result : {}", record->score);
   Prefs::SetInt("ScoreOnline", record->score);
@@ -54,7 +73,7 @@ void DatabaseServerAPI::GetGameProfil() {
 Routine DatabaseServerAPI::GetGame(Outcome out) {
   co_await DownloadGame(out, Address(_GetGameURL, {HeldToken()}));
   if (out->Failed()) co_return Log::Warning("DownloadGame() failed.");
-  const auto record = RecordOfThisGame(out->body);
+  const auto record = RecordOfThisGame(*out);
   if (!record) co_return;
   Log::Debug("Game reached : {}", record->score);
   scoreCache = record->score;
@@ -65,13 +84,15 @@ void DatabaseServerAPI::PostLeaderboardFromUrl() {
   StartRoutine(PostTop100Leaderboard(HeldToken(), "", kRowsAsked, 0, kGame));
 }
 
-Routine DatabaseServerAPI::PostTop100Leaderboard(std::string token, std::string country, int nb, int start, std::string game) {
+Routine DatabaseServerAPI::PostTop100Leaderboard(std::string token, std::string country, int nb, int start,
+                                                 std::string game) {
   const CoroutineWithData reply(*this, &DatabaseServerAPI::UploadLeaderboard, token, country, nb, game);
   co_await reply.coroutine;
   const auto ranking = PlayersListLeaderboardClass::CreateFromArray("list", PlainText::Trimmed(reply->body));
   if (!reply->Failed() && !ranking) reply->Fail(AccountTrouble::kGarbled);
-  Log::Debug("Client asking to '{}' leaderboard. Country: {}. {} résultats en partant de {}. Upload result is : {}", game,
-             country, nb, start, reply->Failed() ? RequestOutcome::kFail : RequestOutcome::kSuccess);
+  Log::Debug(
+      "Client asking to '{}' leaderboard. Country: {}. {} résultats en partant de {}. Upload result is : {}",
+      game, country, nb, start, reply->Failed() ? RequestOutcome::kFail : RequestOutcome::kSuccess);
 
   std::string& names = leaderboardPanel->Find<Text>("Panel/Name_Text")->text;
   std::string& countries = leaderboardPanel->Find<Text>("Panel/Country_Text")->text;
