@@ -22,6 +22,7 @@ class FreeBoardCameraTest : public MatchTest, public testing::WithParamInterface
  protected:
   void SetUp() override {
     Prefs::SetString("SoloTravelerChoice", "Brevanco");
+    Prefs::SetInt("isOnline", 1);  // as a failed attempt to play online leaves it
     GetWorld().LoadScene(GetParam().scene);
     ASSERT_TRUE(RunUntil([] { return Turn().IsChoosing() && !Turn().Mover()->isIA; }));
     Run(3);

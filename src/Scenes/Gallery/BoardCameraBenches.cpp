@@ -54,7 +54,10 @@ class StandIn : public Component {
 void BuildUnsavedMatch(SceneObject& root) {
   Prefs::SetInt("nbJoueurs", 1);
   Prefs::SetInt("nbIA", 2);
-  Prefs::SetInt("isResumeGame", 0);
+  // Whatever mode the player last tried in the menu.
+  for (const char* key : {"isOnline", "isTutorial", "isResumeGame", "isReturnTrip", "PlayWithWendlecott"}) {
+    Prefs::SetInt(key, 0);
+  }
   BuildMatchScene(root);
   root.Find("SaveManager")->SetActive(false);
   root.Find<UIManager>("UIManager")->SaveGameButton->SetActive(false);
