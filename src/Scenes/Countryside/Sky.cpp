@@ -25,10 +25,10 @@ constexpr float kLowestRise = -0.8f;  // that can show over the land's edge
 // The place `distance` beyond the land's edge that the far zoom shows at `rise`: 0 on that edge, 1 at the
 // top of the picture.
 Vec3 Beyond(float x, float distance, float rise) {
-  constexpr float kEyeHeight = 14.56f;
-  constexpr float kEyeToEdge = 46.5f;
+  constexpr float kEyeHeight = 18.36f;
+  constexpr float kEyeToEdge = 52.2f;
   const float edge = (Horizon(x - 30) + Horizon(x) + Horizon(x + 30)) / 3;
-  return {x, kEyeHeight - (kEyeToEdge + distance) * std::lerp(0.322f, 0.2f, rise), edge + distance};
+  return {x, kEyeHeight - (kEyeToEdge + distance) * std::lerp(0.359f, 0.257f, rise), edge + distance};
 }
 
 Color Glow(float x) {
@@ -45,7 +45,7 @@ void DrawSky(MeshBuilder m) {
     return Point{Beyond(x, kSkyDistance, kRises[size_t(column)]), inks[size_t(column)]};
   });
   for (float x : {42.f, 318.f}) {
-    m.At(Beyond(x, kSkyDistance - 3, 0.38f)).Pitch(-80).Ink(kVermilion).Disc(3.4f, 28);
+    m.At(Beyond(x, kSkyDistance - 3, 0.38f)).Pitch(-80).Ink(kVermilion).Disc(2.9f, 28);
   }
 }
 
@@ -97,9 +97,9 @@ void DrawGreatMountain(MeshBuilder m, Color ink) {
 }
 
 void DrawGreatMountains(MeshBuilder m) {
-  DrawGreatMountain(m.At(Beyond(-20, 55, 0.66f)).Scaled(0.9f), Rgb(0x3E6396));
-  DrawGreatMountain(m.At(Beyond(140, 55, 0.85f)).Scaled(0.9f), Rgb(0x3E6396));
-  DrawGreatMountain(m.At(Beyond(352, 55, 0.8f)).Scaled(0.9f), Rgb(0x8E3F4C));
+  DrawGreatMountain(m.At(Beyond(-20, 55, 0.66f)).Scaled(0.8f), Rgb(0x3E6396));
+  DrawGreatMountain(m.At(Beyond(140, 55, 0.7f)).Scaled(0.8f), Rgb(0x3E6396));
+  DrawGreatMountain(m.At(Beyond(352, 55, 0.7f)).Scaled(0.8f), Rgb(0x8E3F4C));
 }
 
 void DrawCloudBar(MeshBuilder m, float length, float radius) {
@@ -116,7 +116,7 @@ void DrawClouds(MeshBuilder m) {
   for (float x = kFrom; x < kTo; x += m.Vary(14, 28)) {
     const float distance = m.Pick({18.f, 36.f, 50.f});
     const MeshBuilder cloud = m.At(Beyond(x, distance, distance / 100 + m.Vary(0.05f, 0.35f)))
-                                  .Scaled(0.6f + distance / 100)
+                                  .Scaled(0.5f + distance / 115)
                                   .Ink(Lerp(kSnow, Glow(x), 0.7f), kSnow);
     DrawCloudBar(cloud, m.Vary(7, 12), 0.42f);
     DrawCloudBar(cloud.At(m.Pick({-3.f, 3.f}), 0.72f, 0), m.Vary(4, 7), 0.36f);

@@ -30,9 +30,9 @@ constexpr Band kLowBands[] = {
     {-1.6f, kWaterLevel, Everywhere(Rgb(0x80B9BF))},
     {-1.1f, kWaterLevel, Everywhere(kSnow)},
     {kWaterline, -0.28f, {kSand, Rgb(0xD9CB92), Rgb(0xC3C2AC), Rgb(0xE3CFA2)}},
-    {kGrassline, kMeadowLevel, {Rgb(0xCFD197), Rgb(0xC0CC86), Rgb(0x9FB583), Rgb(0xD2B673)}},
-    {0.02f, kMeadowLevel, {Rgb(0xB5C184), Rgb(0xA5BA72), Rgb(0x85A274), Rgb(0xBBA767)}},
-    {0.52f, kMeadowLevel, {Rgb(0x9AB074), Rgb(0x8CA868), Rgb(0x6E9068), Rgb(0x9F9D63)}},
+    {kGrassline, kMeadowLevel, {Rgb(0xCFD197), Rgb(0xC0CC86), Rgb(0xB2C48C), Rgb(0xE0C67C)}},
+    {0.02f, kMeadowLevel, {Rgb(0xB5C184), Rgb(0xA5BA72), Rgb(0x93B07A), Rgb(0xCDBB6C)}},
+    {0.52f, kMeadowLevel, {Rgb(0x9AB074), Rgb(0x8CA868), Rgb(0x6E9068), Rgb(0xADB068)}},
 };
 constexpr int kLowBandCount = int(std::size(kLowBands));
 
@@ -45,7 +45,7 @@ constexpr Inks kTerraceInks[] = {
     {Rgb(0x8BAD5E), Rgb(0x92B557), Rgb(0x82A46C), Rgb(0xB9A857)},
     {Rgb(0x769E58), Rgb(0xE2CB6C), Rgb(0x5C8659), Rgb(0xD9A84E)},
 };
-constexpr Inks kTerraceWalls{Rgb(0xB59468), Rgb(0x93A367), Rgb(0xC9BDA0), Rgb(0xA9764A)};
+constexpr Inks kTerraceWalls{Rgb(0xB59468), Rgb(0x93A367), Rgb(0xF0CB92), Rgb(0xA9764A)};
 
 // Islands, headlands and knolls.
 struct Mound {

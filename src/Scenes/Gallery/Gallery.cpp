@@ -78,7 +78,7 @@ class Pages : public Component {
 }  // namespace
 
 void BuildGalleryScene(SceneObject& root) {
-  root.AddChild("Main Camera", {0, 0, -10}).Add<Camera>().background = Palette::Tint(Palette::kMist, 0.35f);
+  root.AddChild("Main Camera", {0, 0, -10}).Add<Camera>().background = Palette::Tint(Palette::kSea, 0.2f);
   SceneObject& canvas = Ui::AddScreenCanvas(root, "Gallery_Canvas");
   canvas.Add<BackKeyScript>();
   SceneObject& bar = Ui::AddGroup(canvas, "Bar", Place::At(0, 314, GalleryPage::kSize.x, 60));

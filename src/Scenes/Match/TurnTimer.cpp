@@ -15,7 +15,7 @@ Text& AddClock(SceneObject& parent, const Place& place) {
 
 void BuildTurnTimer(MatchScene& scene) {
   TimerScript& timer = scene.root.AddChild("Timer").Add<TimerScript>();
-  timer.timerText = AddClock(*scene.ui.portraitJoueur_Panel, Place::TopLeft(246, 64, 116, 40));
+  timer.timerText = AddClock(*scene.ui.portraitJoueur_Panel, Place::TopLeft(248, 64, 120, 40));
   timer.timerCollectionText =
       AddClock(*scene.ui.collection_Panel->Find("Background_Image"), Place::Top(0, -20, 116, 40));
 }

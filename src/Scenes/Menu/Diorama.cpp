@@ -64,8 +64,8 @@ void DrawNeighbours(MeshBuilder m) {
   DrawIsland(grove, 4);
   for (const MeshBuilder& tree : grove.Around(3, 2)) Kit::Pine(tree.Scaled(m.Vary(1.1f, 1.6f)));
 
-  Kit::Rock(m.At(13, 0, -6.5f), 0.9f);
-  Kit::Crane(m.At(11.8f, 0, -7.4f).Yaw(-120));
+  Kit::Rock(m.At(10.4f, 0, -8.6f), 0.55f);
+  Kit::Crane(m.At(9.2f, 0, -9.2f).Yaw(-120));
 }
 
 void DrawHorizon(MeshBuilder m) {
@@ -90,7 +90,12 @@ void DrawSea(MeshBuilder m) {
 }
 
 void DrawSky(MeshBuilder m) {
-  m.At(46, 20, 130).Pitch(-90).Ink(Tint(kVermilion, 0.08f)).Disc(9, 40);
+  const std::array<std::pair<float, Color>, 4> bands{{{-10, kGlow}, {8, kGlow}, {22, Tint(kBlossom, 0.25f)}, {42, kSea}}};
+  m.Surface(2, int(bands.size()), [&](int side, int band) {
+    const auto [height, ink] = bands[size_t(band)];
+    return MeshBuilder::InkedPoint{{side ? 180 : -180, height, 134}, ink};
+  });
+  m.At(58, 10, 130).Pitch(-90).Ink(kVermilion).Disc(8, 40);
   for (const Vec3& at : {Vec3(-34, 17, 90), Vec3(-4, 12, 80), Vec3(34, 14, 86), Vec3(62, 20, 95), Vec3(-66, 12, 85)}) {
     for (int band = 0; band < 3; ++band) {
       m.At(at + Vec3(m.Vary(-4, 4), float(band) * 0.9f, float(band))).Pitch(-90).Scaled(m.Vary(6, 10), 1, 0.6f).Ink(kSnow).Disc(1, 20);
@@ -159,7 +164,7 @@ void BuildDiorama(MenuScene& scene) {
   AddModel(diorama, "Village", DrawnMesh("menu/village", DrawVillage), kIsland);
   AddModel(diorama, "Neighbours", DrawnMesh("menu/neighbours", DrawNeighbours));
   AddBoat(diorama, {-1.5f, 0, 24}, 160);
-  AddBoat(diorama, {-0.3f, 0, -9}, 15);
+  AddBoat(diorama, {0.2f, 0, -11}, 15);
 
   constexpr std::array kWalkers{"Ostrane", "Pellardin", "Lunedrix", "Corvesti", "Brevanco"};
   constexpr std::array kLeads{0.04f, -0.03f, -0.2f, 0.3f, 0.58f};

@@ -98,7 +98,7 @@ SceneObject& AddBanner(SceneObject& parent, Name name, const Place& place, Name 
 }
 
 SceneObject& AddDimmer(SceneObject& parent, Name name) {
-  Image& dimmer = AddImage(parent, name, Place::Fill(), "", WithAlpha(Palette::Shade(Palette::kIndigo, 0.7f), 0.6f));
+  Image& dimmer = AddImage(parent, name, Place::Fill(), "", WithAlpha(Palette::Shade(Palette::kIndigo, 0.3f), 0.66f));
   dimmer.blocksPointer = true;
   return EaseIn(dimmer.Object(), Motion::Fade);
 }

@@ -26,6 +26,7 @@ void TourPrint(Tour& tour);
 void TourStations(Tour& tour);
 void TourModels(Tour& tour);
 void TourRoad(Tour& tour);
+void TourReversedRoad(Tour& tour);
 void TourBoard(Tour& tour);
 void TourTutorial(Tour& tour);
 
@@ -36,7 +37,7 @@ inline constexpr Chapter kChapters[] = {
     {"powers", TourPowers},   {"collection", TourCollection},
     {"ending", TourEnding},   {"expansion", TourExpansion},
     {"print", TourPrint},     {"stations", TourStations},
-    {"models", TourModels},   {"road", TourRoad},
+    {"models", TourModels},   {"road", TourRoad}, {"reversed", TourReversedRoad},
     {"board", TourBoard},     {"tutorial", TourTutorial},
     {"studio", TourStudio}, {"cameras", TourCameras},
 };

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "Check/BoardViewer.h"
 #include "Check/Tour.h"
 #include "Check/Tour/Chapters.h"
@@ -18,14 +20,26 @@ constexpr Stop kStops[] = {
     {"last-inn", 54},
 };
 
-}  // namespace
+constexpr Stop kReversedStops[] = {
+    {"first-inn", 0}, {"lake-close", 2, true}, {"pass", 22}, {"fields", 35}, {"inn-close", 40, true}, {"last-inn", 54},
+};
 
-void TourRoad(Tour& tour) {
-  BoardViewer::Load(tour);
+void Walk(Tour& tour, std::span<const Stop> stops, bool reversed) {
+  BoardViewer::Load(tour, reversed);
   BoardViewer::AwaitTurn(tour);
-  for (const Stop& stop : kStops) {
+  for (const Stop& stop : stops) {
     BoardViewer::Visit(stop.station);
     stop.close ? CameraNewControlsScript::ccs->ZoomMax() : CameraNewControlsScript::ccs->ZoomMin();
     tour.Shot(stop.name, 4);
   }
+}
+
+}  // namespace
+
+void TourRoad(Tour& tour) {
+  Walk(tour, kStops, false);
+}
+
+void TourReversedRoad(Tour& tour) {
+  Walk(tour, kReversedStops, true);
 }

@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr float kRigHeight = 11;
-constexpr Vec3 kOffset{0, 0, -8.9f};
+// The rig stands well back behind a long lens, so that the near zoom holds both a traveller and his station.
+constexpr float kRigHeight = 14.8f;
+constexpr Vec3 kOffset{0, 0, -14.6f};
 // Along this pitch the camera slides from its far position exactly onto its near one.
 constexpr float kPitch = 28.4f;
 constexpr Vec3 kOpeningZoom{0, -6.18f, 0};
@@ -45,14 +46,15 @@ void AddTapBlocker(SceneObject& camera) {
 
 void AddLens(SceneObject& object, CameraNewControlsScript& controls) {
   Camera& camera = object.Add<Camera>();
-  camera.haze = {38, 330};
-  camera.shadowDistance = 56;
-  object.Add<iPhoneXCameraScript>(34.f, 32.f);
+  camera.fieldOfView = 31;
+  camera.haze = {45, 337};
+  camera.shadowDistance = 60;
+  object.Add<iPhoneXCameraScript>(28.f, 27.f);
   object.Add<ColorGrading>();
   object.Add<MotionBlur>();
   object.Add<Bloom>();
   DepthOfField& focus = object.Add<DepthOfField>();
-  focus.blur = {55, 260};
+  focus.blur = {62, 267};
   controls.depthOfField = focus;
 }
 

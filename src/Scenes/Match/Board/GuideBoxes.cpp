@@ -21,7 +21,7 @@ constexpr int kHumanId = 1;
 constexpr int kFirstInn = 14;
 
 // Where a box stands: between the road and the map, over the merchant's head, or at the foot of a view.
-const Place kOverMap = Place::Bottom(72, 136, 760, 104);
+const Place kOverMap = Place::Bottom(72, 120, 760, 104);
 const Place kOverStall = Place::Top(100, 12, 408, 132);
 const Place kAtFoot = Place::Bottom(64, 4, 960, 76);
 

@@ -72,7 +72,7 @@ SceneObject& AddMedallion(SceneObject& parent, int id) {
   Image& halo = AddIcon(medallion, "PremierJoueur", Place::Size(60, 60), "board/halo");
   halo.SetEnabled(false);
   SceneObject& score = AddImage(medallion, "Score", Place::At(32, -10, 36, 21), "board/pill").Object();
-  Outlined(AddNumber(score, "MedaillonScore_Text", Place::Fill(7, 1, 1, 1), "")).size = 17;
+  Outlined(AddNumber(score, "MedaillonScore_Text", Place::Fill(7, 1, 1, 1), "0")).size = 17;
   AddIcon(medallion, "Couleur", Place::Size(48, 48), "board/disc");
   AddIcon(medallion, "Medaillon", Place::Size(39, 39), "");
 
@@ -110,7 +110,7 @@ void Board::AddJourneyMap(MatchScene& scene) {
   SceneObject& map = AddGroup(*ui.canvas_UI, "Map_Panel", Place::BottomBand(0, 120));
   ui.map_Panel = map;
   ShowWhile(map, "isShow", Motion::FromBottom);
-  AddPlate(map, "Scroll", Place::Bottom(0, 6, kRoadLength + 140, 92)).Get<Image>()->blocksPointer = true;
+  AddPlate(map, "Scroll", Place::Bottom(0, 4, kRoadLength + 140, 108)).Get<Image>()->blocksPointer = true;
 
   SceneObject& points = AddGroup(map, "Points_Panel", Place::Bottom(0, 18, kRoadLength, 32));
   AddImage(points, "Road", Place::Size(kRoadLength + 20, 30), "board/road");

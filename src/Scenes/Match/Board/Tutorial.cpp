@@ -30,7 +30,7 @@ void AddDialogueBubble(SceneObject& panel, DialogueManager& dialogue) {
 
 void AddIntroduction(MatchScene& scene) {
   UIManager& ui = scene.ui;
-  SceneObject& panel = AddLayer(*ui.canvas_UI, "Introduction_Panel", {"backdrops/loading"});
+  SceneObject& panel = AddLayer(*ui.canvas_UI, "Introduction_Panel", {"backdrops/choice"});
   Pulse(AddIcon(panel, "Saru", Place::At(-380, -70, 384, 448), "guide/saru").Object(), 0.015f);
   auto& dialogue = scene.root.AddChild("DialogueManager").Add<DialogueManager>();
   dialogue.portraits = {{"portraits/saru"}};

@@ -169,8 +169,8 @@ void AddExpansionCard(SceneObject& list, const CardClass& card, Vec2 at) {
   Ui::AddIcon(owned, "Check", Place::TopRight(6, 4, 28, 28), "icons/check");
   Ui::AddHeading(entry, "Name_Text", Place::TopLeft(88, 2, 260, 28), card.nom, Align::Left).size = 22;
   Ui::AddLabel(entry, "Rule_Text", Place::Fill(88, 28, 8, 4), card.description, Align::Left).size = 17;
-  SceneObject& picture = Ui::AddWell(entry, "Picture", Place::Size(76, 76), Palette::kPaper);
-  Ui::AddIcon(picture, "Art", Place::Fill(2), card.iconCollection.id);
+  SceneObject& picture = Ui::AddPlate(entry, "Picture", Place::Size(76, 76));
+  Ui::AddIcon(picture, "Art", Place::Fill(6), card.iconCollection.id);
   picture.SetLocalPosition({-148, 0, 0});
   Ui::MakeButton(picture, [&script = picture.Add<CardCollectionScript>()] { script.SelectCollectionCard(); });
 }

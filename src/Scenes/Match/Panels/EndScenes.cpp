@@ -217,6 +217,8 @@ void AddDonorsScene(MatchScene& scene) {
 
 constexpr float kFloor = -262;
 constexpr std::array<float, kPlaces> kStepTops{-20, -62, -90, -112, -112};
+constexpr std::array<Color, kPlaces> kMedalInks{Palette::kGold, Palette::kMist, Palette::kTanned,
+                                                Palette::kPaper, Palette::kPaper};
 
 SceneObject& AddStep(SceneObject& travellers, const GameManager& game, int place) {
   const float top = kStepTops[place - 1];
@@ -249,7 +251,9 @@ void AddScore(SceneObject& root, int place) {
   if (place == 1) {
     Ui::Pulse(Ui::AddIcon(score, "Crown", Place::At(0, headroom, 72, 72), "icons/crown").Object(), 0.12f);
   } else {
-    Ui::Outlined(Ui::AddNumber(score, "Rank_Text", Place::At(0, headroom, 72, 52), std::to_string(place)));
+    Ui::AddIcon(score, "Rank_Medal", Place::At(0, headroom, 56, 56), "board/disc").color =
+        kMedalInks[place - 1];
+    Ui::AddNumber(score, "Rank_Text", Place::At(0, headroom + 2, 44, 42), std::to_string(place));
   }
 }
 

@@ -207,6 +207,21 @@ SceneObject& AddShelf(SceneObject& camera, size_t first) {
   return shelf;
 }
 
+// A gilded folding screen, a leaf to a treasure, sets them off from the room.
+void AddFoldingScreen(SceneObject& camera) {
+  constexpr float kDepth = Stage::kTableDepth + 1;
+  const MeshPtr mesh = DrawnMesh("legendary/screen", [](MeshBuilder m) {
+    using namespace Palette;
+    for (size_t index = 0; index < 6; ++index) {
+      const MeshBuilder leaf = m.Scaled(Stage::Unit(kDepth)).At(WareX(index), -40, 0);
+      leaf.Ink(kTimber).Box(kPitch + 6, 256, 4);
+      leaf.At(0, 6, -4).Ink(kGold, Tint(kGlow, index % 2 ? 0.2f : 0.5f)).Panel(kPitch - 6, 244);
+    }
+  });
+  MeshRenderer& screen = AddModel(camera, "FoldingScreen", mesh, {0, 0, kDepth});
+  screen.lit = screen.castsShadow = false;
+}
+
 void StockShelves(const Shop& shop, LegendaryShopManager& manager, UIManager& ui, const Cards& cards) {
   for (size_t index = 0; index < cards.size(); ++index) {
     if (index % 2 == 0) manager.legendaryObjects.push_back(AddShelf(shop.camera, index));
@@ -236,6 +251,7 @@ void AddLegendaryShop(MatchScene& scene) {
                              "merchant", "TextKeys.Collection.Legendary", "TextKeys.Purchase.LegendaryHint"});
   auto& manager = shop.root.Add<LegendaryShopManager>();
   shop.root.Add<ClearsSoldItems>();
+  AddFoldingScreen(shop.camera);
   StockShelves(shop, manager, ui, scene.game.souvenirslegendaires);
 
   SceneObject& buy = AddBuyButton(AddDescription(shop), [&manager] {

@@ -28,9 +28,15 @@ void DrawPlinth(MeshBuilder m) {
 }
 
 void DrawLedge(MeshBuilder m) {
-  m.Up(-0.06f).Ink(kVermilion).Box(7, 0.06f, 0.5f);
-  m.At(0, -0.7f, -0.2f).Ink(kTimber).Box(7, 0.64f, 0.04f);
-  m.At(-0.42f, 0, 0).Ink(kInk).Box(1.5f, 0.015f, 0.36f);
+  for (const MeshBuilder& plank : m.Up(-0.05f).Row(17, 6.72f))
+    plank.Ink(Tint(kPlank, m.Vary(0.05f, 0.3f))).Box(0.41f, 0.05f, 0.5f);
+  m.At(0, -0.7f, -0.2f).Ink(kTimber, kCedar).Box(7, 0.64f, 0.04f);
+  m.At(0, -0.085f, -0.24f).Ink(kVermilion).Box(7.1f, 0.06f, 0.05f);
+  for (const MeshBuilder& stud : m.At(0, -0.055f, -0.265f).Row(16, 6.3f)) stud.Ink(kGold).Ball(0.018f, 6);
+
+  const MeshBuilder cloth = m.At(-0.42f, 0, 0);
+  cloth.Ink(kGold).Box(1.56f, 0.008f, 0.42f);
+  cloth.Ink(Tint(kIndigo, 0.15f)).Box(1.48f, 0.015f, 0.32f);
 }
 
 void AddOfferingBox(SceneObject& chest) {

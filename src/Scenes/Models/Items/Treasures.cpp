@@ -105,11 +105,10 @@ void Coin(MeshBuilder m) {
 }
 
 void Bundle(MeshBuilder m) {
-  m.Up(0.33f).Scaled(1, 0.74f, 1).Ink(kIndigo, kSea).Ball(0.46f, 12);
-  m.Up(0.68f).Ink(kSea).Ball(0.1f);
+  m.Up(0.33f).Scaled(1, 0.74f, 1).Ink(kVermilion).Checked(kSnow).Ball(0.46f, 12);
+  m.Up(0.68f).Ink(kGold).Ball(0.1f);
   for (auto side : m.Up(0.7f).BothSides())
-    side.Roll(-58).Ink(kSea, kShallows).Lathe({{0.04f, 0}, {0.11f, 0.2f}, {0, 0.38f}}, 6);
-  for (auto crest : m.Up(0.34f).Around(6, 0.455f)) DrawBlossom(crest.Pitch(90), 0.08f, kSnow);
+    side.Roll(-58).Ink(kVermilion, kBlossom).Lathe({{0.04f, 0}, {0.11f, 0.2f}, {0, 0.38f}}, 6);
 }
 
 void Die(MeshBuilder m) {

@@ -186,7 +186,7 @@ void AddHalo(SceneObject& station, const Building& building) {
                                               dash.Pitch(90).Panel(0.17f, 0.08f);
                                           }),
                                 {0, 0, -0.35f});
-  halo.color = building.color;
+  halo.color = Shade(building.color, 0.2f);
   halo.castsShadow = halo.outlined = false;
 }
 
@@ -207,7 +207,7 @@ void Models::AddSlotMarker(SceneObject& place, std::string_view kind) {
       place, "Stone",
       DrawnMesh(fmt::format("slot/stone/{}", kind),
                 [&](MeshBuilder m) {
-                  m.Ink(kInk, Shade(color, 0.15f)).Lathe({{0.56f, 0}, {0.54f, 0.07f}, {0.36f, 0.07f}}, 14);
+                  m.Ink(kInk, Shade(color, 0.25f)).Lathe({{0.6f, 0}, {0.54f, 0.07f}, {0.36f, 0.07f}}, 14);
                 }))
       .castsShadow = false;
   MeshRenderer& mark =
