@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr float kRigHeight = 14.8f;
+
 class BoardCameraTest : public BoardTest {
  protected:
   static float RigX() { return Board().Object().Parent()->Position().x; }
@@ -85,7 +87,7 @@ TEST_F(BoardCameraTest, CentringOnTheCompanyHoldsTheBoardForTwoSeconds) {
   Board().CenterCamera();
   Run(1.9f);
   EXPECT_FALSE(Board().TakesStationTaps());
-  EXPECT_LT(glm::distance(Board().Object().Parent()->Position(), Vec3(40 - 12, 11, -5)), 0.1f);
+  EXPECT_LT(glm::distance(Board().Object().Parent()->Position(), Vec3(40 - 12, kRigHeight, -5)), 0.1f);
   Run(0.2f);
   EXPECT_TRUE(Board().TakesStationTaps());
 }
@@ -95,7 +97,7 @@ TEST_F(BoardCameraTest, TheFindButtonBringsThePlayerBackIntoView) {
   Board().JumpToStation(Station(12));
   hand.Click("FindPlayer_Button");
   Run(0.9f);
-  const Vec3 goal = Player(1)->Object().Position() + Board().offset + kUp * 11.f;
+  const Vec3 goal = Player(1)->Object().Position() + Board().offset + kUp * kRigHeight;
   EXPECT_LT(glm::distance(Board().Object().Parent()->Position(), goal), 0.05f);
 }
 

@@ -165,7 +165,7 @@ constexpr Sowing kSowings[] = {
     {kPass, kBoulder, kAnywhere, kDry, 3},
     {kPass, kBush, kAnywhere, kDry, 5},
     {kPass, kAzalea, kFront, kDry, 3},
-    {kPass, kBamboo, kFarFront, kDry, 8, 0.3f},
+    {kPass, kBamboo, {-15, -8.5f}, kDry, 8, 0.3f},
     {kPass, kWavelets, kFront, {-99, -1.4f}, 25},
     {kPass, kFlowers, kFront, kDry, 14, 0.1f},
     {kPass, kGrass, kFront, kDry, 34},

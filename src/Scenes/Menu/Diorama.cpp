@@ -77,7 +77,9 @@ void DrawHorizon(MeshBuilder m) {
     tongue.Ink(kSnow).Sheet({{-1.8f, 0, 0}, {1.8f, 0, 0}, {0, -length, length * 1.35f + 0.3f}});
   }
   for (const MeshBuilder& hill : m.At(0, 0, 72).Row(13, 190)) {
-    hill.At(m.Vary(-4, 4), 0, m.Vary(-8, 8)).Scaled(1, 1, 0.4f).Ink(Tint(kPine, 0.45f), m.Pick({kPine, kLeaf, kSea}))
+    hill.At(m.Vary(-4, 4), 0, m.Vary(-8, 8))
+        .Scaled(1, 1, 0.4f)
+        .Ink(Tint(kPine, 0.45f), m.Pick({kPine, kLeaf, kSea}))
         .Dome(m.Vary(9, 15), m.Vary(2.5f, 6), 12);
   }
 }
@@ -85,20 +87,29 @@ void DrawHorizon(MeshBuilder m) {
 void DrawSea(MeshBuilder m) {
   m.Ink(Tint(kSea, 0.12f)).Disc(110, 24);
   for (int ripple = 0; ripple < 150; ++ripple) {
-    m.At(m.Vary(-42, 42), 0.01f, m.Vary(-14, 50)).Scaled(m.Vary(0.6f, 1.8f), 1, 0.07f).Ink(kShallows).Disc(1, 6);
+    m.At(m.Vary(-42, 42), 0.01f, m.Vary(-14, 50))
+        .Scaled(m.Vary(0.6f, 1.8f), 1, 0.07f)
+        .Ink(kShallows)
+        .Disc(1, 6);
   }
 }
 
 void DrawSky(MeshBuilder m) {
-  const std::array<std::pair<float, Color>, 4> bands{{{-10, kGlow}, {8, kGlow}, {22, Tint(kBlossom, 0.25f)}, {42, kSea}}};
+  const std::array<std::pair<float, Color>, 4> bands{
+      {{-10, kGlow}, {8, kGlow}, {22, Tint(kBlossom, 0.25f)}, {42, kSea}}};
   m.Surface(2, int(bands.size()), [&](int side, int band) {
     const auto [height, ink] = bands[size_t(band)];
     return MeshBuilder::InkedPoint{{side ? 180 : -180, height, 134}, ink};
   });
-  m.At(58, 10, 130).Pitch(-90).Ink(kVermilion).Disc(8, 40);
-  for (const Vec3& at : {Vec3(-34, 17, 90), Vec3(-4, 12, 80), Vec3(34, 14, 86), Vec3(62, 20, 95), Vec3(-66, 12, 85)}) {
+  m.At(53, 10, 130).Pitch(-90).Ink(kVermilion).Disc(8, 40);
+  for (const Vec3& at :
+       {Vec3(-34, 17, 90), Vec3(-4, 12, 80), Vec3(34, 14, 86), Vec3(62, 20, 95), Vec3(-66, 12, 85)}) {
     for (int band = 0; band < 3; ++band) {
-      m.At(at + Vec3(m.Vary(-4, 4), float(band) * 0.9f, float(band))).Pitch(-90).Scaled(m.Vary(6, 10), 1, 0.6f).Ink(kSnow).Disc(1, 20);
+      m.At(at + Vec3(m.Vary(-4, 4), float(band) * 0.9f, float(band)))
+          .Pitch(-90)
+          .Scaled(m.Vary(6, 10), 1, 0.6f)
+          .Ink(kSnow)
+          .Disc(1, 20);
     }
   }
 }
@@ -124,7 +135,8 @@ void AddWalker(SceneObject& diorama, std::string_view name, Color sash, float le
 }
 
 void AddBoat(SceneObject& diorama, Vec3 mooring, float yaw) {
-  SceneObject& boat = AddModel(diorama, "Boat", DrawnMesh("menu/boat", [](MeshBuilder m) { Kit::Boat(m, true); })).Object();
+  SceneObject& boat =
+      AddModel(diorama, "Boat", DrawnMesh("menu/boat", [](MeshBuilder m) { Kit::Boat(m, true); })).Object();
   boat.Add<Animator>().Loop(5, [&boat, mooring, yaw](float t) {
     const float swell = std::sin(t * kTurn + mooring.x);
     boat.SetLocalPosition(mooring + kUp * 0.05f * swell);
@@ -134,9 +146,14 @@ void AddBoat(SceneObject& diorama, Vec3 mooring, float yaw) {
 
 SceneObject& AddPetals(SceneObject& diorama) {
   return diorama.AddChild("Petals", kIsland + Vec3(3, 6, -3))
-      .Add<ParticleSystem>(ParticleSystem::Settings{.rate = 7, .lifetime = {5, 8}, .size = {0.14f, 0.24f}, .area = {7, 1.5f, 4},
-                                                    .velocity = {-1.1f, -0.7f, -0.2f}, .spread = {0.3f, 0.2f, 0.3f},
-                                                    .startColor = kBlossom, .endColor = WithAlpha(kSnow, 0.2f)})
+      .Add<ParticleSystem>(ParticleSystem::Settings{.rate = 7,
+                                                    .lifetime = {5, 8},
+                                                    .size = {0.14f, 0.24f},
+                                                    .area = {7, 1.5f, 4},
+                                                    .velocity = {-1.1f, -0.7f, -0.2f},
+                                                    .spread = {0.3f, 0.2f, 0.3f},
+                                                    .startColor = kBlossom,
+                                                    .endColor = WithAlpha(kSnow, 0.2f)})
       .Object();
 }
 
@@ -164,7 +181,7 @@ void BuildDiorama(MenuScene& scene) {
   AddModel(diorama, "Village", DrawnMesh("menu/village", DrawVillage), kIsland);
   AddModel(diorama, "Neighbours", DrawnMesh("menu/neighbours", DrawNeighbours));
   AddBoat(diorama, {-1.5f, 0, 24}, 160);
-  AddBoat(diorama, {0.2f, 0, -11}, 15);
+  AddBoat(diorama, {1, 0, -10.4f}, 15);
 
   constexpr std::array kWalkers{"Ostrane", "Pellardin", "Lunedrix", "Corvesti", "Brevanco"};
   constexpr std::array kLeads{0.04f, -0.03f, -0.2f, 0.3f, 0.58f};

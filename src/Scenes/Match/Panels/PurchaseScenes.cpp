@@ -171,7 +171,7 @@ void AddAmuletScene(MatchScene& scene) {
 ItemLegendaireScript& AddLegendaryItem(SceneObject& shelf, size_t index, CardClass& card) {
   SceneObject& object = Stage::AddTilted(shelf, card.nom, Stage::At(WareX(index), 66, Stage::kTableDepth));
   SceneObject& model = object.AddChild("Model");
-  model.SetLocalScale(0.78f);
+  model.SetLocalScale(0.72f);
   card.modele.build(model);
 
   auto& item = object.Add<ItemLegendaireScript>();

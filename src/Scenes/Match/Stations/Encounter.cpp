@@ -120,7 +120,7 @@ SceneObject& AddEncounterCanvas(SceneObject& root, UIManager& ui) {
   SceneObject& canvas = Ui::AddScreenCanvas(root, "CanvasSceneRencontre", Stage::kCanvasOrder);
   // Away from the leave button, so that a double click does not do both.
   Button& accept = Ui::AddPrimaryButton(
-      canvas, "Reward_Button", Place::At(240, -90, 320, 68), "TextKeys.Encounter.Accept",
+      canvas, "Reward_Button", Place::At(210, -184, 320, 68), "TextKeys.Encounter.Accept",
       [&ui] { ui.TakeRencontreReward(); }, "icons/hand");
   Ui::Pulse(Ui::EaseIn(accept.Object()), 0.03f);
   SceneObject& leave =
