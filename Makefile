@@ -24,14 +24,14 @@ build: build/release/build.ninja
 
 test: build/release/build.ninja
 	cmake --build $(BIN)
-	ctest --test-dir $(BIN) -j$(JOBS) --output-on-failure --progress
+	ctest --test-dir $(BIN) -j$(JOBS) --output-on-failure
 	set -e; for mode in $(SOAK_MODES); do \
 	  echo "soak $$mode"; $(BIN)/varnelo-check soak --mode $$mode --matches $(SOAK_MATCHES) --seed 1; \
 	done
 
 sanitize: build/sanitize/build.ninja
 	cmake --build build/sanitize --target varnelo-tests
-	ctest --test-dir build/sanitize -j$(JOBS) --output-on-failure --progress
+	ctest --test-dir build/sanitize -j$(JOBS) --output-on-failure
 
 fuzz: build/sanitize/build.ninja
 	cmake --build build/sanitize --target $(FUZZERS)
