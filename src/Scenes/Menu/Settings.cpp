@@ -3,6 +3,7 @@
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Text/Localization.h"
 #include "Scenes/Menu/MenuScene.h"
+#include "Scenes/Widgets/MuteButton.h"
 #include "Scripts/ScreenResolutionManager.h"
 #include "Scripts/SoundSwitches.h"
 #include "Scripts/_Interface/ProfilPanelScript.h"
@@ -55,18 +56,21 @@ MenuPanelScript& AddNamePanel(SceneObject& canvas, ProfilPanelScript& label) {
 
   script.currentNamePanel = Ui::AddGroup(sheet, "CurrentName_Panel");
   Ui::AddName(*script.currentNamePanel, "CurrentName_Text", Place::TopBand(72, 52, 48)).size = 30;
-  Ui::AddButton(*script.currentNamePanel, "Modify_Button", Place::Bottom(0, 36, 280, 56), "TextKeys.Settings.ChangeName",
-                [&script] { script.ShowModifyNamePanel(); }, "icons/edit");
+  Ui::AddButton(
+      *script.currentNamePanel, "Modify_Button", Place::Bottom(0, 36, 280, 56),
+      "TextKeys.Settings.ChangeName", [&script] { script.ShowModifyNamePanel(); }, "icons/edit");
 
   const auto confirm = [&script, &label] {
     script.ValidName();
     label.InitInfosProfil();
   };
   script.modifyNamePanel = Ui::AddGroup(sheet, "ModifyName_Panel");
-  InputField& field = Ui::AddInputField(*script.modifyNamePanel, "InputField", Place::TopBand(72, 52, 72), "TextKeys.Settings.NewName");
+  InputField& field = Ui::AddInputField(*script.modifyNamePanel, "InputField", Place::TopBand(72, 52, 72),
+                                        "TextKeys.Settings.NewName");
   field.characterLimit = kLongestName;
   field.onSubmit.Add(confirm);
-  Ui::AddPrimaryButton(*script.modifyNamePanel, "Valid_Button", Place::Bottom(0, 36, 280, 56), "TextKeys.Settings.KeepName", confirm);
+  Ui::AddPrimaryButton(*script.modifyNamePanel, "Valid_Button", Place::Bottom(0, 36, 280, 56),
+                       "TextKeys.Settings.KeepName", confirm);
   return script;
 }
 
@@ -83,45 +87,44 @@ void AddPlayerName(SceneObject& canvas, SceneObject& panel) {
 }
 
 void AddOffers(Menu& menu, SceneObject& panel) {
-  Ui::AddToggle(Ui::AddGroup(panel, "NotificationsText", Row(0, 224)), "Toggle", Place::Fill(), "TextKeys.Settings.OfferTutorial")
+  Ui::AddToggle(Ui::AddGroup(panel, "NotificationsText", Row(0, 224)), "Toggle", Place::Fill(),
+                "TextKeys.Settings.OfferTutorial")
       .onValueChanged.Add([&menu](bool) { menu.SelectTutorialMode(); });
-  Ui::AddToggle(Ui::AddGroup(panel, "PushNotificationsText", Row(0, 276)), "Toggle", Place::Fill(), "TextKeys.Settings.News")
+  Ui::AddToggle(Ui::AddGroup(panel, "PushNotificationsText", Row(0, 276)), "Toggle", Place::Fill(),
+                "TextKeys.Settings.News")
       .onValueChanged.Add([](bool on) { Prefs::SetInt("PushNotificationsUnsub", on ? 0 : 1); });
 }
 
-void AddMuteButton(SceneObject& panel, Ui::Name name, float x, const SoundSwitch& sound, const std::string& icon,
-                   Ui::Name words, std::function<void(SceneObject&)> flip) {
-  Button& button = Ui::AddButton(panel, name, Place::TopLeft(x, 396, 220, 56), words, {}, icon + "-on");
-  SceneObject& object = button.Object();
-  const Ref<SceneObject> on = object.Find("Icon");
-  on->SetName(sound.onPicture);
-  Ui::AddIcon(object, sound.offPicture, *on->Get<RectTransform>(), icon + "-off");
-  button.onClick.Add([&object, flip = std::move(flip)] { flip(object); });
-}
-
 void AddSound(Menu& menu, SceneObject& panel) {
-  AddMuteButton(panel, "MusicSound", 48, SoundSwitches::kMusic, "icons/music", "TextKeys.Settings.Music",
-                [&menu](SceneObject& button) { menu.MuteMusic(button); });
-  AddMuteButton(panel, "FXSound", 284, SoundSwitches::kEffects, "icons/sound", "TextKeys.Settings.Effects",
-                [&menu](SceneObject& button) { menu.MuteFX(button); });
+  Ui::AddMuteButton(panel, "MusicSound", Place::TopLeft(48, 396, 220, 56), "TextKeys.Settings.Music",
+                    SoundSwitches::kMusic, "icons/music",
+                    [&menu](SceneObject& button) { menu.MuteMusic(button); });
+  Ui::AddMuteButton(panel, "FXSound", Place::TopLeft(284, 396, 220, 56), "TextKeys.Settings.Effects",
+                    SoundSwitches::kEffects, "icons/sound",
+                    [&menu](SceneObject& button) { menu.MuteFX(button); });
   SceneObject& row = AddSetting(panel, "VolumeText", 0, 464, "TextKeys.Settings.Volume");
   MixLevels& levels = row.Add<MixLevels>();
-  Ui::AddSlider(row, "Slider", ControlPlace(), MixLevels::kQuietest, 0, Service<AudioMixer>().Volume("MasterVol"))
+  Ui::AddSlider(row, "Slider", ControlPlace(), MixLevels::kQuietest, 0,
+                Service<AudioMixer>().Volume("MasterVol"))
       .onValueChanged.Add([&levels](float level) { levels.SetMasterSoundLvl(level); });
 }
 
 Slider& AddSteps(SceneObject& panel, Ui::Name name, float y, Ui::Name words, int last, Ui::Name onHandle) {
-  Slider& slider = Ui::AddSlider(AddSetting(panel, name, 1, y, words), "Slider", ControlPlace(), 0, float(last), 0, true);
+  Slider& slider =
+      Ui::AddSlider(AddSetting(panel, name, 1, y, words), "Slider", ControlPlace(), 0, float(last), 0, true);
   Ui::AddNumber(slider.handle->Object(), "Text", Place::At(0, 2, 32, 22), onHandle);
   return slider;
 }
 
 void AddResolution(MenuScene& scene, SceneObject& panel) {
-  ScreenResolutionManager& resolution = scene.root.AddChild("ScreenResolution").Add<ScreenResolutionManager>();
+  ScreenResolutionManager& resolution =
+      scene.root.AddChild("ScreenResolution").Add<ScreenResolutionManager>();
   resolution.slider = AddSteps(panel, "ResolutionText", 108, "TextKeys.Settings.Resolution", 2, "");
   SceneObject& slider = resolution.slider->Object();
-  Ui::AddCaption(slider, "Sharper", Place::BottomLeft(4, -22, 124, 22), "TextKeys.Settings.Sharper", Align::Left);
-  Ui::AddCaption(slider, "Faster", Place::BottomRight(4, -22, 124, 22), "TextKeys.Settings.Faster", Align::Right);
+  Ui::AddCaption(slider, "Sharper", Place::BottomLeft(4, -22, 124, 22), "TextKeys.Settings.Sharper",
+                 Align::Left);
+  Ui::AddCaption(slider, "Faster", Place::BottomRight(4, -22, 124, 22), "TextKeys.Settings.Faster",
+                 Align::Right);
   resolution.slider->onValueChanged.Add([&resolution](float) {
     resolution.UpdateResolutionPlayerPrefs();
     resolution.UpdateResolution();
@@ -134,14 +137,16 @@ void AddGraphics(Menu& menu, SceneObject& panel) {
   menu.framerateSlider = AddSteps(panel, "FramerateText", 252, "TextKeys.Settings.Framerate", 1, "30");
   menu.framerateSlider->onValueChanged.Add([&menu](float) { menu.SetFramerate(*menu.framerateSlider); });
 
-  Ui::AddToggle(panel, "FullScreen_Toggle", Row(1, 320), "TextKeys.Settings.FullScreen", Service<Device>().fullScreen)
+  Ui::AddToggle(panel, "FullScreen_Toggle", Row(1, 320), "TextKeys.Settings.FullScreen",
+                Service<Device>().fullScreen)
       .onValueChanged.Add([&menu](bool on) {
         Service<Device>().fullScreen = false;
         if (on) menu.SetResolutionWindows();
       });
   menu.enhancedToggle = Ui::AddToggle(panel, "Enhanced_Toggle", Row(1, 376), "TextKeys.Settings.Enhanced");
   menu.enhancedToggle->onValueChanged.Add([&menu](bool) { menu.SetEnhancedGraphics(*menu.enhancedToggle); });
-  Ui::AddCaption(panel, "EnhancedAbout", Place::TopLeft(604, 424, 404, 76), "TextKeys.Settings.EnhancedAbout", Align::Left)
+  Ui::AddCaption(panel, "EnhancedAbout", Place::TopLeft(604, 424, 404, 76), "TextKeys.Settings.EnhancedAbout",
+                 Align::Left)
       .verticalAlign = VerticalAlign::Top;
 }
 

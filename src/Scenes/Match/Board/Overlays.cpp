@@ -24,9 +24,14 @@ void AddQuitPanel(MatchScene& scene, SceneObject& canvas) {
   AddLabel(quit.card, "Text", Place::TopBand(56, 84, 40), "TextKeys.Pause.QuitWarning");
   SceneObject& choices = AddColumn(quit.card, "Choices", Place::Top(0, 152, 400, 216), 12);
   const Place row = Place::Size(400, 64);
-  AddPrimaryButton(choices, "Close_Button", row, "TextKeys.Pause.Stay", Board::Closing(quit.root), "icons/play");
-  AddButton(choices, "Menu_Button", row, "TextKeys.Pause.ToMenu", [&game] { game.CloseGame(); }, "icons/home");
-  AddButton(choices, "Quit_Button", row, "TextKeys.Pause.QuitGame", [&game] { game.QuitApplication(); }, "icons/quit");
+  AddButton(
+      choices, "Menu_Button", row, "TextKeys.Pause.ToMenu", [&game] { game.CloseGame(); }, "icons/home");
+  AddButton(
+      choices, "Quit_Button", row, "TextKeys.Pause.QuitGame", [&game] { game.QuitApplication(); },
+      "icons/quit");
+  // Last, so that a double click on "Leave" in the settings lands here and loses nothing.
+  AddPrimaryButton(choices, "Close_Button", row, "TextKeys.Pause.Stay", Board::Closing(quit.root),
+                   "icons/play");
   scene.ui.quitApplicationPanel = Board::Hidden(quit.root);
 }
 

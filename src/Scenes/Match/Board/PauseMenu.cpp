@@ -1,6 +1,8 @@
 #include "Platform/Text/Localization.h"
 #include "Scenes/Match/Board/Board.h"
+#include "Scenes/Widgets/MuteButton.h"
 #include "Scripts/OnlyOnSoloScript.h"
+#include "Scripts/SoundSwitches.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
@@ -35,19 +37,13 @@ void AddLanguage(GameManager& game, SceneObject& panel) {
       .onValueChanged.Add([&game](int index) { game.ChangeLanguageGame(index); });
 }
 
-void AddMuteSwitch(GameManager& game, SceneObject& panel, const std::string& prefix, const std::string& icon,
-                   float x, void (GameManager::*mute)(SceneObject&)) {
-  const Place place = Place::At(x, Row(1).anchoredPosition.y, 284, 52);
-  SceneObject& button =
-      AddButton(panel, prefix + "Sound", place, "TextKeys.Pause." + prefix, {}, icon + "-on").Object();
-  button.Get<Button>()->onClick.Add([&game, &button, mute] { (game.*mute)(button); });
-  const Ref<SceneObject> on = button.Find("Icon");
-  on->SetName(prefix + "On");
-  Image& ground = AddIcon(button, "Disc", Place::Left(10, 2, 40, 40), "board/disc");
-  ground.color = Palette::kIndigo;
-  ground.Object().SetSiblingIndex(0);
-  on->Get<RectTransform>()->Set(Place::Left(17, 2, 26, 26));
-  Board::Hidden(AddIcon(button, prefix + "Off", *on->Get<RectTransform>(), icon + "-off").Object());
+void AddMuteButtons(GameManager& game, SceneObject& panel) {
+  const float y = Row(1).anchoredPosition.y;
+  AddMuteButton(panel, "MusicSound", Place::At(-150, y, 284, 52), "TextKeys.Pause.Music",
+                SoundSwitches::kMusic, "icons/music",
+                [&game](SceneObject& button) { game.MuteMusic(button); });
+  AddMuteButton(panel, "FXSound", Place::At(150, y, 284, 52), "TextKeys.Pause.FX", SoundSwitches::kEffects,
+                "icons/sound", [&game](SceneObject& button) { game.MuteFX(button); });
 }
 
 // Shows the slider's value as the panel opens and as the slider moves.
@@ -127,8 +123,7 @@ void AddAskNamePanel(UIManager& ui, SceneObject& canvas) {
 void Board::AddPauseMenu(MatchScene& scene, SceneObject& canvas) {
   const Dialog menu = AddDialog(canvas, "Menu_Panel", kCardSize, "TextKeys.Pause.Title");
   AddLanguage(scene.game, menu.root);
-  AddMuteSwitch(scene.game, menu.root, "Music", "icons/music", -150, &GameManager::MuteMusic);
-  AddMuteSwitch(scene.game, menu.root, "FX", "icons/sound", 150, &GameManager::MuteFX);
+  AddMuteButtons(scene.game, menu.root);
   AddSensitivity(scene, menu.root);
   AddSwitches(scene, menu.root);
   AddChoices(scene, menu.card);

@@ -87,7 +87,7 @@ void Board::AddPortrait(MatchScene& scene) {
   wideScreens.offsetPosition = true;
   wideScreens.offsetXvalue = 12;
   SceneObject& day = AddPlate(panel, "DayJourney_Image", Place::TopLeft(120, 64, 120, 40));
-  AddLabel(day, "Label", Place::Left(8, 0, 56, 30), "TextKeys.Hud.Day", Align::Right).wraps = false;
+  AddLabel(day, "Label", Place::Left(6, 0, 54, 30), "TextKeys.Hud.Day", Align::Right).wraps = false;
   AddNumber(day, "Text", Place::Left(64, 0, 52, 26), " 1/4", Align::Left);
   AddFace(panel);
   AddPowerBox(panel);

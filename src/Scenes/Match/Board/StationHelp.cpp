@@ -49,11 +49,28 @@ void AddLegendEntry(SceneObject& grid, const StationTopic& kind) {
   AddLabel(entry, "Summary", Place::Fill(92, 40, 8, 8), kind.TextKey("Summary"), Align::Left).size = 18;
 }
 
+// The buttons along the top of the board carry no words of their own.
+void AddButtonLegend(SceneObject& card) {
+  const struct {
+    const char *name, *icon, *words;
+  } buttons[] = {{"Save", "icons/save", "TextKeys.Hud.Save"},
+                 {"Collection", "icons/collection", "TextKeys.Hud.Collection"},
+                 {"Objectives", "icons/objectives", "TextKeys.Objectives.Title"}};
+  SceneObject& row = AddRow(card, "Buttons", Place::Top(0, 512, 1048, 48), 8);
+  for (const auto& [name, icon, words] : buttons) {
+    SceneObject& entry = AddGroup(row, name, Place::Size(344, 48));
+    AddIcon(entry, "Disc", Place::Left(22, 0, 48, 48), "board/disc").color = Palette::kIndigo;
+    AddIcon(entry, "Icon", Place::Left(31, 0, 30, 30), icon);
+    AddLabel(entry, "Text", Place::Fill(92, 0, 8, 0), words, Align::Left).size = 18;
+  }
+}
+
 void AddHowToPlay(UIManager& ui, SceneObject& canvas) {
-  const Dialog page = AddDialog(canvas, "HowToPlay_Panel", {1112, 600}, "TextKeys.Hud.HowToPlay");
+  const Dialog page = AddDialog(canvas, "HowToPlay_Panel", {1112, 640}, "TextKeys.Hud.HowToPlay");
   AddLabel(page.card, "Rules", Place::TopBand(52, 100, 48), "TextKeys.Hud.Rules");
-  SceneObject& grid = AddGrid(page.card, "Stations", Place::Top(0, 160, 1048, 352), 3);
+  SceneObject& grid = AddGrid(page.card, "Stations", Place::Top(0, 152, 1048, 352), 3);
   for (const StationTopic& kind : kStationTopics) AddLegendEntry(grid, kind);
+  AddButtonLegend(page.card);
   AddCaption(page.card, "Controls", Place::BottomBand(24, 52, 48), "TextKeys.Hud.Controls");
   ShowWhile(page.root, "isShow", Motion::Fade);
 

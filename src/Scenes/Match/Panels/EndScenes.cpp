@@ -273,10 +273,11 @@ void AddPodium(MatchScene& scene) {
       set.canvas, "Menu_Button", Stage::FooterLeft(), "TextKeys.Ending.Menu", [&game] { game.CloseGame(); },
       "icons/home");
   Ui::AddButton(
-      set.canvas, "Objectives_Button", Place::Bottom(0, 16, 264, 56), "TextKeys.Objectives.Title",
+      set.canvas, "Objectives_Button", Stage::FooterRight(), "TextKeys.Objectives.Title",
       [&ui = scene.ui] { ui.OpenLeaderboardAchievement(); }, "icons/objectives");
+  // Away from the corner where the honours had "Continue": one click too many must not skip the result.
   Ui::AddPrimaryButton(
-      set.canvas, "Replay_Button", Stage::FooterRight(), "TextKeys.Ending.Replay",
+      set.canvas, "Replay_Button", Place::Bottom(0, 16, 264, 56), "TextKeys.Ending.Replay",
       [&game] { game.LaunchGame(); }, "icons/replay")
       .Object()
       .Add<OnlyOffline>();

@@ -58,6 +58,24 @@ void AddPriceSign(SceneObject& dish, int price) {
   }
 }
 
+// Shows a dish's name tag only while there is a name on it.
+class NameTag : public Component {
+ public:
+  void LateUpdate() override {
+    Object().Find("Ground")->SetActive(!Object().Find<Text>("NomRepas")->text.empty());
+  }
+};
+
+void AddNameTag(SceneObject& dish) {
+  SceneObject& tag = AddDishCanvas(dish, "CanvasNom", {0, 1.75f, 0}, {232, 48}).Object();
+  Ui::AddPlate(tag, "Ground", Place::Fill(), kIndigo).SetActive(false);
+  Text& name = Ui::AddLabel(tag, "NomRepas", Place::Fill(12, 2, 12, 2), "");
+  name.color = kPaper;
+  name.face = Face::Bold;
+  name.Object().tag = "NameRepasRelais";
+  tag.Add<NameTag>();
+}
+
 void BuildDish(SceneObject& dish, const std::string& slug, int price) {
   SceneObject& food = AddModel(dish, "Repas", Models::ItemMesh(slug)).Object();
   food.Add<Animator>().Blend(
@@ -67,8 +85,7 @@ void BuildDish(SceneObject& dish, const std::string& slug, int price) {
         food.SetLocalScale(1 + 0.3f * lifted);
       },
       Ease::OutBack);
-  SceneObject& label = AddDishCanvas(dish, "CanvasNom", {0, 1.7f, 0}, {190, 64}).Object();
-  Ui::Outlined(Ui::AddHeading(label, "NomRepas", Place::Fill(), "")).Object().tag = "NameRepasRelais";
+  AddNameTag(dish);
   AddPriceSign(dish, price);
 }
 
