@@ -36,7 +36,7 @@ sanitize: build/sanitize/build.ninja
 fuzz: build/sanitize/build.ninja
 	cmake --build build/sanitize --target $(FUZZERS)
 	cd build/sanitize && printf '%s\n' $(FUZZERS) | \
-	  xargs -P$(JOBS) -I{} sh -c './{} -max_total_time=$(FUZZ_SECONDS) 2>{}.log && echo {} clean || { tail -n 40 {}.log; false; }'
+	  xargs -P$(JOBS) -I{} sh -c './{} -max_total_time=$(FUZZ_SECONDS) -len_control=0 2>{}.log && echo {} clean || { tail -n 40 {}.log; false; }'
 
 lint: check-format build/lint/build.ninja
 	run-clang-tidy-19 -p build/lint -quiet -j$(JOBS)
