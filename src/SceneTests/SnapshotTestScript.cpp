@@ -27,7 +27,8 @@ void SnapshotTestScript::TakeAPic() {
 
 Routine SnapshotTestScript::TakeSnapshot(int width, int height) {
   co_await EndOfFrame();
-  snapshot.bitmap = std::make_shared<const Bitmap>(OpaqueLowerLeft(Service<Device>().captureScreen(), width, height));
+  snapshot.bitmap =
+      std::make_shared<const Bitmap>(OpaqueLowerLeft(Service<Device>().captureScreen(), width, height));
   ApplyShot();
 }
 

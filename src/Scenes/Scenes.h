@@ -2,5 +2,6 @@
 
 class World;
 
-// Gives a new world the game's scenes ("splash", "menu", "mainLocal", "assetPreviewScene" and its benches) and mixer.
+// Gives a new world the game's scenes ("splash", "menu", "mainLocal", "assetPreviewScene" and its benches)
+// and mixer.
 void SetUpGame(World& world);

@@ -24,7 +24,8 @@ std::string OfTraveller(std::string_view name) {
 
 std::vector<std::string> All() {
   std::vector<std::string> ids;
-  for (const Family& family : {kTraveler, kBaroudeur, kPelerin, kAventurier, kAthlete, kAmbassadeur, kShogun}) {
+  for (const Family& family :
+       {kTraveler, kBaroudeur, kPelerin, kAventurier, kAthlete, kAmbassadeur, kShogun}) {
     for (int tier = 1; tier <= family.tiers; ++tier) ids.push_back(family.Tier(tier));
   }
   for (const char* subject : {"udonfute", "kabuki", "artiste", "enregistre", "facebook", "twitter"}) {

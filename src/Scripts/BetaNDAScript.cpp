@@ -24,7 +24,8 @@ Routine BetaNDAScript::StartAnotherScene(std::string sceneName) {
     if (async->progress >= kLoaded && !async->allowActivation) {
       async->allowActivation = true;
     } else {
-      FindObject("LoadingText")->Get<Text>()->text = fmt::format("{}%", std::ceil(async->progress * 100 + 10));
+      FindObject("LoadingText")->Get<Text>()->text =
+          fmt::format("{}%", std::ceil(async->progress * 100 + 10));
       loadingBar->SetLocalScale({async->progress + 0.1f, 1, 1});
     }
     co_await NextFrame();

@@ -5,7 +5,8 @@
 #include "Scripts/_Game/PlayerManager.h"
 
 void OnlyOnSoloScript::Start() {
-  if (GameManager::gm->onlineGame || PlayerManager::pmscript->howManyIAPlayers == 0 || Prefs::GetInt("isTutorial") == 1) {
+  if (GameManager::gm->onlineGame || PlayerManager::pmscript->howManyIAPlayers == 0 ||
+      Prefs::GetInt("isTutorial") == 1) {
     Object().SetActive(false);
   }
 }

@@ -5,7 +5,8 @@
 
 bool SoundSwitch::Restore() const {
   const bool muted = Prefs::GetInt(key) == 1;
-  for (const Level& level : levels) Service<AudioMixer>().SetVolume(level.volume, muted ? -80 : level.decibels);
+  for (const Level& level : levels)
+    Service<AudioMixer>().SetVolume(level.volume, muted ? -80 : level.decibels);
   return muted;
 }
 

@@ -55,16 +55,18 @@ void Serve(const Options& options) {
   const std::string host = PublicHost(options);
 
   const ServerIdentity identity(options.data, host);
-  AccountService accounts({options.data / "accounts.sqlite", identity.apiKey, ServerMailer(options.data / "mail.json")});
-  const HttpsServer https(options.listen, options.port, identity, std::bind_front(&AccountService::Answer, &accounts));
+  AccountService accounts(
+      {options.data / "accounts.sqlite", identity.apiKey, ServerMailer(options.data / "mail.json")});
+  const HttpsServer https(options.listen, options.port, identity,
+                          std::bind_front(&AccountService::Answer, &accounts));
 
   const nlohmann::json settings{{"rooms.address", fmt::format("{}:{}", host, transport->Port())},
                                 {"accounts.address", fmt::format("https://{}:{}/", host, https.Port())},
                                 {"accounts.apiKey", identity.apiKey},
                                 {"accounts.certificate", identity.certificate}};
   const std::filesystem::path file = WriteClientSettings(options, settings);
-  fmt::print("Rooms on {}:{} (UDP), accounts on port {} (TCP). To play here: varnelo --settings {}\n", options.listen, transport->Port(), https.Port(),
-             file.string());
+  fmt::print("Rooms on {}:{} (UDP), accounts on port {} (TCP). To play here: varnelo --settings {}\n",
+             options.listen, transport->Port(), https.Port(), file.string());
   std::fflush(stdout);
   ServeRooms(*transport);
 }
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
   app.add_option("--listen", options.listen, "Address to listen on; 0.0.0.0 opens the server to others")
       ->capture_default_str();
   app.add_option("--host", options.host, "Name or address at which players reach this machine");
-  app.add_option("--port", options.port, "Port of the rooms (UDP) and of the accounts (TCP); 0 takes any free ones")
+  app.add_option("--port", options.port,
+                 "Port of the rooms (UDP) and of the accounts (TCP); 0 takes any free ones")
       ->capture_default_str();
   app.add_option("--data", options.data, "Folder for the server's files")->capture_default_str();
   CLI11_PARSE(app, argc, argv);

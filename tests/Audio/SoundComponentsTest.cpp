@@ -26,7 +26,9 @@ class SoundComponentsTest : public WorldTest {
   template <class Script>
   Script& AddPlayer() {
     Ref<Script> script;
-    GetWorld().Build([&](SceneObject& root) { script = root.AddChild("Player").Add<AudioSource>().Object().Add<Script>(); });
+    GetWorld().Build([&](SceneObject& root) {
+      script = root.AddChild("Player").Add<AudioSource>().Object().Add<Script>();
+    });
     return *script;
   }
 
@@ -89,7 +91,8 @@ TEST_F(SoundComponentsTest, APlaylistPausesBetweenClipsAndGoesOnAfterBeingHidden
 
 TEST_F(SoundComponentsTest, AGrowingBurstSoundsOnceAndARandomListNeverOverlapsItself) {
   auto& script = AddPlayer<SoundParticleScript>();
-  auto& particles = script.Object().Add<ParticleSystem>(ParticleSystem::Settings{.loop = false, .duration = 0.2f, .rate = 90});
+  auto& particles = script.Object().Add<ParticleSystem>(
+      ParticleSystem::Settings{.loop = false, .duration = 0.2f, .rate = 90});
   script.OnBirthSoundtab = {clips[0]};
   Run(2);
   particles.Play();

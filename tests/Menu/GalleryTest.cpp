@@ -31,7 +31,8 @@ TEST_F(GalleryTest, ASoundEndsWithItsPage) {
   hand.Click("Sounds_Tab");
   hand.Click("List/Content/road");
   const auto isSounding = [] {
-    return std::ranges::count(Service<AudioMixer>().Voices(), AudioClip{"ambience/road"}, &AudioMixer::Voice::clip) > 0;
+    return std::ranges::count(Service<AudioMixer>().Voices(), AudioClip{"ambience/road"},
+                              &AudioMixer::Voice::clip) > 0;
   };
   EXPECT_TRUE(isSounding());
   hand.Click("Controls_Tab");

@@ -58,7 +58,8 @@ TEST_F(MenuTest, TheSplashLeadsToAMenuWithTheDefaultsOfAFirstLaunch) {
   ASSERT_EQ(GetWorld().SceneName(), "menu");
   EXPECT_EQ(Prefs::GetString("Language"), "en");
   EXPECT_EQ(Prefs::GetString("SoloTravelerChoice"), "Pellardin");
-  EXPECT_THAT((std::array{Volume("MusicVol"), Volume("SfxVol"), Volume("AmbianceVol")}), ElementsAre(-12, 0, -12));
+  EXPECT_THAT((std::array{Volume("MusicVol"), Volume("SfxVol"), Volume("AmbianceVol")}),
+              ElementsAre(-12, 0, -12));
   EXPECT_TRUE(TryFindObject("FirstGame_Button"));
   EXPECT_FALSE(TryFindObject("QuickGame_Button") || TryFindObject("Continue_Button"));
 
@@ -96,8 +97,10 @@ TEST_F(MenuTest, SettingsApplyAtOnceAndComeBackAfterARelaunch) {
   Open();
   hand.Click("Settings_Button");
   EXPECT_EQ(FindObject("LanguageText/Dropdown")->Get<Dropdown>()->value, 10);
-  EXPECT_THAT((std::array{Volume("MusicVol"), Volume("SfxVol"), Volume("AmbianceVol")}), ElementsAre(-80, 0, -12));
-  EXPECT_TRUE(TryFindObject("MusicSound/MusicOff") && TryFindObject("FXSound/FXOn") && TryFindObject("QuickGame_Button"));
+  EXPECT_THAT((std::array{Volume("MusicVol"), Volume("SfxVol"), Volume("AmbianceVol")}),
+              ElementsAre(-80, 0, -12));
+  EXPECT_TRUE(TryFindObject("MusicSound/MusicOff") && TryFindObject("FXSound/FXOn") &&
+              TryFindObject("QuickGame_Button"));
   EXPECT_EQ(Menu().aliasingSlider->value, 3);
   EXPECT_EQ(Service<Device>().antiAliasing, 8);
   EXPECT_EQ(Service<Device>().targetFrameRate, 30);
@@ -127,7 +130,8 @@ TEST_F(MenuTest, ThePickersNeverSeatMoreThanFiveNorTwoAloneOnline) {
     bool online;
     int humans;
     const char* offered;
-  } kCases[] = {{false, 5, "0"}, {false, 4, "01"}, {false, 3, "012"}, {false, 2, "0123"}, {true, 3, "012"}, {true, 2, "123"}};
+  } kCases[] = {{false, 5, "0"},    {false, 4, "01"}, {false, 3, "012"},
+                {false, 2, "0123"}, {true, 3, "012"}, {true, 2, "123"}};
   for (const auto& [online, humans, offered] : kCases) {
     Open();
     online ? Menu().OpenCreateMenu(false) : hand.Click("PassAndPlay_Button");
@@ -163,7 +167,8 @@ TEST_F(MenuTest, NothingOfAnEarlierChoiceReachesTheNextMatch) {
   hand.Click("JoinError_Panel/Card/Close_Button");
 
   hand.Click("Solo_Button");
-  EXPECT_THAT(Keys({"nbJoueurs", "nbIA", "isOnline", "isJoining", "isJoiningFriend", "isReturnTrip"}), ElementsAre(1, 3, 0, 0, 0, 0));
+  EXPECT_THAT(Keys({"nbJoueurs", "nbIA", "isOnline", "isJoining", "isJoiningFriend", "isReturnTrip"}),
+              ElementsAre(1, 3, 0, 0, 0, 0));
   EXPECT_EQ(Prefs::GetString("FriendRoom"), "");
 }
 
@@ -186,8 +191,10 @@ TEST_F(MenuTest, ALinkWorksOnlyOnceItsAddressIsSet) {
   hand.Click("Links_Button");
   EXPECT_FALSE(hand.TryClick(FindObject("Privacy_Button")));
   hand.Click("Chat_Button");
-  EXPECT_THAT(opened, ElementsAre("https://maker.test/assets/Common/red_dev.php?qvruri=chat.test%2Finvite/abc"
-                                  "&utm_source=in_game&utm_medium=link&utm_campaign=link_w_grze&utm_content=Varnelo"));
+  EXPECT_THAT(
+      opened,
+      ElementsAre("https://maker.test/assets/Common/red_dev.php?qvruri=chat.test%2Finvite/abc"
+                  "&utm_source=in_game&utm_medium=link&utm_campaign=link_w_grze&utm_content=Varnelo"));
 }
 
 TEST_F(MenuTest, TheBoardGameButtonOpensTheLanguagesShopOrElseTheGamesPage) {
@@ -200,8 +207,11 @@ TEST_F(MenuTest, TheBoardGameButtonOpensTheLanguagesShopOrElseTheGamesPage) {
     const char* language;
     HttpReply reply;
     std::string page;
-  } kCases[] = {{"fr", {200, list}, "https://last.test"}, {"en-US", {200, list}, fallback}, {"de", {200, list}, fallback},
-                {"fr", {404, list}, fallback}, {"fr", {200, "<html>"}, fallback}};
+  } kCases[] = {{"fr", {200, list}, "https://last.test"},
+                {"en-US", {200, list}, fallback},
+                {"de", {200, list}, fallback},
+                {"fr", {404, list}, fallback},
+                {"fr", {200, "<html>"}, fallback}};
   Service<Settings>().Set("links.assets", "https://assets.test");
   ScriptedHttp& http = ScriptedHttp::Install();
   Open();
@@ -218,7 +228,8 @@ TEST_F(MenuTest, TheBoardGameButtonOpensTheLanguagesShopOrElseTheGamesPage) {
 TEST_F(MenuTest, OnlyAddressesJoinTheMailListAndNoTextMakesTheCheckHang) {
   Open();
   hand.Click("Links_Button");
-  for (const std::string& typed : std::vector<std::string>{"Ume@road.test", "ume@Road.test", std::string(250, 'a'), "Ume@road.test"}) {
+  for (const std::string& typed :
+       std::vector<std::string>{"Ume@road.test", "ume@Road.test", std::string(250, 'a'), "Ume@road.test"}) {
     hand.Fill("Mail_InputField", typed);
     hand.Press(Key::Enter);
   }

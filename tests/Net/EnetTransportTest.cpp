@@ -1,6 +1,6 @@
-#include "Backend/Net/EnetTransport.h"
-
 #include <gmock/gmock.h>
+
+#include "Backend/Net/EnetTransport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "Platform/Core/Math.h"
-
 #include <gtest/gtest.h>
+
+#include "Platform/Core/Math.h"
 
 namespace {
 

@@ -40,12 +40,14 @@ TEST_F(TextComponentsTest, EachStandKeepsItsOwnPowerThroughAChangeOfLanguage) {
   Run(3);
   std::vector<Ref<Text>> powers;
   for (const char* stand : {"ChoixGauche", "ChoixDroite"}) {
-    powers.push_back(Interface().sceneChoixPersonnage->Find(stand)->Find<Text>("WorldCanvas/PersonnagePouvoir_Text"));
+    powers.push_back(
+        Interface().sceneChoixPersonnage->Find(stand)->Find<Text>("WorldCanvas/PersonnagePouvoir_Text"));
     powers.back()->Object().SetActive(true);
   }
   Step();
   Service<Localization>().SetLanguage("fr");
-  for (size_t side : {0, 1}) EXPECT_EQ(powers[side]->text, Translate(Interface().saveCharacter.at(side)->pouvoirDescription));
+  for (size_t side : {0, 1})
+    EXPECT_EQ(powers[side]->text, Translate(Interface().saveCharacter.at(side)->pouvoirDescription));
 }
 
 TEST_F(TextComponentsTest, OnlyAScreenWiderThanSixteenByNineMovesAnElement) {
@@ -69,7 +71,8 @@ TEST_F(TextComponentsTest, OnlyAScreenWiderThanSixteenByNineMovesAnElement) {
 TEST_F(TextComponentsTest, HintsAndSoloElementsFollowTheKindOfMatch) {
   Start();
   const auto add = [&]<class Script>(std::type_identity<Script>) {
-    const Ref<SceneObject> object = Instantiate({"Element", [](SceneObject& o) { o.Add<Image>().Object().Add<Script>(); }});
+    const Ref<SceneObject> object =
+        Instantiate({"Element", [](SceneObject& o) { o.Add<Image>().Object().Add<Script>(); }});
     Step();
     return object;
   };

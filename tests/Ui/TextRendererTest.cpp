@@ -1,8 +1,7 @@
-#include "Backend/Text/TextRenderer.h"
-
 #include <gmock/gmock.h>
 
 #include "Backend/Text/Markup.h"
+#include "Backend/Text/TextRenderer.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

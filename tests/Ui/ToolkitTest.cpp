@@ -22,7 +22,8 @@ class ToolkitTest : public WorldTest, public UiAssets {
   static Rect Box(std::string_view path) { return *UiEvents::ScreenRect(*FindObject(path)); }
   static void ExpectBox(Rect box, Vec2 min, Vec2 max) {
     EXPECT_THAT((std::array{box.min.x, box.min.y, box.max.x, box.max.y}),
-                ElementsAre(FloatNear(min.x, 0.1f), FloatNear(min.y, 0.1f), FloatNear(max.x, 0.1f), FloatNear(max.y, 0.1f)));
+                ElementsAre(FloatNear(min.x, 0.1f), FloatNear(min.y, 0.1f), FloatNear(max.x, 0.1f),
+                            FloatNear(max.y, 0.1f)));
   }
 
   void Type(InputEvent::Type type, std::string text) {
@@ -40,7 +41,8 @@ class ToolkitTest : public WorldTest, public UiAssets {
   Rect Drawn() {
     Rect box{Vec2(1e6), Vec2(-1e6)};
     for (const UiCanvasDraw& canvas : BuildUiDrawList(*this)) {
-      for (const UiVertex& vertex : canvas.vertices) box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+      for (const UiVertex& vertex : canvas.vertices)
+        box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
     }
     return box;
   }
@@ -103,7 +105,9 @@ TEST_F(ToolkitTest, AButtonNeedsPressAndReleaseAndNothingInItsWay) {
 }
 
 TEST_F(ToolkitTest, AnElementHungOnAnAnimatorTakesPointersOnlyWhileShown) {
-  Build([](SceneObject& canvas) { Ui::ShowWhile(Ui::AddCard(canvas, "Card", Place::Size(200, 200)), "isShow"); });
+  Build([](SceneObject& canvas) {
+    Ui::ShowWhile(Ui::AddCard(canvas, "Card", Place::Size(200, 200)), "isShow");
+  });
   EXPECT_FALSE(UiEvents::ElementAt({640, 360}));
   FindObject("Card")->Get<Animator>()->SetBool("isShow", true);
   Run(0.5f);
@@ -117,7 +121,9 @@ TEST_F(ToolkitTest, AWorldCanvasIsPickedThroughTheCamera) {
     sign.SetLocalRotation(Euler(0, 30, 0));
     Ui::AddButton(sign, "Button", Place::Right(0, 0, 100, 60), "Go");
   });
-  const auto seen = [](Vec3 local) { return Vec2(Camera::Top()->WorldToScreenPoint(FindObject("Sign")->TransformPoint(local))); };
+  const auto seen = [](Vec3 local) {
+    return Vec2(Camera::Top()->WorldToScreenPoint(FindObject("Sign")->TransformPoint(local)));
+  };
   EXPECT_EQ(UiEvents::ElementAt(seen({1.5f, 0, 0})), FindObject("Button"));
   EXPECT_FALSE(UiEvents::ElementAt(seen({0.9f, 0, 0})));
   EXPECT_TRUE(Box("Button").Contains(seen({1.5f, 0, 0})));
@@ -127,7 +133,8 @@ TEST_F(ToolkitTest, ADragScrollsAListWithoutClickingAndTheMaskHidesTheRest) {
   int clicks = 0;
   Build([&](SceneObject& canvas) {
     SceneObject& list = Ui::AddScrollList(canvas, "List", Place::Size(300, 200), 0);
-    for (int i = 0; i < 10; ++i) Ui::AddButton(list, std::to_string(i), Place::TopBand(0, 50), "", [&] { ++clicks; });
+    for (int i = 0; i < 10; ++i)
+      Ui::AddButton(list, std::to_string(i), Place::TopBand(0, 50), "", [&] { ++clicks; });
   });
   ScrollView& view = *FindObject("List")->Get<ScrollView>();
   EXPECT_FALSE(Hand::Reach(FindObject("Content/5")));
@@ -147,7 +154,9 @@ TEST_F(ToolkitTest, ADragScrollsAListWithoutClickingAndTheMaskHidesTheRest) {
 TEST_F(ToolkitTest, SlidersAndDropdownsReportOnlyThePlayersChanges) {
   std::vector<float> reported;
   Build([&](SceneObject& canvas) {
-    Ui::AddSlider(canvas, "Slider", Place::Size(340, 48), 0, 3, 0, true).onValueChanged.Add([&](float v) { reported.push_back(v); });
+    Ui::AddSlider(canvas, "Slider", Place::Size(340, 48), 0, 3, 0, true).onValueChanged.Add([&](float v) {
+      reported.push_back(v);
+    });
     Ui::AddDropdown(canvas, "Dropdown", Place::Bottom(0, 8, 300, 48), std::vector<std::string>(20, "Option"))
         .onValueChanged.Add([&](int v) { reported.push_back(float(v)); });
   });
@@ -176,7 +185,10 @@ TEST_F(ToolkitTest, AFieldEditsWholeCharactersAndKeepsAPasswordOffTheScreen) {
   Type(InputEvent::Type::Composition, "みち");
   hand.Press(Key::Backspace);  // belongs to the input method
   Type(InputEvent::Type::Text, "道");
-  Service<Device>().readClipboard = [] { return "a\n\xFF\xE6" "bcdef"; };
+  Service<Device>().readClipboard = [] {
+    return "a\n\xFF\xE6"
+           "bcdef";
+  };
   hand.Press(Key::Paste);
   hand.Press(Key::Tab);
   EXPECT_THAT(ended, ElementsAre("é道abcz"));
@@ -197,7 +209,9 @@ TEST_F(ToolkitTest, ImagesKeepTheirAspectAndFill) {
 }
 
 TEST_F(ToolkitTest, TextIsSetOnlyWhenDrawnAndAgainOnlyWhenItChanges) {
-  Build([](SceneObject& canvas) { Ui::AddLabel(Ui::AddDialog(canvas, "Dialog", {400, 300}).card, "Text", Place::Fill(), "one"); });
+  Build([](SceneObject& canvas) {
+    Ui::AddLabel(Ui::AddDialog(canvas, "Dialog", {400, 300}).card, "Text", Place::Fill(), "one");
+  });
   for (const char* words : {"one", "one", "two", "two"}) {
     FindObject("Card/Text")->Get<Text>()->text = words;
     Step();

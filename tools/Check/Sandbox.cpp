@@ -50,5 +50,6 @@ bool Sandbox::RunUntil(const std::function<bool()>& condition, float realSeconds
 }
 
 bool Sandbox::Logged(std::string_view text) const {
-  return std::ranges::any_of(log, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  return std::ranges::any_of(log,
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }

@@ -25,5 +25,6 @@ void AudioClipListScript::PickRandomClip() {
 }
 
 void AudioClipListScript::Fading(bool inout) {
-  audioSource->volume = MoveTowards(audioSource->volume, inout ? 1.f : 0.f, Time::Delta() / (delayFading + 1));
+  audioSource->volume =
+      MoveTowards(audioSource->volume, inout ? 1.f : 0.f, Time::Delta() / (delayFading + 1));
 }

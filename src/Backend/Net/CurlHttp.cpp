@@ -27,7 +27,8 @@ class HttpTransfer : public CurlTransfer {
     if (result == CURLE_WRITE_ERROR) return exchange->Finish(HttpReply::Failure("The reply is too large"));
     // The detailed error text may quote the address, which can hold a token.
     if (result != CURLE_OK) {
-      return exchange->Finish({.error = curl_easy_strerror(result), .untrusted = result == CURLE_PEER_FAILED_VERIFICATION});
+      return exchange->Finish(
+          {.error = curl_easy_strerror(result), .untrusted = result == CURLE_PEER_FAILED_VERIFICATION});
     }
     long status = 0;
     curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);

@@ -21,9 +21,11 @@ struct Progress {
 
 class MailTransfer : public CurlTransfer {
  public:
-  MailTransfer(const MailAccount& account, const std::vector<std::string>& recipients, std::string text, std::shared_ptr<Progress> progress)
+  MailTransfer(const MailAccount& account, const std::vector<std::string>& recipients, std::string text,
+               std::shared_ptr<Progress> progress)
       : CurlTransfer(fmt::format("smtps://{}:{}", account.host, account.port), account.trustedCertificate),
-        text_(std::move(text)), progress_(std::move(progress)) {
+        text_(std::move(text)),
+        progress_(std::move(progress)) {
     Set(CURLOPT_PROTOCOLS_STR, "smtps");
     if (!account.user.empty()) {
       Set(CURLOPT_USERNAME, account.user.c_str());

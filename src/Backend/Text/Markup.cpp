@@ -39,7 +39,8 @@ bool ApplyTag(Markup& markup, std::string_view tag) {
   if (tag == "/b") return Close(markup, Kind::Bold);
   if (tag == "/i") return Close(markup, Kind::Italic);
   if (tag == "/color") return Close(markup, Kind::Color);
-  const std::optional<Color> color = tag.starts_with(kColor) ? ParseColor(tag.substr(kColor.size())) : std::nullopt;
+  const std::optional<Color> color =
+      tag.starts_with(kColor) ? ParseColor(tag.substr(kColor.size())) : std::nullopt;
   return color && Open(markup, Kind::Color, *color);
 }
 

@@ -23,7 +23,8 @@ constexpr const char* kFontSet = R"(<fontconfig>
 </fontconfig>)";
 
 void RequireFamily(FcConfig* config, const char* family, const char* package) {
-  const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr));
+  const Owned<FcPattern, FcPatternDestroy> pattern(
+      FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr));
   const Owned<FcObjectSet, FcObjectSetDestroy> fields(FcObjectSetBuild(FC_FAMILY, nullptr));
   const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(config, pattern.get(), fields.get()));
   if (!found || found->nfont == 0) {
@@ -35,14 +36,16 @@ void RequireFamily(FcConfig* config, const char* family, const char* package) {
 // so that filtering leaves no fringe.
 Bitmap ToBitmap(cairo_surface_t* surface, Vec3 edgeColor) {
   cairo_surface_flush(surface);
-  Bitmap bitmap = Bitmap::Blank(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+  Bitmap bitmap =
+      Bitmap::Blank(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
   const unsigned char* source = cairo_image_surface_get_data(surface);
   const glm::uvec3 clear(glm::clamp(edgeColor, 0.f, 1.f) * 255.f);
   for (size_t at = 0; at < bitmap.pixels.size(); at += 4) {
     uint32_t word = 0;
     std::memcpy(&word, source + at, sizeof word);
     const uint32_t alpha = word >> 24;
-    const glm::uvec3 rgb = alpha ? glm::uvec3(word >> 16 & 255, word >> 8 & 255, word & 255) * 255u / alpha : clear;
+    const glm::uvec3 rgb =
+        alpha ? glm::uvec3(word >> 16 & 255, word >> 8 & 255, word & 255) * 255u / alpha : clear;
     for (int channel = 0; channel < 3; ++channel) bitmap.pixels[at + channel] = uint8_t(rgb[channel]);
     bitmap.pixels[at + 3] = uint8_t(alpha);
   }
@@ -92,7 +95,8 @@ TextImage TextRenderer::Render(const TextRun& run) {
   const glm::ivec2 size = glm::min(glm::ivec2(glm::ceil(ink.max * run.pixelsPerUnit)) - offset, kLargestSide);
   if (size.x <= 0 || size.y <= 0) return {};
 
-  const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y));
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y));
   const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
   cairo_translate(cairo.get(), -offset.x, -offset.y);
   cairo_scale(cairo.get(), run.pixelsPerUnit, run.pixelsPerUnit);

@@ -90,7 +90,8 @@ void Animator::Play(std::string_view clip) {
 }
 
 bool Animator::IsPlaying(std::string_view clip) const {
-  return std::ranges::any_of(motions_, [&](const Motion& motion) { return motion.playing && motion.name == clip; });
+  return std::ranges::any_of(motions_,
+                             [&](const Motion& motion) { return motion.playing && motion.name == clip; });
 }
 
 void Animator::Rebind() {
@@ -121,7 +122,8 @@ Animator& Animator::Follow(std::string parameter, float unitsPerSecond, Pose pos
 }
 
 Animator& Animator::Clip(std::string name, float seconds, Pose pose, bool loop) {
-  return AddMotion({Motion::Kind::Clip, std::move(name), PerSecond(seconds), std::move(pose), Ease::Linear, loop});
+  return AddMotion(
+      {Motion::Kind::Clip, std::move(name), PerSecond(seconds), std::move(pose), Ease::Linear, loop});
 }
 
 Animator& Animator::Intro(float seconds, Pose pose) {
@@ -143,7 +145,8 @@ Animator& Animator::Default(std::string_view parameter, int value) {
 
 float Animator::Weight(std::string_view parameter) const {
   for (const Motion& motion : motions_) {
-    if (motion.kind == Motion::Kind::Blend && motion.name == parameter) return Eased(motion.ease, motion.value);
+    if (motion.kind == Motion::Kind::Blend && motion.name == parameter)
+      return Eased(motion.ease, motion.value);
   }
   return float(GetBool(parameter));
 }

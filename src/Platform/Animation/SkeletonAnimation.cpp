@@ -61,7 +61,8 @@ void SkeletonAnimation::Update() {
     }
   }
   for (const auto& [index, track] : tracks_) {
-    for (const Timeline& timeline : animations_.at(track.front().name).timelines) Apply(timeline, track.front().time);
+    for (const Timeline& timeline : animations_.at(track.front().name).timelines)
+      Apply(timeline, track.front().time);
   }
 }
 

@@ -25,7 +25,8 @@ Vec3 Tween::PointOnPath(std::span<const Vec3> points, float fraction) {
 
 SplinePath::SplinePath(std::vector<Vec3> points) : points_(std::move(points)), lengths_{0} {
   for (size_t i = 0; i < kSamples; ++i) {
-    lengths_.push_back(lengths_.back() + glm::distance(Curve(float(i) / kSamples), Curve(float(i + 1) / kSamples)));
+    lengths_.push_back(lengths_.back() +
+                       glm::distance(Curve(float(i) / kSamples), Curve(float(i + 1) / kSamples)));
   }
 }
 
@@ -46,12 +47,15 @@ Vec3 SplinePath::PositionAt(float fraction, bool ignoreNormalise) const {
 
 Vec3 SplinePath::DirectionAt(float fraction, bool ignoreNormalise) const {
   constexpr float kStep = 0.005f;
-  const Vec3 chord = PositionAt(fraction + kStep, ignoreNormalise) - PositionAt(fraction - kStep, ignoreNormalise);
+  const Vec3 chord =
+      PositionAt(fraction + kStep, ignoreNormalise) - PositionAt(fraction - kStep, ignoreNormalise);
   return ignoreNormalise ? chord : glm::normalize(chord);
 }
 
 float SplinePath::NearestFraction(Vec3 point, bool ignoreNormalise, int precision) const {
-  const auto gap = [&](float fraction) { return glm::distance(PositionAt(fraction, ignoreNormalise), point); };
+  const auto gap = [&](float fraction) {
+    return glm::distance(PositionAt(fraction, ignoreNormalise), point);
+  };
   float best = 0.5f;
   float step = 0.05f;
   for (int round = 0; round < std::max(precision, 1); ++round, step /= 10) {

@@ -77,7 +77,8 @@ void MoveTo(SceneObject& object, Vec3 position, Options options) {
 
 void ScaleTo(SceneObject& object, Vec3 scale, Options options) {
   Service<Tweens>().Add(object, Kind::Scale, std::move(options), [=, &object]() -> Apply {
-    return [=, &object, from = object.LocalScale()](float t) { object.SetLocalScale(glm::mix(from, scale, t)); };
+    return
+        [=, &object, from = object.LocalScale()](float t) { object.SetLocalScale(glm::mix(from, scale, t)); };
   });
 }
 
@@ -100,9 +101,10 @@ void Shake(SceneObject& object, Vec3 amount, Options options) {
 }
 
 void Value(SceneObject& owner, Vec3 from, Vec3 to, std::function<void(Vec3)> onUpdate, Options options) {
-  Service<Tweens>().Add(owner, Kind::Value, std::move(options), [=, onUpdate = std::move(onUpdate)]() -> Apply {
-    return [=](float t) { onUpdate(glm::mix(from, to, t)); };
-  });
+  Service<Tweens>().Add(owner, Kind::Value, std::move(options),
+                        [=, onUpdate = std::move(onUpdate)]() -> Apply {
+                          return [=](float t) { onUpdate(glm::mix(from, to, t)); };
+                        });
 }
 
 void Stop(std::string_view name) {

@@ -19,8 +19,12 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
-  Service<AudioMixer>().Start(
-      {.clip = oneShot, .loop = false, .bus = bus, .volumeScale = volumeScale, .source = this, .isOneShot = true});
+  Service<AudioMixer>().Start({.clip = oneShot,
+                               .loop = false,
+                               .bus = bus,
+                               .volumeScale = volumeScale,
+                               .source = this,
+                               .isOneShot = true});
 }
 
 void AudioSource::Stop() {

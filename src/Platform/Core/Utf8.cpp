@@ -28,7 +28,8 @@ struct WideEncoding {
   char32_t UnitAt(std::string_view bytes, size_t at) const {
     if (at + mark.size() > bytes.size()) return kReplacement;
     char32_t unit = 0;
-    for (size_t i = 0; i < mark.size(); ++i) unit = unit << 8 | uint8_t(bytes[at + (bigEndian ? i : mark.size() - 1 - i)]);
+    for (size_t i = 0; i < mark.size(); ++i)
+      unit = unit << 8 | uint8_t(bytes[at + (bigEndian ? i : mark.size() - 1 - i)]);
     return unit;
   }
 };

@@ -111,14 +111,16 @@ bool GameServices::HasLeaderboards() {
   return !AccountProtocol::BaseAddress().empty();
 }
 
-void GameServices::LoadScores(const std::string& board, std::function<void(const std::optional<Leaderboard>&)> done) {
+void GameServices::LoadScores(const std::string& board,
+                              std::function<void(const std::optional<Leaderboard>&)> done) {
   Post("world/top/", {{"board", board}, {"player", PlayerId()}},
        [done](const HttpReply& reply) { done(ReadLeaderboard(reply)); });
 }
 
 void GameServices::ReportScore(int value, const std::string& board, const std::string& shownName,
                                std::function<void(bool)> done) {
-  Post("world/score/", {{"board", board}, {"key", deviceKey_}, {"name", shownName}, {"score", std::to_string(value)}},
+  Post("world/score/",
+       {{"board", board}, {"key", deviceKey_}, {"name", shownName}, {"score", std::to_string(value)}},
        [done](const HttpReply& reply) { done(reply.Succeeded() && nlohmann::json::accept(reply.body)); });
 }
 
@@ -126,7 +128,8 @@ void GameServices::Later(std::function<void()> done) {
   pending_.push_back({std::nullopt, [done](const HttpReply&) { done(); }});
 }
 
-void GameServices::Post(const std::string& resource, HttpFields form, std::function<void(const HttpReply&)> done) {
+void GameServices::Post(const std::string& resource, HttpFields form,
+                        std::function<void(const HttpReply&)> done) {
   form.emplace_back("apikey", Service<Settings>().Text("accounts.apiKey"));
   const std::string address = AccountProtocol::BaseAddress() + resource;
   pending_.push_back({AccountProtocol::Send(HttpRequest::PostForm(address, form)), std::move(done)});

@@ -52,7 +52,8 @@ class GameServices : public WorldService {
 
   static bool HasLeaderboards();
   void LoadScores(const std::string& board, std::function<void(const std::optional<Leaderboard>&)> done);
-  void ReportScore(int value, const std::string& board, const std::string& shownName, std::function<void(bool)> done);
+  void ReportScore(int value, const std::string& board, const std::string& shownName,
+                   std::function<void(bool)> done);
 
   // The scene that holds the screens listens to this.
   Signal<Screen> screenRequested;

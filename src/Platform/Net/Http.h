@@ -35,7 +35,7 @@ struct HttpReply {
 
   int status = 0;
   std::string body;
-  std::string error;  // empty on success; never quotes the address or the body, so it can be logged
+  std::string error;       // empty on success; never quotes the address or the body, so it can be logged
   bool untrusted = false;  // the failure was the server's certificate
 };
 

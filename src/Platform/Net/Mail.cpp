@@ -20,13 +20,16 @@ bool IsBareAddress(std::string_view address) {
 std::string EncodedBody(std::string_view body) {
   const std::string encoded = Crypto::ToBase64(body);
   std::string lines;
-  for (size_t at = 0; at < encoded.size(); at += kLineLength) lines += encoded.substr(at, kLineLength) + "\r\n";
+  for (size_t at = 0; at < encoded.size(); at += kLineLength)
+    lines += encoded.substr(at, kLineLength) + "\r\n";
   return lines;
 }
 
-std::string Compose(const std::string& sender, const std::vector<std::string>& to, const MailMessage& message) {
+std::string Compose(const std::string& sender, const std::vector<std::string>& to,
+                    const MailMessage& message) {
   std::string text = fmt::format("Date: {:%a, %d %b %Y %H:%M:%S} +0000\r\n", fmt::gmtime(std::time(nullptr)));
-  text += fmt::format("Message-ID: <{}{}>\r\n", Crypto::ToHex(Crypto::RandomBytes(12)), sender.substr(sender.find('@')));
+  text += fmt::format("Message-ID: <{}{}>\r\n", Crypto::ToHex(Crypto::RandomBytes(12)),
+                      sender.substr(sender.find('@')));
   text += fmt::format("From: {}\r\nTo: {}\r\n", sender, fmt::join(to, ", "));
   if (!message.subject.empty()) text += fmt::format("Subject: {}\r\n", message.subject);
   text += "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n";
@@ -40,7 +43,8 @@ std::optional<std::vector<std::string>> MailMessage::ParseRecipients(std::string
   std::vector<std::string> addresses;
   for (size_t from = 0; from <= list.size();) {
     const size_t comma = std::min(list.find(',', from), list.size());
-    if (!IsBareAddress(addresses.emplace_back(PlainText::Trimmed(list.substr(from, comma - from))))) return std::nullopt;
+    if (!IsBareAddress(addresses.emplace_back(PlainText::Trimmed(list.substr(from, comma - from)))))
+      return std::nullopt;
     from = comma + 1;
   }
   return addresses;

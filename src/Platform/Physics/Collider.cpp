@@ -18,7 +18,8 @@ Vec2 CrossBox(const Ray& ray, const Bounds& box) {
       if (low > 0 || high < 0) return {1, -1};
       continue;
     }
-    span = {std::max(span.x, std::min(low / pace, high / pace)), std::min(span.y, std::max(low / pace, high / pace))};
+    span = {std::max(span.x, std::min(low / pace, high / pace)),
+            std::min(span.y, std::max(low / pace, high / pace))};
   }
   return span;
 }

@@ -30,7 +30,8 @@ std::deque<Vec3> Walkway::Route(Vec3 from, Vec3 goal) const {
   const int step = first < last ? 1 : -1;
   std::deque<Vec3> route;
   for (auto point = first; point != last; point += step) {
-    const bool inside = glm::distance(*point, *first) >= kShortcut && glm::distance(*point, *last) >= kShortcut;
+    const bool inside =
+        glm::distance(*point, *first) >= kShortcut && glm::distance(*point, *last) >= kShortcut;
     if (inside) route.push_back(*point);
   }
   route.push_back(goal);
@@ -39,7 +40,8 @@ std::deque<Vec3> Walkway::Route(Vec3 from, Vec3 goal) const {
 
 void NavAgent::SetDestination(Vec3 destination) {
   const auto& walkways = LiveSet<Walkway>::All();
-  route_ = walkways.empty() ? std::deque{destination} : walkways.back()->Route(Object().Position(), destination);
+  route_ =
+      walkways.empty() ? std::deque{destination} : walkways.back()->Route(Object().Position(), destination);
 }
 
 void NavAgent::Warp(Vec3 position) {

@@ -10,8 +10,8 @@ namespace {
 
 // Half the width and height that the camera sees at a distance.
 Vec2 HalfView(const Camera& camera, float distance) {
-  const float half =
-      camera.orthographic ? camera.orthographicSize : distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+  const float half = camera.orthographic ? camera.orthographicSize
+                                         : distance * std::tan(glm::radians(camera.fieldOfView) / 2);
   return {half * Service<Device>().Aspect(), half};
 }
 

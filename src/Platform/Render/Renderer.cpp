@@ -28,7 +28,8 @@ void MeshRenderer::SetMesh(MeshPtr mesh) {
 
 Bounds MeshRenderer::WorldBounds() const {
   const unsigned version = Object().MatrixVersion();
-  if (std::exchange(boundsVersion_, version) != version) bounds_ = mesh_->bounds.Transformed(Object().Matrix());
+  if (std::exchange(boundsVersion_, version) != version)
+    bounds_ = mesh_->bounds.Transformed(Object().Matrix());
   return bounds_;
 }
 
@@ -39,7 +40,8 @@ std::vector<Color> MeshRenderer::Colors() const {
 }
 
 void MeshRenderer::SetColors(std::vector<Color> colors) {
-  if (colors.size() != mesh_->positions.size()) throw std::invalid_argument("A mesh takes one colour a vertex");
+  if (colors.size() != mesh_->positions.size())
+    throw std::invalid_argument("A mesh takes one colour a vertex");
   ownColors_ = std::move(colors);
   alphaMap_ = {1, 0};
   ++colorsVersion_;

@@ -168,7 +168,8 @@ Ref<SceneObject> Instantiate(const Prefab& prefab, SceneObject& parent) {
 }
 
 Ref<SceneObject> Instantiate(const Prefab& prefab, Vec3 position) {
-  return BuildCopy(prefab, Service<Lifecycle>().Root(), [&](SceneObject& copy) { copy.SetPosition(position); });
+  return BuildCopy(prefab, Service<Lifecycle>().Root(),
+                   [&](SceneObject& copy) { copy.SetPosition(position); });
 }
 
 Ref<SceneObject> Instantiate(const Prefab& prefab, Vec3 position, Quat rotation) {

@@ -24,7 +24,8 @@ Folders Folders::Under(const std::filesystem::path& home) {
 
 std::filesystem::path Folders::FindContent() {
   std::error_code ignored;
-  const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+  const std::filesystem::path programs =
+      std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
   if (std::filesystem::is_directory(programs / "content", ignored)) return programs / "content";
   return programs.parent_path() / "share/varnelo";
 }

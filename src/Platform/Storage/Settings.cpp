@@ -36,8 +36,8 @@ void Settings::Override(const std::filesystem::path& file) {
       throw StartupError(fmt::format("{}: there is no setting \"{}\"", file.string(), name));
     }
     if (declared->second.isNumber != entry.isNumber) {
-      throw StartupError(
-          fmt::format("{}: \"{}\" must be {}", file.string(), name, entry.isNumber ? "a text" : "a whole number"));
+      throw StartupError(fmt::format("{}: \"{}\" must be {}", file.string(), name,
+                                     entry.isNumber ? "a text" : "a whole number"));
     }
     declared->second = entry;
   }
@@ -50,7 +50,8 @@ void Settings::Set(const std::string& name, std::string value) {
 
 const std::string& Settings::Text(const std::string& name) const {
   const auto found = entries_.find(name);
-  if (found == entries_.end()) throw StartupError(fmt::format("the content declares no setting \"{}\"", name));
+  if (found == entries_.end())
+    throw StartupError(fmt::format("the content declares no setting \"{}\"", name));
   return found->second.value;
 }
 

@@ -24,7 +24,8 @@ std::optional<TagStore::Value> ValueOf(const nlohmann::json& value) {
   if (value.is_boolean()) return value.get<bool>();
   if (value.is_string()) return value.get<std::string>();
   if (value.is_number_integer() && IsModestNumber(value)) return value.get<int>();
-  if (value.is_array() && std::all_of(value.begin(), value.end(), IsModestNumber)) return value.get<std::vector<float>>();
+  if (value.is_array() && std::all_of(value.begin(), value.end(), IsModestNumber))
+    return value.get<std::vector<float>>();
   return std::nullopt;
 }
 

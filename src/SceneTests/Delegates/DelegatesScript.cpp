@@ -7,7 +7,8 @@ void DelegatesScript::Start() {
 }
 
 void DelegatesScript::Update() {
-  if (hadCallback) label->text = std::string("Last result of confirm: ") + (callbackResult ? "True" : "False");
+  if (hadCallback)
+    label->text = std::string("Last result of confirm: ") + (callbackResult ? "True" : "False");
 }
 
 void DelegatesScript::OnConfirm(bool result) {

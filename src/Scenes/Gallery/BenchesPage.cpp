@@ -8,7 +8,8 @@ namespace {
 
 void AddTalker(GalleryPage page) {
   Ui::AddBanner(page.panel, "Puppet", Place::TopLeft(60, 0, 440, 64), "TextKeys.Gallery.Puppet");
-  SceneObject& host = Stage::AddHost(page.stage.AddChild("Set", {0, 0, -10}), "Cook", "cook", {-330, -360}, 560);
+  SceneObject& host =
+      Stage::AddHost(page.stage.AddChild("Set", {0, 0, -10}), "Cook", "cook", {-330, -360}, 560);
   host.Add<TestAnimation>().time = 5;
 }
 
@@ -24,7 +25,9 @@ void AddConfirmation(SceneObject& card) {
 void AddSnapshot(SceneObject& card) {
   SnapshotTestScript& script = card.Add<SnapshotTestScript>();
   Ui::AddIcon(Ui::AddWell(card, "Frame", Place::Fill(32, 32, 32, 104)), "Snapshot_Image", Place::Fill(8), "");
-  Ui::AddButton(card, "Snapshot_Button", Place::Bottom(0, 32, 380, 56), "TextKeys.Gallery.Snapshot", [&script] { script.TakeAPic(); }, "icons/gallery");
+  Ui::AddButton(
+      card, "Snapshot_Button", Place::Bottom(0, 32, 380, 56), "TextKeys.Gallery.Snapshot",
+      [&script] { script.TakeAPic(); }, "icons/gallery");
 }
 
 }  // namespace

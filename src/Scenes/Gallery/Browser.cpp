@@ -26,7 +26,8 @@ std::vector<std::string> ContentIds(const std::string& folder) {
   std::vector<std::string> ids;
   std::error_code unreadable;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(top, unreadable)) {
-    if (entry.is_regular_file()) ids.push_back(entry.path().lexically_relative(top).replace_extension().string());
+    if (entry.is_regular_file())
+      ids.push_back(entry.path().lexically_relative(top).replace_extension().string());
   }
   std::ranges::sort(ids);
   return ids;
@@ -36,7 +37,8 @@ std::string ShortName(const std::string& id) {
   return id.substr(id.find('/') + 1);
 }
 
-SceneObject& AddBrowser(GalleryPage page, float width, int columns, std::vector<std::string> ids, ItemAdder addItem) {
+SceneObject& AddBrowser(GalleryPage page, float width, int columns, std::vector<std::string> ids,
+                        ItemAdder addItem) {
   SceneObject& card = Ui::AddCard(page.panel, "Browser", Place::Left(0, 0, width, GalleryPage::kSize.y));
   Dropdown& folders = Ui::AddDropdown(card, "Folder_Dropdown", Place::TopBand(28, 48, 28), FoldersOf(ids));
   SceneObject& list = Ui::AddScrollList(card, "List", Place::Fill(28, 88, 20, 28), 6, columns);
@@ -55,7 +57,8 @@ SceneObject& AddBrowser(GalleryPage page, float width, int columns, std::vector<
 }
 
 void AddListItem(SceneObject& list, const std::string& id, Ui::Name icon, Ui::Action action) {
-  SceneObject& row = Ui::AddWell(list, ShortName(id), Place::TopBand(0, 48), Palette::Tint(Palette::kCedar, 0.85f));
+  SceneObject& row =
+      Ui::AddWell(list, ShortName(id), Place::TopBand(0, 48), Palette::Tint(Palette::kCedar, 0.85f));
   Ui::AddIcon(row, "Icon", Place::Left(8, 0, 40, 40), icon);
   Ui::AddLabel(row, "Text", Place::Fill(60, 0, 8, 0), ShortName(id), Align::Left);
   Ui::MakeButton(row, std::move(action)).swells = false;

@@ -22,11 +22,14 @@ SceneObject& AddCardColumn(GalleryPage page, Ui::Name name, float x) {
 
 void AddButtons(SceneObject& column, Text& echo) {
   const auto say = [&echo](Ui::Name words) { return [&echo, words] { Ui::SetWords(echo, words); }; };
-  Ui::AddPrimaryButton(column, "Primary_Button", Place::TopBand(0, 60), "TextKeys.Menu.SetOut", say("TextKeys.Menu.SetOut"), "icons/play");
+  Ui::AddPrimaryButton(column, "Primary_Button", Place::TopBand(0, 60), "TextKeys.Menu.SetOut",
+                       say("TextKeys.Menu.SetOut"), "icons/play");
   Ui::AddButton(column, "Plain_Button", kLine, "TextKeys.Menu.Stay", say("TextKeys.Menu.Stay"));
-  Button& locked = Ui::AddButton(column, "Locked_Button", kLine, "TextKeys.Menu.Continue", say("TextKeys.Menu.Continue"), "icons/lock");
+  Button& locked = Ui::AddButton(column, "Locked_Button", kLine, "TextKeys.Menu.Continue",
+                                 say("TextKeys.Menu.Continue"), "icons/lock");
   locked.interactable = false;
-  Ui::AddToggle(column, "Unlock_Toggle", kLine, "TextKeys.Gallery.Unlock").onValueChanged.Add([&locked](bool on) { locked.interactable = on; });
+  Ui::AddToggle(column, "Unlock_Toggle", kLine, "TextKeys.Gallery.Unlock")
+      .onValueChanged.Add([&locked](bool on) { locked.interactable = on; });
 
   SceneObject& row = Ui::AddRow(column, "Round", Place::TopBand(0, 72));
   Ui::AddIconButton(row, "Round_Button", Place::Size(60, 60), "icons/help", say("TextKeys.Menu.Tutorial"));
@@ -47,7 +50,8 @@ void AddValues(SceneObject& column, Text& echo) {
   for (const Language& language : kLanguages) names.emplace_back(language.nativeName);
   Dropdown& list = Ui::AddDropdown(column, "Dropdown", kLine, names);
   list.onValueChanged.Add([&echo, &list](int) { Ui::SetWords(echo, list.Caption()); });
-  Ui::AddInputField(column, "InputField", kLine, "TextKeys.Gallery.TypeHere").onValueChanged.Add([&echo](const std::string& typed) { echo.text = typed; });
+  Ui::AddInputField(column, "InputField", kLine, "TextKeys.Gallery.TypeHere")
+      .onValueChanged.Add([&echo](const std::string& typed) { echo.text = typed; });
   Ui::AddInputField(column, "Password_InputField", kLine, "TextKeys.Gallery.Secret", true);
   Ui::AddImage(column, "Print", Place::TopBand(0, 160), "panoramas/riziere").covers = true;
 }
@@ -56,14 +60,16 @@ void AddValues(SceneObject& column, Text& echo) {
 
 void BuildControlsPage(GalleryPage page) {
   SceneObject& buttons = AddCardColumn(page, "Buttons", -416);
-  SceneObject& bubble = Ui::AddBubble(*buttons.Parent(), "Echo", Place::BottomRight(28, 48, 220, 104), "TextKeys.Gallery.TryThem", Ui::Tail::Left);
+  SceneObject& bubble = Ui::AddBubble(*buttons.Parent(), "Echo", Place::BottomRight(28, 48, 220, 104),
+                                      "TextKeys.Gallery.TryThem", Ui::Tail::Left);
   Ui::AddIcon(*buttons.Parent(), "Guide", Place::BottomLeft(20, 28, 120, 140), "guide/saru");
   Text& echo = *bubble.Find<Text>("Text");
   echo.plain = true;
   AddButtons(buttons, echo);
   AddValues(AddCardColumn(page, "Values", 0), echo);
 
-  SceneObject& texts = Ui::AddScrollList(*AddCardColumn(page, "Texts", 416).Parent(), "List", Place::Fill(32, 32, 20, 32));
+  SceneObject& texts =
+      Ui::AddScrollList(*AddCardColumn(page, "Texts", 416).Parent(), "List", Place::Fill(32, 32, 20, 32));
   for (const char* sample : kSamples) {
     Ui::AddHeading(texts, "Heading", Place::TopBand(0, 104), sample, Align::Left).size = 24;
     Ui::AddLabel(texts, "Label", Place::TopBand(0, 84), sample, Align::Left);

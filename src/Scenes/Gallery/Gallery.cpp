@@ -12,18 +12,18 @@ struct Tab {
 };
 
 constexpr Tab kTabs[] = {
-    {"Models", BuildModelsPage},          //
-    {"Pictures", BuildPicturesPage},      //
-    {"Sounds", BuildSoundsPage},          //
-    {"Controls", BuildControlsPage},      //
-    {"GamingRoom", BuildGamingRoomPage},  //
-    {"Benches", BuildBenchesPage},        //
-    {"Promotion", BuildPromotionPage},    //
-    {"Notice", BuildNoticePage},          //
+    {"Models", BuildModelsPage},            //
+    {"Pictures", BuildPicturesPage},        //
+    {"Sounds", BuildSoundsPage},            //
+    {"Controls", BuildControlsPage},        //
+    {"GamingRoom", BuildGamingRoomPage},    //
+    {"Benches", BuildBenchesPage},          //
+    {"Promotion", BuildPromotionPage},      //
+    {"Notice", BuildNoticePage},            //
     {"Perspective", BuildPerspectivePage},  //
-    {"Isometric", BuildIsometricPage},    //
-    {"PathFollow", BuildPathFollowPage},  //
-    {"Rotation", BuildRotationPage},      //
+    {"Isometric", BuildIsometricPage},      //
+    {"PathFollow", BuildPathFollowPage},    //
+    {"Rotation", BuildRotationPage},        //
 };
 
 constexpr size_t kTabsInView = 6;
@@ -88,7 +88,8 @@ void BuildGalleryScene(SceneObject& root) {
 
   SceneObject& tabs = Ui::AddRow(bar, "Tabs", Place::Size(kTabRowWidth, 56), 8);
   Pages& pages = root.AddChild("Pages").Add<Pages>(canvas, tabs);
-  Ui::AddIconButton(bar, "More_Button", Place::Right(0, 0, 60, 60), "icons/right", [&pages] { pages.OpenNextShelf(); });
+  Ui::AddIconButton(bar, "More_Button", Place::Right(0, 0, 60, 60), "icons/right",
+                    [&pages] { pages.OpenNextShelf(); });
   const float width = (kTabRowWidth + 8) / kTabsInView - 8;
   for (const Tab& tab : kTabs) {
     const std::string name = tab.name;

@@ -29,7 +29,8 @@ void BuildIsometricPage(GalleryPage page);
 void BuildPathFollowPage(GalleryPage page);
 void BuildRotationPage(GalleryPage page);
 
-// The scenes "perspectiveBench" and "isometricBench": a solo match seen through one of the free board cameras.
+// The scenes "perspectiveBench" and "isometricBench": a solo match seen through one of the free board
+// cameras.
 void BuildPerspectiveBench(SceneObject& root);
 void BuildIsometricBench(SceneObject& root);
 
@@ -38,7 +39,8 @@ std::vector<std::string> ContentIds(const std::string& folder);
 // A card at the page's left with a list of the folders that `ids` lie in, and a scrolling column or grid,
 // which is returned, that `addItem` fills with the chosen folder's ids.
 using ItemAdder = std::function<void(SceneObject& list, const std::string& id)>;
-SceneObject& AddBrowser(GalleryPage page, float width, int columns, std::vector<std::string> ids, ItemAdder addItem);
+SceneObject& AddBrowser(GalleryPage page, float width, int columns, std::vector<std::string> ids,
+                        ItemAdder addItem);
 // What follows the folder.
 std::string ShortName(const std::string& id);
 // A line of the browser's column that can be pressed.

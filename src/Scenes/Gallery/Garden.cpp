@@ -53,7 +53,8 @@ void DrawIsland(MeshBuilder m) {
   m.Ink(kRice).Disc(kPathRadius - 1.1f, 48);
   m.Ink(kLeaf, kRice).Cone(3.2f, 2.4f, 0.8f, 14);
   Kit::Pagoda(m.Up(0.8f).Yaw(18).Scaled(1.3f), 4);
-  for (const MeshBuilder& shore : m.Up(kSeaLevel).Around(26, kRadius + 1.1f)) Kit::Rock(shore.At(m.Vary(-1, 1), 0, 0), m.Vary(0.3f, 0.7f));
+  for (const MeshBuilder& shore : m.Up(kSeaLevel).Around(26, kRadius + 1.1f))
+    Kit::Rock(shore.At(m.Vary(-1, 1), 0, 0), m.Vary(0.3f, 0.7f));
   for (const float radius : {kPathRadius - 1.6f, kPathRadius + 1.7f, kRadius - 1}) {
     for (const MeshBuilder& spot : m.Around(int(radius * 4), radius)) {
       const MeshBuilder pen = spot.At(m.Vary(-0.5f, 0.5f), -0.04f, m.Vary(-0.3f, 0.3f));
@@ -64,7 +65,10 @@ void DrawIsland(MeshBuilder m) {
 
 void DrawSurroundings(MeshBuilder m) {
   for (const MeshBuilder& bank : m.Around(22, 84)) {
-    bank.At(0, 0, m.Vary(-8, 8)).Scaled(1, 1, 0.5f).Ink(Tint(kPine, 0.45f), m.Pick({kPine, kLeaf, kSea})).Dome(m.Vary(13, 20), m.Vary(4, 11), 12);
+    bank.At(0, 0, m.Vary(-8, 8))
+        .Scaled(1, 1, 0.5f)
+        .Ink(Tint(kPine, 0.45f), m.Pick({kPine, kLeaf, kSea}))
+        .Dome(m.Vary(13, 20), m.Vary(4, 11), 12);
   }
   for (const MeshBuilder& mooring : m.Yaw(25).Around(5, 34)) Kit::Boat(mooring.At(0, 0, m.Vary(-4, 8)), true);
 }
@@ -72,16 +76,22 @@ void DrawSurroundings(MeshBuilder m) {
 void DrawSea(MeshBuilder m) {
   m.Ink(Tint(kSea, 0.12f)).Disc(110, 24);
   for (int ripple = 0; ripple < 260; ++ripple) {
-    m.At(m.Vary(-60, 60), 0.01f, m.Vary(-60, 60)).Scaled(m.Vary(0.6f, 1.8f), 1, 0.1f).Ink(kShallows).Disc(1, 6);
+    m.At(m.Vary(-60, 60), 0.01f, m.Vary(-60, 60))
+        .Scaled(m.Vary(0.6f, 1.8f), 1, 0.1f)
+        .Ink(kShallows)
+        .Disc(1, 6);
   }
 }
 
-SceneObject& AddRing(SceneObject& stage, std::string name, std::span<const Thing> things, int count, float radius) {
+SceneObject& AddRing(SceneObject& stage, std::string name, std::span<const Thing> things, int count,
+                     float radius) {
   SceneObject& ring = stage.AddChild(std::move(name));
   for (int i = 0; i < count; ++i) {
     const Thing& thing = things[size_t(i) % things.size()];
     const Vec3 place = OnPath(float(i) / float(count)) * (radius / kPathRadius);
-    AddModel(ring, thing.name, DrawnMesh(fmt::format("garden/{}", thing.name), thing.draw), place).Object().SetLocalRotation(LookRotation(-place));
+    AddModel(ring, thing.name, DrawnMesh(fmt::format("garden/{}", thing.name), thing.draw), place)
+        .Object()
+        .SetLocalRotation(LookRotation(-place));
   }
   return ring;
 }
@@ -95,9 +105,11 @@ Vec3 OnPath(float turns, float height) {
 std::vector<Ref<SceneObject>> Build(SceneObject& stage) {
   MeshRenderer& sea = AddModel(stage, "Sea", DrawnMesh("garden/sea", DrawSea), kUp * kSeaLevel);
   sea.outlined = sea.castsShadow = false;
-  AddModel(stage, "Surroundings", DrawnMesh("garden/surroundings", DrawSurroundings), kUp * kSeaLevel).castsShadow = false;
+  AddModel(stage, "Surroundings", DrawnMesh("garden/surroundings", DrawSurroundings), kUp * kSeaLevel)
+      .castsShadow = false;
   AddModel(stage, "Island", DrawnMesh("garden/island", DrawIsland));
-  return {AddRing(stage, "InnerRing", kInnerThings, 8, 5.3f), AddRing(stage, "OuterRing", kOuterThings, 21, 13)};
+  return {AddRing(stage, "InnerRing", kInnerThings, 8, 5.3f),
+          AddRing(stage, "OuterRing", kOuterThings, 21, 13)};
 }
 
 SceneObject& AddWalker(SceneObject& stage) {

@@ -34,13 +34,17 @@ void BuildItem(SceneObject& model, std::string slug) {
 constexpr struct {
   std::string_view folder;
   void (*build)(SceneObject& model, std::string name);
-} kKinds[] = {{"travellers/", BuildTraveller}, {"stations/", BuildStation}, {"meals/", BuildItem}, {"souvenirs/", BuildItem}};
+} kKinds[] = {{"travellers/", BuildTraveller},
+              {"stations/", BuildStation},
+              {"meals/", BuildItem},
+              {"souvenirs/", BuildItem}};
 
 std::vector<std::string> ModelIds() {
   const std::vector<std::string> pictures = ContentIds("pictures");
   std::vector<std::string> ids;
   for (const auto& kind : kKinds) {
-    std::ranges::copy_if(pictures, std::back_inserter(ids), [&](const std::string& id) { return id.starts_with(kind.folder); });
+    std::ranges::copy_if(pictures, std::back_inserter(ids),
+                         [&](const std::string& id) { return id.starts_with(kind.folder); });
   }
   return ids;
 }
@@ -57,11 +61,12 @@ SceneObject& AddTurntable(SceneObject& stage) {
   SceneObject& stand = stage.AddChild("Stand", {2.1f, -1.5f, 0});
   stand.SetLocalRotation(Euler(-14, 0, 0));
   AddModel(stand, "Table", DrawnMesh("gallery/table", [](MeshBuilder m) {
-    m.Up(-0.2f).Ink(Palette::kVermilion).Cylinder(kTableRadius + 0.12f, 0.16f, 40);
-    m.Up(-0.04f).Ink(Palette::kSand).Cylinder(kTableRadius, 0.04f, 40);
-  }));
+             m.Up(-0.2f).Ink(Palette::kVermilion).Cylinder(kTableRadius + 0.12f, 0.16f, 40);
+             m.Up(-0.04f).Ink(Palette::kSand).Cylinder(kTableRadius, 0.04f, 40);
+           }));
   SceneObject& turntable = stand.AddChild("Turntable");
-  turntable.Add<Animator>().Loop(16, [&turntable](float t) { turntable.SetLocalRotation(Euler(0, 360 * t, 0)); });
+  turntable.Add<Animator>().Loop(16,
+                                 [&turntable](float t) { turntable.SetLocalRotation(Euler(0, 360 * t, 0)); });
   return turntable;
 }
 
@@ -73,10 +78,11 @@ void BuildModelsPage(GalleryPage page) {
   if (!ids.empty()) ModelOf(ids.front()).build(turntable.AddChild("Model"));
 
   AddBrowser(page, 400, 0, ids, [&turntable](SceneObject& list, const std::string& id) {
-    AddListItem(list, id, id.starts_with("travellers/") ? "portraits/" + ShortName(id) : id, [&turntable, id] {
-      for (const Ref<SceneObject>& shown : turntable.Children()) shown->Destroy();
-      Instantiate(ModelOf(id), turntable);
-      turntable.Get<Animator>()->Rebind();
-    });
+    AddListItem(list, id, id.starts_with("travellers/") ? "portraits/" + ShortName(id) : id,
+                [&turntable, id] {
+                  for (const Ref<SceneObject>& shown : turntable.Children()) shown->Destroy();
+                  Instantiate(ModelOf(id), turntable);
+                  turntable.Get<Animator>()->Rebind();
+                });
   });
 }

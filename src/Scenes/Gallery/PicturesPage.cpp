@@ -5,10 +5,11 @@ void BuildPicturesPage(GalleryPage page) {
   Image& shown = Ui::AddIcon(frame, "Picture", Place::Fill(36, 36, 36, 76), "panoramas/montagne");
   Text& caption = Ui::AddCaption(frame, "Text", Place::BottomBand(30, 32, 36), shown.picture.id);
 
-  AddBrowser(page, 480, 4, ContentIds("pictures"), [&shown, &caption](SceneObject& list, const std::string& id) {
-    SceneObject& tile = Ui::AddWell(list, "Picture", Place::Size(98, 98));
-    tile.SetName(ShortName(id));
-    Ui::AddIcon(tile, "Icon", Place::Fill(6), id);
-    Ui::MakeButton(tile, [&shown, &caption, id] { caption.text = shown.picture.id = id; });
-  });
+  AddBrowser(page, 480, 4, ContentIds("pictures"),
+             [&shown, &caption](SceneObject& list, const std::string& id) {
+               SceneObject& tile = Ui::AddWell(list, "Picture", Place::Size(98, 98));
+               tile.SetName(ShortName(id));
+               Ui::AddIcon(tile, "Icon", Place::Fill(6), id);
+               Ui::MakeButton(tile, [&shown, &caption, id] { caption.text = shown.picture.id = id; });
+             });
 }

@@ -9,6 +9,8 @@ void BuildRotationPage(GalleryPage page) {
   Garden::AddCamera(*test.focuspoint, {0, 13, -36}).Object().LookAt({0, 0.4f, 0});
 
   SceneObject& row = Garden::AddConsole(page.panel, "TextKeys.Bench.RotationAbout");
-  Ui::AddToggle(row, "Things_Toggle", Place::Size(300, 48), "TextKeys.Bench.SpinThings").onValueChanged.Add([&test](bool) { test.RotateAll(); });
-  Ui::AddToggle(row, "Camera_Toggle", Place::Size(300, 48), "TextKeys.Bench.SpinCamera").onValueChanged.Add([&test](bool) { test.RotateCamera(); });
+  Ui::AddToggle(row, "Things_Toggle", Place::Size(300, 48), "TextKeys.Bench.SpinThings")
+      .onValueChanged.Add([&test](bool) { test.RotateAll(); });
+  Ui::AddToggle(row, "Camera_Toggle", Place::Size(300, 48), "TextKeys.Bench.SpinCamera")
+      .onValueChanged.Add([&test](bool) { test.RotateCamera(); });
 }

@@ -29,14 +29,16 @@ void AddFaders(SceneObject& desk, MixLevels& levels) {
   for (const Fader& fader : kFaders) {
     SceneObject& row = Ui::AddGroup(column, fader.volume, Place::TopBand(0, 48));
     Ui::AddLabel(row, "Text", Place::Left(0, 0, 200, 48), fader.words, Align::Left);
-    Ui::AddSlider(row, "Slider", Place::Fill(208, 0, 0, 0), MixLevels::kQuietest, 0, Service<AudioMixer>().Volume(fader.volume))
+    Ui::AddSlider(row, "Slider", Place::Fill(208, 0, 0, 0), MixLevels::kQuietest, 0,
+                  Service<AudioMixer>().Volume(fader.volume))
         .onValueChanged.Add([&levels, set = fader.set](float level) { (levels.*set)(level); });
   }
 }
 
 void AddSilenceToggle(SceneObject& desk, MixLevels& levels) {
   Slider& master = *desk.Find<Slider>("Faders/MasterVol/Slider");
-  Ui::AddToggle(desk, "Silence_Toggle", Place::BottomLeft(56, 104, 600, 48), "TextKeys.Gallery.Silence", master.value < MixLevels::kQuietest)
+  Ui::AddToggle(desk, "Silence_Toggle", Place::BottomLeft(56, 104, 600, 48), "TextKeys.Gallery.Silence",
+                master.value < MixLevels::kQuietest)
       .onValueChanged.Add([&levels, &master](bool silent) {
         silent ? levels.SetMasterSoundToZero() : levels.SetMasterSoundToOne();
         master.value = Service<AudioMixer>().Volume("MasterVol");

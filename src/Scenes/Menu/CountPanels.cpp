@@ -25,7 +25,8 @@ void AddPicker(Menu& menu, SceneObject& panel, const Place& place, const Picker&
   Ui::AddHeading(group, "Text", Place::TopBand(0, 32), picker.heading).size = 24;
   for (int count = picker.fewest; count <= picker.most; ++count) {
     const float x = (float(count) - float(picker.fewest + picker.most) / 2) * kCountPitch;
-    Image& tile = Ui::AddImage(group, fmt::format("IA{}_Button", count), Place::At(x, -20, kCountButton.x, kCountButton.y), "ui/tile");
+    Image& tile = Ui::AddImage(group, fmt::format("IA{}_Button", count),
+                               Place::At(x, -20, kCountButton.x, kCountButton.y), "ui/tile");
     tile.border = 20;
     SceneObject& button = tile.Object();
     Ui::AddIcon(button, "Image", Place::Right(12, 2, 40, 40), picker.icon);
@@ -35,11 +36,13 @@ void AddPicker(Menu& menu, SceneObject& panel, const Place& place, const Picker&
       choose(button, count);
     });
   }
-  Ui::AddImage(group, "Selection_Icon", Place::Size(kCountButton.x + 12, kCountButton.y + 12), "ui/chosen").border = 24;
+  Ui::AddImage(group, "Selection_Icon", Place::Size(kCountButton.x + 12, kCountButton.y + 12), "ui/chosen")
+      .border = 24;
 }
 
 void AddPlayerPicker(Menu& menu, SceneObject& panel, const Place& place) {
-  constexpr std::array kHandlers{&Menu::SelectTwoPlayers, &Menu::SelectThreePlayers, &Menu::SelectFourPlayers, &Menu::SelectFivePlayers};
+  constexpr std::array kHandlers{&Menu::SelectTwoPlayers, &Menu::SelectThreePlayers, &Menu::SelectFourPlayers,
+                                 &Menu::SelectFivePlayers};
   AddPicker(menu, panel, place, {"HowManyPlayers_Text", "TextKeys.Menu.HowManyPlayers", "icons/person", 2, 5},
             [&menu, kHandlers](SceneObject& button, int count) {
               (menu.*kHandlers[count - 2])(button);
@@ -64,7 +67,8 @@ void AddCreatePanel(MenuScene& scene, Ui::Name name, Ui::Name title, Ui::Name ab
 }  // namespace
 
 void AddComputerPicker(MenuScene& scene, SceneObject& panel, const Place& place, int fewest, int most) {
-  AddPicker(scene.menu, panel, place, {"HowManyComputers_Text", "TextKeys.Menu.HowManyComputers", "icons/computer", fewest, most},
+  AddPicker(scene.menu, panel, place,
+            {"HowManyComputers_Text", "TextKeys.Menu.HowManyComputers", "icons/computer", fewest, most},
             [](SceneObject&, int count) { PlayerPrefsScript::pps->Set_nbIA(count); });
 }
 
@@ -81,13 +85,16 @@ Toggle& AddExpansionToggle(SceneObject& parent, const Place& place) {
 }
 
 void BuildCountPanels(MenuScene& scene) {
-  SceneObject& panel = AddCountPanel(scene, "PassAndPlay_Panel", 560, "TextKeys.Menu.PassAndPlay", "TextKeys.Menu.PassAndPlayAbout");
+  SceneObject& panel = AddCountPanel(scene, "PassAndPlay_Panel", 560, "TextKeys.Menu.PassAndPlay",
+                                     "TextKeys.Menu.PassAndPlayAbout");
   Ui::AddRule(panel, "Rule", Place::TopBand(364, 12, 60));
   AddReversedRoadToggle(panel, Place::TopLeft(56, 388, 296, 48));
   AddExpansionToggle(panel, Place::TopRight(40, 388, 312, 48));
   Ui::AddPrimaryButton(panel, "Start_Button", Place::Bottom(0, 36, 340, 64), "TextKeys.Menu.SetOut",
                        [&menu = scene.menu] { menu.LaunchMultiLocalGame(); });
 
-  AddCreatePanel(scene, "NEWCreateMatchmakingOnline_Panel", "TextKeys.Menu.OpenRoomTitle", "TextKeys.Menu.OpenRoomAbout");
-  AddCreatePanel(scene, "NEWCreateFriendOnline_Panel", "TextKeys.Menu.FriendRoomTitle", "TextKeys.Menu.FriendRoomAbout");
+  AddCreatePanel(scene, "NEWCreateMatchmakingOnline_Panel", "TextKeys.Menu.OpenRoomTitle",
+                 "TextKeys.Menu.OpenRoomAbout");
+  AddCreatePanel(scene, "NEWCreateFriendOnline_Panel", "TextKeys.Menu.FriendRoomTitle",
+                 "TextKeys.Menu.FriendRoomAbout");
 }

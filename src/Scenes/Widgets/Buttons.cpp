@@ -3,7 +3,8 @@
 namespace Ui {
 namespace {
 
-Button& AddLabelledButton(SceneObject& parent, Name name, const Place& place, Name words, Action action, Name icon, Color color) {
+Button& AddLabelledButton(SceneObject& parent, Name name, const Place& place, Name words, Action action,
+                          Name icon, Color color) {
   SceneObject& face = AddSkin(parent, name, place, kButtonSkin, color).Object();
   const float height = HeightOf(place);
   const float iconSize = std::min(height - 20, 44.f);
@@ -26,8 +27,10 @@ Image& AddDiscIcon(SceneObject& disc, Name name, Name icon) {
 
 }  // namespace
 
-Button& AddPrimaryButton(SceneObject& parent, Name name, const Place& place, Name words, Action action, Name icon) {
-  Button& button = AddLabelledButton(parent, name, place, words, std::move(action), icon, Palette::kVermilion);
+Button& AddPrimaryButton(SceneObject& parent, Name name, const Place& place, Name words, Action action,
+                         Name icon) {
+  Button& button =
+      AddLabelledButton(parent, name, place, words, std::move(action), icon, Palette::kVermilion);
   button.sound = {"fx/select"};
   return button;
 }
@@ -36,14 +39,16 @@ Button& AddButton(SceneObject& parent, Name name, const Place& place, Name words
   return AddLabelledButton(parent, name, place, words, std::move(action), icon, kLightPaper);
 }
 
-Button& AddIconButton(SceneObject& parent, Name name, const Place& place, Name icon, Action action, Color color) {
+Button& AddIconButton(SceneObject& parent, Name name, const Place& place, Name icon, Action action,
+                      Color color) {
   SceneObject& disc = AddDisc(parent, name, place, color);
   AddDiscIcon(disc, "Icon", icon);
   return MakeButton(disc, std::move(action));
 }
 
 Button& AddCloseButton(SceneObject& card, Action action) {
-  Button& button = AddIconButton(card, "Close_Button", Place::TopRight(-14, -14, 56, 56), "icons/close", std::move(action));
+  Button& button = AddIconButton(card, "Close_Button", Place::TopRight(-14, -14, 56, 56), "icons/close",
+                                 std::move(action));
   button.sound = {"fx/close"};
   return button;
 }
@@ -81,7 +86,8 @@ Toggle& AddIconToggle(SceneObject& parent, Name name, const Place& place, Name o
   return toggle;
 }
 
-Slider& AddSlider(SceneObject& parent, Name name, const Place& place, float min, float max, float value, bool wholeNumbers) {
+Slider& AddSlider(SceneObject& parent, Name name, const Place& place, float min, float max, float value,
+                  bool wholeNumbers) {
   Slider& slider = AddGroup(parent, name, place).Add<Slider>();
   slider.minValue = min;
   slider.maxValue = max;

@@ -15,11 +15,13 @@ constexpr float kThumbRoom = 14;
 Place ListPlace(const Dropdown& dropdown) {
   const Rect pixels = UiEvents::ScreenRect(dropdown.Object()).value_or(Rect());
   const Rect box{pixels.min / Canvas::ScreenScale(), pixels.max / Canvas::ScreenScale()};
-  const float wanted = std::min(float(dropdown.options.size()), kMostOptionsShown) * kOptionHeight + 2 * kListPadding;
+  const float wanted =
+      std::min(float(dropdown.options.size()), kMostOptionsShown) * kOptionHeight + 2 * kListPadding;
   const float above = Canvas::ScreenSize().y - box.max.y;
   const bool opensDown = box.min.y >= std::min(wanted + kListPadding, above);
   const float height = std::min(wanted, (opensDown ? box.min.y : above) - kListPadding);
-  return Place::BottomLeft(box.min.x, opensDown ? box.min.y - height - 2 : box.max.y + 2, box.Size().x, height);
+  return Place::BottomLeft(box.min.x, opensDown ? box.min.y - height - 2 : box.max.y + 2, box.Size().x,
+                           height);
 }
 
 void AddOption(SceneObject& content, Dropdown& dropdown, int index) {
@@ -53,7 +55,8 @@ Dropdown& AddDropdown(SceneObject& parent, Name name, const Place& place, std::v
   return dropdown;
 }
 
-InputField& AddInputField(SceneObject& parent, Name name, const Place& place, Name placeholder, bool isPassword) {
+InputField& AddInputField(SceneObject& parent, Name name, const Place& place, Name placeholder,
+                          bool isPassword) {
   SceneObject& box = AddSkin(parent, name, place, kFieldSkin).Object();
   InputField& field = box.Add<InputField>();
   const Place inside = Place::Fill(16, 4, 16, 4);
@@ -67,7 +70,8 @@ InputField& AddInputField(SceneObject& parent, Name name, const Place& place, Na
   return field;
 }
 
-SceneObject& AddScrollList(SceneObject& parent, Name name, const Place& place, float spacing, int columns, Name contentName) {
+SceneObject& AddScrollList(SceneObject& parent, Name name, const Place& place, float spacing, int columns,
+                           Name contentName) {
   SceneObject& view = AddGroup(parent, name, place);
   view.Add<Mask>();
   const Place top{{0, 1}, {1, 1}, {0, 1}, {}, {-kThumbRoom, 0}};

@@ -48,8 +48,10 @@ SceneObject& EaseIn(SceneObject& element, Motion motion) {
   return element;
 }
 
-void ShowWhile(SceneObject& animated, std::string parameter, SceneObject& element, Motion motion, bool inverted) {
-  const auto pose = [group = Ref(Ensure<CanvasGroup>(element)), hidden = PoseOf(motion), inverted](float weight) {
+void ShowWhile(SceneObject& animated, std::string parameter, SceneObject& element, Motion motion,
+               bool inverted) {
+  const auto pose = [group = Ref(Ensure<CanvasGroup>(element)), hidden = PoseOf(motion),
+                     inverted](float weight) {
     const float shown = inverted ? 1 - weight : weight;
     group->alpha = shown;
     group->blocksPointer = shown > 0.5f;

@@ -12,7 +12,8 @@ SceneObject& AddElement(SceneObject& parent, Name name) {
   return AddElement(existing ? *existing : AddGroup(parent, link), name.substr(slash + 1));
 }
 
-LayoutRow& AddLayout(SceneObject& parent, Name name, const Place& place, LayoutRow::Direction direction, float spacing) {
+LayoutRow& AddLayout(SceneObject& parent, Name name, const Place& place, LayoutRow::Direction direction,
+                     float spacing) {
   return AddGroup(parent, name, place).Add<LayoutRow>(direction, spacing);
 }
 
@@ -98,7 +99,8 @@ SceneObject& AddBanner(SceneObject& parent, Name name, const Place& place, Name 
 }
 
 SceneObject& AddDimmer(SceneObject& parent, Name name) {
-  Image& dimmer = AddImage(parent, name, Place::Fill(), "", WithAlpha(Palette::Shade(Palette::kIndigo, 0.3f), 0.66f));
+  Image& dimmer =
+      AddImage(parent, name, Place::Fill(), "", WithAlpha(Palette::Shade(Palette::kIndigo, 0.3f), 0.66f));
   dimmer.blocksPointer = true;
   return EaseIn(dimmer.Object(), Motion::Fade);
 }
@@ -137,7 +139,8 @@ Image& AddIcon(SceneObject& parent, Name name, const Place& place, Name picture)
   return icon;
 }
 
-Text& AddCounter(SceneObject& parent, Name name, const Place& place, Name icon, Name digits, Name numberName) {
+Text& AddCounter(SceneObject& parent, Name name, const Place& place, Name icon, Name digits,
+                 Name numberName) {
   SceneObject& counter = AddGroup(parent, name, place);
   const float height = HeightOf(place);
   AddIcon(counter, "Icon", Place::Left(0, 0, height, height), icon);
@@ -146,7 +149,8 @@ Text& AddCounter(SceneObject& parent, Name name, const Place& place, Name icon, 
   return number;
 }
 
-Image& AddPortrait(SceneObject& parent, Name name, const Place& place, Name picture, Color ring, Name pictureName) {
+Image& AddPortrait(SceneObject& parent, Name name, const Place& place, Name picture, Color ring,
+                   Name pictureName) {
   Image& frame = AddIcon(parent, name, place, "ui/ring");
   frame.color = ring;
   return AddIcon(frame.Object(), pictureName, Inset(0.1f), picture);

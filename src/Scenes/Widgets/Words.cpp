@@ -4,7 +4,8 @@
 namespace Ui {
 namespace {
 
-Text& AddText(SceneObject& parent, Name name, const Place& place, Name words, Align align, Face face, float size) {
+Text& AddText(SceneObject& parent, Name name, const Place& place, Name words, Align align, Face face,
+              float size) {
   SceneObject& object = AddGroup(parent, name, place);
   Text& text = object.Add<Text>();
   text.color = Palette::kInk;

@@ -44,15 +44,18 @@ void GooglePlayFonctionnalitesScript::Authenticate() {
     if (!success) return Log::Debug("Authentification fail!");
     Log::Debug("Authentification success! Player ID : {}", services.PlayerId());
     services.LoadScores(WorldBoard(), [](const std::optional<Leaderboard>& board) {
-      board ? Log::Debug("SCORE : {}", board->localValue) : Log::Debug("The world leaderboard was not loaded.");
+      board ? Log::Debug("SCORE : {}", board->localValue)
+            : Log::Debug("The world leaderboard was not loaded.");
     });
   });
 }
 
 void GooglePlayFonctionnalitesScript::ShowAchievement() {
-  isConnected() ? Service<GameServices>().screenRequested.Emit(GameServices::Screen::Achievements) : Authenticate();
+  isConnected() ? Service<GameServices>().screenRequested.Emit(GameServices::Screen::Achievements)
+                : Authenticate();
 }
 
 void GooglePlayFonctionnalitesScript::ShowLeaderboard() {
-  isConnected() ? Service<GameServices>().screenRequested.Emit(GameServices::Screen::Leaderboard) : Authenticate();
+  isConnected() ? Service<GameServices>().screenRequested.Emit(GameServices::Screen::Leaderboard)
+                : Authenticate();
 }

@@ -20,10 +20,14 @@ struct Badge {
 };
 
 constexpr Badge kBadges[] = {
-    {"Voyageur", AchievementIds::kTraveler, "AchievementOfflineGames_Panel/Image", &GameManagerMenuScript::offlineGamesAchievements},
-    {"Baroudeur", AchievementIds::kBaroudeur, "AchievementOfflineVictory_Panel/Image", &GameManagerMenuScript::offlineWinsAchievements},
-    {"Aventurier", AchievementIds::kAventurier, "AchievementOnlineGames_Panel/Image", &GameManagerMenuScript::onlineGamesAchievements},
-    {"Challenger", AchievementIds::kAthlete, "AchievementOnlineVictory_Panel/Image", &GameManagerMenuScript::onlineWinsAchievements},
+    {"Voyageur", AchievementIds::kTraveler, "AchievementOfflineGames_Panel/Image",
+     &GameManagerMenuScript::offlineGamesAchievements},
+    {"Baroudeur", AchievementIds::kBaroudeur, "AchievementOfflineVictory_Panel/Image",
+     &GameManagerMenuScript::offlineWinsAchievements},
+    {"Aventurier", AchievementIds::kAventurier, "AchievementOnlineGames_Panel/Image",
+     &GameManagerMenuScript::onlineGamesAchievements},
+    {"Challenger", AchievementIds::kAthlete, "AchievementOnlineVictory_Panel/Image",
+     &GameManagerMenuScript::onlineWinsAchievements},
 };
 
 // Empty when an answer arrives after the menu has been left.
@@ -49,7 +53,8 @@ void GooglePlayFonctionnalitesScript::ReportScore(int score, const std::string& 
     if (!success) return Log::Debug("Authentification fail!");
     Log::Debug("Reporting score +{} on leaderboard {} to {}", score, leaderboardID, services.PlayerId());
     services.LoadScores(WorldBoard(), [score, leaderboardID](const std::optional<Leaderboard>& board) {
-      if (board) ReportTotal(int(std::clamp<int64_t>(int64_t{board->localValue} + score, 0, INT_MAX)), leaderboardID);
+      if (board)
+        ReportTotal(int(std::clamp<int64_t>(int64_t{board->localValue} + score, 0, INT_MAX)), leaderboardID);
     });
   });
 }
@@ -78,7 +83,8 @@ void GooglePlayFonctionnalitesScript::LoadScores() {
   Service<GameServices>().LoadScores("Leaderboard01", [](const std::optional<Leaderboard>& board) {
     if (!board || board->rows.empty()) return Log::Debug("No scores loaded");
     std::string lines;
-    for (const auto& row : board->rows) lines += fmt::format("\t{} {} {}\n", row.playerId, row.value, row.date);
+    for (const auto& row : board->rows)
+      lines += fmt::format("\t{} {} {}\n", row.playerId, row.value, row.date);
     Log::Debug("Leaderboard:\n{}", lines);
   });
 }
@@ -87,7 +93,8 @@ void GooglePlayFonctionnalitesScript::GetAllRanks() {
   for (const Badge& badge : kBadges) GetAchievementsRank(badge.label, badge.family);
 }
 
-void GooglePlayFonctionnalitesScript::GetAchievementsRank(const std::string& name, const AchievementIds::Family& family) {
+void GooglePlayFonctionnalitesScript::GetAchievementsRank(const std::string& name,
+                                                          const AchievementIds::Family& family) {
   if (!isConnected()) return;
   Service<GameServices>().LoadAchievements([name, family](const std::vector<Achievement>& list) {
     const auto isCompleted = [&](int tier) {

@@ -9,5 +9,7 @@ void iPhoneXCameraScript::Awake() {
 
 void iPhoneXCameraScript::RefreshCameraWithResolution() {
   const float aspect = Service<Device>().Aspect();
-  Get<Camera>()->fieldOfView = aspect >= 2.18f ? fovFactorReallyWide : aspect >= 16.f / 9 ? fovFactor : oldFOV;
+  Get<Camera>()->fieldOfView = aspect >= 2.18f      ? fovFactorReallyWide
+                               : aspect >= 16.f / 9 ? fovFactor
+                                                    : oldFOV;
 }

@@ -17,7 +17,8 @@ bool IsChoosingTravellers() {
 }  // namespace
 
 void SetLocalizationTextScript::Start() {
-  Service<Localization>().languageChanged.Add(*this, [this](Localization& changed) { OnChangeLanguage(changed); });
+  Service<Localization>().languageChanged.Add(*this,
+                                              [this](Localization& changed) { OnChangeLanguage(changed); });
   SetKey(balisesLocalizationNames);
 }
 

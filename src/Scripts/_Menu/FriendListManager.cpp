@@ -20,7 +20,8 @@ constexpr int kRowsInView = 4;
 Picture AvatarOf(const std::string& name) {
   const GameManagerMenuScript& menu = *GameManagerMenuScript::gm;
   const auto index = size_t(std::ranges::find(menu.friendListNames, name) - menu.friendListNames.begin());
-  return DatabaseServerAPI::api->AvatarPicture(index < menu.friendListAvatars.size() ? menu.friendListAvatars[index] : 0);
+  return DatabaseServerAPI::api->AvatarPicture(
+      index < menu.friendListAvatars.size() ? menu.friendListAvatars[index] : 0);
 }
 
 // A room made for friends is not named after its host, so it is the one that the look-up reported.
@@ -37,7 +38,8 @@ void FillRoomRow(const FriendClass& row) {
   if (!room) return;
   row.Object().Find<Image>("AvatarRoom_Image")->picture = AvatarOf(row._Name);
   row.Object().Find<Text>("NameRoom_Text")->text =
-      fmt::format("{}{}{}/{}", row._Name, Translate("TextKeys.Friends.RoomAfterName"), room->playerCount, room->maxPlayers);
+      fmt::format("{}{}{}/{}", row._Name, Translate("TextKeys.Friends.RoomAfterName"), room->playerCount,
+                  room->maxPlayers);
 }
 
 }  // namespace

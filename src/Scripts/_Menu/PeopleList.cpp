@@ -19,7 +19,8 @@ SceneObject& AddRow(SceneObject& content, const Prefab& slot, std::string name) 
 }
 
 void ShowScrollHints(const SceneObject& panel, bool shown) {
-  for (const char* hint : {"Cache_Image", "Fleche_Image"}) panel.Find<Image>(hint)->color = WithAlpha(kWhite, shown ? 1 : 0);
+  for (const char* hint : {"Cache_Image", "Fleche_Image"})
+    panel.Find<Image>(hint)->color = WithAlpha(kWhite, shown ? 1 : 0);
 }
 
 }  // namespace PeopleList

@@ -43,8 +43,8 @@ Routine PlayerListManager::Refresh() {
   const CoroutineWithData count(*this, &PlayerListManager::DownloadPlayers);
   co_await count.coroutine;
   if (count->Failed()) co_return;
-  Object().Find<Text>("Title_Text")->text =
-      fmt::format("{} : {}", Translate("TextKeys.Zz.3.PlayersConnected"), ReadPlayers(count->body)->playerNames.size());
+  Object().Find<Text>("Title_Text")->text = fmt::format(
+      "{} : {}", Translate("TextKeys.Zz.3.PlayersConnected"), ReadPlayers(count->body)->playerNames.size());
 }
 
 void PlayerListManager::BuildRows() {

@@ -32,7 +32,8 @@ void LoadCollection(const Ref<PlayerClass>& player, const std::vector<SavedGame:
       if (held.id != card->id || held.category != card->categorie) continue;
       player->collection.insert(player->collection.end(), size_t(held.copies), card);
       card->shokuninItem = CardWithId(catalogue, held.shokuninItem);
-      if (card->categorie == CardClass::Categories::Echoppe) PlayerManager::SetSouvenirValeurSet(player, card);
+      if (card->categorie == CardClass::Categories::Echoppe)
+        PlayerManager::SetSouvenirValeurSet(player, card);
     }
   }
 }
@@ -52,13 +53,15 @@ void LoadComputer(IAScript& script, const SavedGame::Computer& saved) {
   script.primaryProfil = saved.primaryProfil;
   script.secondaryProfil = saved.secondaryProfil;
   script.economyProfil = saved.economyProfil;
-  for (size_t i = 0; i < kComputerIndices.size(); ++i) script.*kComputerIndices[i].field = saved.indices.at(i);
+  for (size_t i = 0; i < kComputerIndices.size(); ++i)
+    script.*kComputerIndices[i].field = saved.indices.at(i);
 }
 
 void LoadPosition(PlayerClass& player, const SavedGame::Position& saved) {
   player.idStationOccupied = saved.idStationOccupied;
   player.isLastArrived = saved.isLastArrived;
-  if (const Ref<StationClass> station = PlateauManager::pm->FindStationByID(saved.stationId)) player.stationActuelle = station;
+  if (const Ref<StationClass> station = PlateauManager::pm->FindStationByID(saved.stationId))
+    player.stationActuelle = station;
   player.Object().SetPosition(saved.point);
   player.Object().SetRotation(saved.rotation);
   player.Object().SetLocalScale(saved.scale);
@@ -98,8 +101,11 @@ void SaveManager::LoadPlayersInfos() {
   Players& players = PlayerManager::pmscript->players;
   for (size_t i = 0; i < players.size(); ++i) LoadPlayer(players[i], opened_->players.at(i));
 
-  const auto saved = [this](const Ref<PlayerClass>& player) -> auto& { return opened_->players.at(size_t(player->id - 1)); };
-  std::ranges::sort(players, {}, [&](const Ref<PlayerClass>& player) { return saved(player).position.arrival; });
+  const auto saved = [this](const Ref<PlayerClass>& player) -> auto& {
+    return opened_->players.at(size_t(player->id - 1));
+  };
+  std::ranges::sort(players, {},
+                    [&](const Ref<PlayerClass>& player) { return saved(player).position.arrival; });
   for (const Ref<PlayerClass>& player : players) player->stationActuelle->occupants.push_back(player);
   std::ranges::sort(players, {}, [&](const Ref<PlayerClass>& player) { return saved(player).seat; });
 }

@@ -43,15 +43,17 @@ void WriteComputer(TagStore& store, const std::string& prefix, const SavedGame::
   store.Save(prefix + "_primaryProfil", NameOf(computer.primaryProfil));
   store.Save(prefix + "_secondaryProfil", NameOf(computer.secondaryProfil));
   store.Save(prefix + "_economyProfil", NameOf(computer.economyProfil));
-  for (size_t i = 0; i < kComputerIndices.size(); ++i) store.Save(prefix + kComputerIndices[i].tag, computer.indices.at(i));
+  for (size_t i = 0; i < kComputerIndices.size(); ++i)
+    store.Save(prefix + kComputerIndices[i].tag, computer.indices.at(i));
 }
 
 void WritePosition(TagStore& store, const std::string& prefix, const SavedGame::Position& at) {
   store.Save(prefix + "_idStationOccupied", at.idStationOccupied);
   store.Save(prefix + "_stationActuelleId", at.stationId);
   store.Save(prefix + "_isLastArrived", at.isLastArrived);
-  store.Save(prefix + "_transform", std::vector{at.point.x, at.point.y, at.point.z, at.rotation.w, at.rotation.x, at.rotation.y,
-                                                at.rotation.z, at.scale.x, at.scale.y, at.scale.z});
+  store.Save(prefix + "_transform",
+             std::vector{at.point.x, at.point.y, at.point.z, at.rotation.w, at.rotation.x, at.rotation.y,
+                         at.rotation.z, at.scale.x, at.scale.y, at.scale.z});
   store.Save(prefix + "_arrival", at.arrival);
 }
 
@@ -60,11 +62,14 @@ void WritePlayer(TagStore& store, const Player& player) {
   store.Save(prefix + "_id", player.id);
   store.Save(prefix + "_seat", player.seat);
   store.Save(prefix + "_personnageNom", NameOf(player.traveller));
-  store.Save(prefix + "_couleur", std::vector{player.couleur.r, player.couleur.g, player.couleur.b, player.couleur.a});
+  store.Save(prefix + "_couleur",
+             std::vector{player.couleur.r, player.couleur.g, player.couleur.b, player.couleur.a});
   store.Save(prefix + "_pieces", player.pieces);
   store.Save(prefix + "_ordreRelais", player.ordreRelais);
-  for (size_t i = 0; i < kPlayerNumbers.size(); ++i) store.Save(prefix + kPlayerNumbers[i].tag, player.numbers.at(i));
-  for (size_t i = 0; i < kPlayerFlags.size(); ++i) store.Save(prefix + kPlayerFlags[i].tag, player.flags.at(i));
+  for (size_t i = 0; i < kPlayerNumbers.size(); ++i)
+    store.Save(prefix + kPlayerNumbers[i].tag, player.numbers.at(i));
+  for (size_t i = 0; i < kPlayerFlags.size(); ++i)
+    store.Save(prefix + kPlayerFlags[i].tag, player.flags.at(i));
   for (const SavedGame::Card& card : player.collection) WriteCard(store, prefix, card);
   store.Save(prefix + "_isNeutre", player.isNeutre);
   store.Save(prefix + "_isIA", player.computer.has_value());
@@ -93,7 +98,9 @@ std::optional<SavedGame::Card> ParseCard(std::string_view text) {
   constexpr std::string_view kMiddle = "_categorie";
   int id = 0;
   text.remove_prefix(size_t(std::from_chars(text.data(), text.data() + text.size(), id).ptr - text.data()));
-  const auto category = text.starts_with(kMiddle) ? ParseEnum<CardClass::Categories>(text.substr(kMiddle.size())) : std::nullopt;
+  const auto category = text.starts_with(kMiddle)
+                            ? ParseEnum<CardClass::Categories>(text.substr(kMiddle.size()))
+                            : std::nullopt;
   return category ? std::optional(SavedGame::Card{id, *category}) : std::nullopt;
 }
 
@@ -115,7 +122,8 @@ SavedGame::Computer ReadComputer(const TagStore& store, const std::string& prefi
                                ReadEnum<IAScript::IAProfil>(store, prefix + "_primaryProfil"),
                                ReadEnum<IAScript::IAProfil>(store, prefix + "_secondaryProfil"),
                                ReadEnum<IAScript::IAEconomie>(store, prefix + "_economyProfil")};
-  for (size_t i = 0; i < kComputerIndices.size(); ++i) computer.indices.at(i) = store.Load<int>(prefix + kComputerIndices[i].tag);
+  for (size_t i = 0; i < kComputerIndices.size(); ++i)
+    computer.indices.at(i) = store.Load<int>(prefix + kComputerIndices[i].tag);
   return computer;
 }
 
@@ -158,7 +166,8 @@ Player ReadPlayer(const TagStore& store, int id, const SavedGame& game) {
     player.flags.at(i) = kPlayerFlags[i].required ? store.Load<bool>(tag) : store.LoadOr(tag, false);
   }
   if (store.Load<bool>(prefix + "_isIA")) player.computer = ReadComputer(store, prefix);
-  Require(player.isNeutre == (player.traveller == Traveller::Neutre) && !(player.isNeutre && player.computer), prefix + "_isNeutre");
+  Require(player.isNeutre == (player.traveller == Traveller::Neutre) && !(player.isNeutre && player.computer),
+          prefix + "_isNeutre");
   return player;
 }
 
@@ -173,7 +182,9 @@ std::optional<std::vector<int>> ReadPile(const TagStore& store, const SavedPile&
 void CheckPlayers(const SavedGame& game) {
   const bool withNeutral = std::ranges::any_of(game.players, &Player::isNeutre);
   Require(!withNeutral || (game.HumanCount() == 2 && game.players.size() == 3), "players_number");
-  const auto isAtEveningInn = [&](const Player& player) { return player.position.stationId == InnId(game, game.day); };
+  const auto isAtEveningInn = [&](const Player& player) {
+    return player.position.stationId == InnId(game, game.day);
+  };
   Require(!std::ranges::all_of(game.players, isAtEveningInn), "journey_id");
 }
 
@@ -182,7 +193,8 @@ SavedGame ReadGame(const TagStore& store) {
   SavedGame game{.day = store.LoadBetween("journey_id", 1, PlayerManager::kLastDay),
                  .reversed = store.LoadOr("isReturnTrip", false),
                  .expansion = store.LoadOr("PlayWithWendlecott", false)};
-  const int count = store.LoadBetween("players_number", PlayerManager::kMinTravellers, PlayerManager::kMaxTravellers);
+  const int count =
+      store.LoadBetween("players_number", PlayerManager::kMinTravellers, PlayerManager::kMaxTravellers);
   for (int id = 1; id <= count; ++id) game.players.push_back(ReadPlayer(store, id, game));
   Require(store.Load<int>("playersIA_number") == game.ComputerCount(), "playersIA_number");
   CheckPlayers(game);
@@ -215,9 +227,11 @@ void SavedGame::Write(TagStore& store) const {
 }
 
 int SavedGame::ComputerCount() const {
-  return int(std::ranges::count_if(players, [](const Player& player) { return player.computer.has_value(); }));
+  return int(
+      std::ranges::count_if(players, [](const Player& player) { return player.computer.has_value(); }));
 }
 
 int SavedGame::HumanCount() const {
-  return int(std::ranges::count_if(players, [](const Player& player) { return !player.computer && !player.isNeutre; }));
+  return int(std::ranges::count_if(
+      players, [](const Player& player) { return !player.computer && !player.isNeutre; }));
 }

@@ -56,7 +56,7 @@ struct SavedGame {
   int ComputerCount() const;
   int HumanCount() const;
 
-  std::vector<Player> players;                             // by id, from 1
+  std::vector<Player> players;                            // by id, from 1
   std::array<std::optional<std::vector<int>>, 11> piles;  // card ids, top first, in the order of kSavedPiles
   int day = 1;
   bool reversed = false;

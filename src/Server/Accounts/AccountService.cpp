@@ -54,7 +54,8 @@ HttpReply Refuse(const Refusal& refusal) {
 
 }  // namespace
 
-AccountService::AccountService(Options options) : options_(std::move(options)), database_(options_.database, kSchema) {
+AccountService::AccountService(Options options)
+    : options_(std::move(options)), database_(options_.database, kSchema) {
   database_.Run("INSERT OR IGNORE INTO server VALUES (1, ?)", {Crypto::ToHex(Crypto::RandomBytes(32))});
 }
 

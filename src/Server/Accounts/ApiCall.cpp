@@ -32,7 +32,8 @@ std::string Unescape(std::string_view text, bool plusIsSpace) {
     }
     const std::string_view digits = text.substr(at + 1, 2);
     unsigned char byte = 0;
-    Require(digits.size() == 2 && std::from_chars(digits.data(), digits.data() + 2, byte, 16).ptr == digits.data() + 2);
+    Require(digits.size() == 2 &&
+            std::from_chars(digits.data(), digits.data() + 2, byte, 16).ptr == digits.data() + 2);
     bytes += char(byte);
     at += 2;
   }

@@ -7,7 +7,8 @@
 namespace {
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
-  if (const auto* number = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *number);
+  if (const auto* number = std::get_if<std::int64_t>(&value))
+    return sqlite3_bind_int64(statement, index, *number);
   const auto* text = std::get_if<std::string>(&value);
   return text ? sqlite3_bind_text(statement, index, text->data(), int(text->size()), SQLITE_STATIC)
               : sqlite3_bind_null(statement, index);
@@ -26,14 +27,16 @@ nlohmann::json ReadCell(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, const char* schema) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, const char* schema)
+    : connection_(nullptr, sqlite3_close) {
   if (!std::filesystem::exists(file)) Files::Replace(file, "", Files::Access::OwnerOnly);
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
   connection_.reset(opened);
   Check(result);
   sqlite3_busy_timeout(opened, 2000);
-  Check(sqlite3_exec(opened, "PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON", nullptr, nullptr, nullptr));
+  Check(
+      sqlite3_exec(opened, "PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON", nullptr, nullptr, nullptr));
   Check(sqlite3_exec(opened, schema, nullptr, nullptr, nullptr));
 }
 
@@ -48,7 +51,8 @@ Database::Rows Database::Run(const char* statement, const std::vector<Value>& va
   int result = 0;
   while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
     Rows& row = rows.emplace_back();
-    for (int i = 0; i < sqlite3_column_count(prepared); ++i) row[sqlite3_column_name(prepared, i)] = ReadCell(prepared, i);
+    for (int i = 0; i < sqlite3_column_count(prepared); ++i)
+      row[sqlite3_column_name(prepared, i)] = ReadCell(prepared, i);
   }
   Check(result);
   return rows;

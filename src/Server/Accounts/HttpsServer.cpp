@@ -18,7 +18,8 @@ void Respond(httplib::Response& response, const HttpReply& reply) {
 }
 
 // The library's size limit only holds for a plain body whose length is announced.
-httplib::Server::HandlerResponse RefuseUnbounded(const httplib::Request& request, httplib::Response& response) {
+httplib::Server::HandlerResponse RefuseUnbounded(const httplib::Request& request,
+                                                 httplib::Response& response) {
   const bool hasBody = request.method != "GET" && request.method != "DELETE";
   if (request.target.size() <= kTargetBytes && !request.has_header("Transfer-Encoding") &&
       !request.has_header("Content-Encoding") && !request.has_header("Range") &&
@@ -37,9 +38,12 @@ void ReuseAddress(socket_t socket) {
 
 }  // namespace
 
-HttpsServer::HttpsServer(const std::string& address, std::uint16_t port, const ServerIdentity& identity, Handler handler)
-    : server_(std::make_unique<httplib::SSLServer>(identity.certificateFile.c_str(), identity.keyFile.c_str())) {
-  if (!server_->is_valid()) throw std::runtime_error("cannot use " + identity.certificateFile.string() + " and its key");
+HttpsServer::HttpsServer(const std::string& address, std::uint16_t port, const ServerIdentity& identity,
+                         Handler handler)
+    : server_(
+          std::make_unique<httplib::SSLServer>(identity.certificateFile.c_str(), identity.keyFile.c_str())) {
+  if (!server_->is_valid())
+    throw std::runtime_error("cannot use " + identity.certificateFile.string() + " and its key");
   SSL_CTX_set_min_proto_version(server_->ssl_context(), TLS1_2_VERSION);
   const auto answer = [handler](const httplib::Request& request, httplib::Response& response) {
     Respond(response, handler(request.method, request.target, request.body));
@@ -50,7 +54,9 @@ HttpsServer::HttpsServer(const std::string& address, std::uint16_t port, const S
   server_->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_socket_options(ReuseAddress);
   server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
 
-  const int bound = port == 0 ? server_->bind_to_any_port(address) : server_->bind_to_port(address, port) ? port : -1;
+  const int bound = port == 0                              ? server_->bind_to_any_port(address)
+                    : server_->bind_to_port(address, port) ? port
+                                                           : -1;
   if (bound <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{} (TCP)", address, port));
   port_ = std::uint16_t(bound);
   thread_ = std::jthread([this] { server_->listen_after_bind(); });

@@ -15,10 +15,12 @@ class SSLServer;
 // Serves HTTPS on threads of its own for as long as it lives. It logs no request: paths hold tokens.
 class HttpsServer {
  public:
-  using Handler = std::function<HttpReply(std::string_view method, std::string_view target, std::string_view body)>;
+  using Handler =
+      std::function<HttpReply(std::string_view method, std::string_view target, std::string_view body)>;
 
   // Port 0 takes any free port. Throws std::runtime_error when the address cannot be listened on.
-  HttpsServer(const std::string& address, std::uint16_t port, const ServerIdentity& identity, Handler handler);
+  HttpsServer(const std::string& address, std::uint16_t port, const ServerIdentity& identity,
+              Handler handler);
   ~HttpsServer();
 
   std::uint16_t Port() const { return port_; }

@@ -21,14 +21,17 @@ std::string Digest(std::string_view token) {
 std::string TemporaryPassword() {
   constexpr std::string_view kUnmistakable = "abcdefghijkmnpqrstuvwxyz23456789";
   std::string password = Crypto::RandomBytes(14);
-  for (char& letter : password) letter = kUnmistakable[static_cast<unsigned char>(letter) % kUnmistakable.size()];
+  for (char& letter : password)
+    letter = kUnmistakable[static_cast<unsigned char>(letter) % kUnmistakable.size()];
   return password;
 }
 
 MailMessage ResetMail(const std::string& email, const std::string& password) {
   return {email, "Your temporary Varnelo password",
-          fmt::format("Your temporary password: {}\r\n\r\nLog in with it within an hour, then choose a new one.\r\n"
-                      "If you did not ask for it, do nothing: your password has not changed.\r\n", password)};
+          fmt::format(
+              "Your temporary password: {}\r\n\r\nLog in with it within an hour, then choose a new one.\r\n"
+              "If you did not ask for it, do nothing: your password has not changed.\r\n",
+              password)};
 }
 
 }  // namespace
@@ -45,29 +48,35 @@ AccountService::Json AccountService::GetSalt(const ApiCall& call) {
 }
 
 AccountService::Json AccountService::LogIn(const ApiCall& call) {
-  const Json known = database_.Run("SELECT id FROM accounts WHERE email = ?", {PlainText::LowerCased(call.Text("email"))});
+  const Json known =
+      database_.Run("SELECT id FROM accounts WHERE email = ?", {PlainText::LowerCased(call.Text("email"))});
   const Id account = known.empty() ? kNobody : known[0]["id"].get<Id>();
   return ProvePassword(account, call.Text("hash")) ? Json(IssueToken(account)) : Json();
 }
 
 // A temporary password becomes the password when it is used, and ends the account's other logins.
 bool AccountService::ProvePassword(Id account, const std::string& hash) {
-  const Json rows = database_.Run("SELECT proof, reset_proof, reset_until FROM accounts WHERE id = ?", {account});
+  const Json rows =
+      database_.Run("SELECT proof, reset_proof, reset_until FROM accounts WHERE id = ?", {account});
   if (rows.empty()) return SlowHash::Matches(hash, "");
   const Json& row = rows[0];
   if (SlowHash::Matches(hash, row["proof"].get<std::string>())) return true;
   const std::string temporary = row["reset_proof"];
-  if (options_.now() >= row["reset_until"].get<std::int64_t>() || !SlowHash::Matches(hash, temporary)) return false;
+  if (options_.now() >= row["reset_until"].get<std::int64_t>() || !SlowHash::Matches(hash, temporary))
+    return false;
   database_.Run("DELETE FROM tokens WHERE account = ?", {account});
-  database_.Run("UPDATE accounts SET proof = ?, reset_proof = '', reset_until = 0 WHERE id = ?", {temporary, account});
+  database_.Run("UPDATE accounts SET proof = ?, reset_proof = '', reset_until = 0 WHERE id = ?",
+                {temporary, account});
   return true;
 }
 
 std::string AccountService::IssueToken(Id account) {
   const std::string token = Crypto::ToHex(Crypto::RandomBytes(32));
   database_.Run("INSERT INTO tokens VALUES (?, ?)", {Digest(token), account});
-  database_.Run("DELETE FROM tokens WHERE rowid IN "
-                "(SELECT rowid FROM tokens WHERE account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)", {account, kTokensPerAccount});
+  database_.Run(
+      "DELETE FROM tokens WHERE rowid IN "
+      "(SELECT rowid FROM tokens WHERE account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+      {account, kTokensPerAccount});
   return token;
 }
 

@@ -30,15 +30,20 @@ AccountService::Json AccountService::CreateProfile(const ApiCall& call) {
   RequireApiKey(call);
   if (call.Text("salt").empty() || !Crypto::FromBase64(call.Text("salt"))) throw Refused{kBadRequest};
   const Json created = database_.Run(
-      "INSERT INTO accounts (name, email, country, avatar, salt, proof) VALUES (?, ?, ?, ?, ?, ?) RETURNING id",
-      {NameOf(call), EmailOf(call), call.Text("country", kCountryLetters), call.Number("avatar"), call.Text("salt"),
-       SlowHash::Make(call.Text("hash"))});
+      "INSERT INTO accounts (name, email, country, avatar, salt, proof) VALUES (?, ?, ?, ?, ?, ?) RETURNING "
+      "id",
+      {NameOf(call), EmailOf(call), call.Text("country", kCountryLetters), call.Number("avatar"),
+       call.Text("salt"), SlowHash::Make(call.Text("hash"))});
   return {{"token", IssueToken(created.at(0)["id"])}};
 }
 
 AccountService::Json AccountService::GetProfile(const ApiCall& call) {
-  return database_.Run("SELECT CAST(id AS TEXT) AS _id, name, email, country, avatar, "
-                       "datetime(seen, 'unixepoch') AS loginDate FROM accounts WHERE id = ?", {Caller(call)}).at(0);
+  return database_
+      .Run(
+          "SELECT CAST(id AS TEXT) AS _id, name, email, country, avatar, "
+          "datetime(seen, 'unixepoch') AS loginDate FROM accounts WHERE id = ?",
+          {Caller(call)})
+      .at(0);
 }
 
 // Other members, the password's among them, are ignored.
@@ -46,7 +51,8 @@ AccountService::Json AccountService::ChangeProfile(const ApiCall& call) {
   using Value = Database::Value;
   const Id account = Caller(call);
   database_.Run(
-      "UPDATE accounts SET name = coalesce(?1, name), email = coalesce(?2, email), country = coalesce(?3, country), "
+      "UPDATE accounts SET name = coalesce(?1, name), email = coalesce(?2, email), country = coalesce(?3, "
+      "country), "
       "avatar = coalesce(?4, avatar), reset_until = iif(?2 <> email, 0, reset_until) WHERE id = ?5",
       {call.Has("name") ? NameOf(call) : Value(), call.Has("email") ? EmailOf(call) : Value(),
        call.Has("country") ? call.Text("country", kCountryLetters) : Value(),
@@ -62,6 +68,7 @@ AccountService::Json AccountService::DeleteProfile(const ApiCall& call) {
 }
 
 AccountService::Json AccountService::AddDevice(const ApiCall& call) {
-  database_.Run("INSERT OR REPLACE INTO devices VALUES (?, ?, ?)", {Caller(call), call.Text("deviceid"), call.Text("osversion")});
+  database_.Run("INSERT OR REPLACE INTO devices VALUES (?, ?, ?)",
+                {Caller(call), call.Text("deviceid"), call.Text("osversion")});
   return Done();
 }

@@ -20,7 +20,8 @@ using Certificate = Owned<X509, X509_free>;
 using Buffer = Owned<BIO, BIO_free>;
 
 void Require(bool condition) {
-  if (!condition) throw std::runtime_error("cannot make the server's certificate; is --host a plain name or address?");
+  if (!condition)
+    throw std::runtime_error("cannot make the server's certificate; is --host a plain name or address?");
 }
 
 void Keep(const std::filesystem::path& file, const std::string& text, Files::Access access) {
@@ -41,7 +42,8 @@ bool Covers(const std::string& pem, const std::string& host) {
 }
 
 void AddExtension(X509* certificate, int id, const std::string& value) {
-  const Owned<X509_EXTENSION, X509_EXTENSION_free> extension(X509V3_EXT_conf_nid(nullptr, nullptr, id, value.c_str()));
+  const Owned<X509_EXTENSION, X509_EXTENSION_free> extension(
+      X509V3_EXT_conf_nid(nullptr, nullptr, id, value.c_str()));
   Require(extension && X509_add_ext(certificate, extension.get(), -1));
 }
 
@@ -53,7 +55,8 @@ Certificate SelfSigned(EVP_PKEY* key, const std::string& host) {
   X509_time_adj_ex(X509_getm_notBefore(certificate), -1, 0, nullptr);
   X509_time_adj_ex(X509_getm_notAfter(certificate), kValidDays, 0, nullptr);
   X509_NAME* name = X509_get_subject_name(certificate);
-  X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Varnelo server"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("Varnelo server"), -1, -1, 0);
   X509_set_issuer_name(certificate, name);
   X509_set_pubkey(certificate, key);
   AddExtension(certificate, NID_subject_alt_name, (IsIpAddress(host) ? "IP:" : "DNS:") + host);

@@ -14,11 +14,13 @@ constexpr NetTiming kTiming{std::chrono::seconds(15), std::chrono::milliseconds(
 MailAccount ReadAccount(const std::filesystem::path& file) {
   try {
     const auto json = nlohmann::json::parse(Files::Read(file).value_or(""));
-    return {json.at("mailServerHost"),    json.value("mailServerPort", MailAccount().port), json.value("mailUserName", ""),
-            json.value("mailPassword", ""), json.at("mailSenderAddress"),                     json.value("mailCertificate", "")};
+    return {json.at("mailServerHost"),      json.value("mailServerPort", MailAccount().port),
+            json.value("mailUserName", ""), json.value("mailPassword", ""),
+            json.at("mailSenderAddress"),   json.value("mailCertificate", "")};
   } catch (const nlohmann::json::exception&) {
     // The parser's own words could quote the password.
-    throw std::runtime_error(file.string() + " must be a JSON object with mailServerHost and mailSenderAddress");
+    throw std::runtime_error(file.string() +
+                             " must be a JSON object with mailServerHost and mailSenderAddress");
   }
 }
 

@@ -16,8 +16,9 @@ constexpr uint64_t kMemoryLimit = 64 << 20;
 
 std::string WithSalt(std::string_view secret, const std::string& salt) {
   std::string digest(32, '\0');
-  if (!EVP_PBE_scrypt(secret.data(), secret.size(), reinterpret_cast<const unsigned char*>(salt.data()), salt.size(), kCost,
-                      kBlockSize, 1, kMemoryLimit, reinterpret_cast<unsigned char*>(digest.data()), digest.size())) {
+  if (!EVP_PBE_scrypt(secret.data(), secret.size(), reinterpret_cast<const unsigned char*>(salt.data()),
+                      salt.size(), kCost, kBlockSize, 1, kMemoryLimit,
+                      reinterpret_cast<unsigned char*>(digest.data()), digest.size())) {
     throw std::runtime_error("scrypt failed");
   }
   return salt + "$" + Crypto::ToHex(digest);

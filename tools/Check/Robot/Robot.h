@@ -59,8 +59,8 @@ class Robot {
 
   Sandbox& game_;
   std::mt19937_64 chance_;
-  int turn_ = 0;      // that those below belong to
-  int appetite_ = 0;  // purchases still to try on this visit
+  int turn_ = 0;       // that those below belong to
+  int appetite_ = 0;   // purchases still to try on this visit
   int purchases_ = 0;  // the same in a second scene
   int browses_ = 0;
   int amuletLooks_ = 0;

@@ -169,8 +169,10 @@ void TourTutorial(Tour& tour) {
   Prefs::SetInt("isTutorial", 1);
   Load(tour, 0, 0);
   TourIntroduction(tour, hand);
-  for (const char* step : {"Welcome", "Road", "Map", "Inn", "WhoMoves", "EnterShop"}) ShowLesson(tour, hand, step, 3);
+  for (const char* step : {"Welcome", "Road", "Map", "Inn", "WhoMoves", "EnterShop"})
+    ShowLesson(tour, hand, step, 3);
   TourShopLesson(tour, hand);
-  for (const char* step : {"AITurns", "AITurnsBis", "NextTurn", "SelectStation"}) ShowLesson(tour, hand, step);
+  for (const char* step : {"AITurns", "AITurnsBis", "NextTurn", "SelectStation"})
+    ShowLesson(tour, hand, step);
   TourInnLesson(tour, hand);
 }

@@ -105,7 +105,9 @@ class Decoder {
     return std::move(node.mapped());
   }
 
-  static void Fill(std::string& text, Object object, int /*depth*/) { text = Expect<std::string>(std::move(object)); }
+  static void Fill(std::string& text, Object object, int /*depth*/) {
+    text = Expect<std::string>(std::move(object));
+  }
 
   template <class T>
   void Fill(std::vector<T>& list, Object object, int depth) {

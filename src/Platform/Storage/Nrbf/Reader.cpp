@@ -135,7 +135,8 @@ class Reader {
     Class type{Text()};
     for (size_t count = Count(); count > 0; --count) type.members.push_back(Text());
     ClassLayout layout;
-    for (const char code : Take(type.members.size())) layout.primitives.push_back(TypeDetail(BinaryType(code)));
+    for (const char code : Take(type.members.size()))
+      layout.primitives.push_back(TypeDetail(BinaryType(code)));
     Int();  // its library
     layout.type = std::make_shared<const Class>(std::move(type));
     return layout;

@@ -18,7 +18,8 @@ Place Slot(int index) {
 // The guide opens these views one by one, each with its lesson.
 void AddViewButton(MatchScene& scene, Name name, int slot, Name icon, void (UIManager::*open)(),
                    bool CameraNewControlsScript::* lessonBefore) {
-  Button& button = AddIconButton(*scene.ui.canvas_UI, name, Slot(slot), icon, [&ui = scene.ui, open] { (ui.*open)(); });
+  Button& button =
+      AddIconButton(*scene.ui.canvas_UI, name, Slot(slot), icon, [&ui = scene.ui, open] { (ui.*open)(); });
   button.sound = {"fx/page"};
   button.Object().Add<EnabledWhileScript>(
       [camera = scene.camera, lessonBefore] { return (*camera).*lessonBefore || !UIManager::InTutorial(); });

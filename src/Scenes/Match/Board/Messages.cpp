@@ -35,7 +35,8 @@ void ShowBriefly(SceneObject& element, float seconds) {
 
 void AddYourTurnBanner(UIManager& ui) {
   SceneObject& feedback = AddGroup(*ui.canvas_UI, "YourTurn_Feedback", Place::Top(16, kBelowPrompt, 340, 64));
-  SceneObject& banner = AddBanner(feedback, "Image", Place::Fill(), "TextKeys.Turn.Banner", Palette::kVermilion);
+  SceneObject& banner =
+      AddBanner(feedback, "Image", Place::Fill(), "TextKeys.Turn.Banner", Palette::kVermilion);
   banner.Find<RectTransform>("Text")->Set(Place::Fill(88, 8, 32, 12));
   AddIcon(banner, "Ring", Place::Left(4, 2, 80, 80), "board/disc").color = Palette::kGold;
   AddIcon(banner, "Portrait", Place::Left(10, 2, 68, 68), "");
@@ -57,10 +58,11 @@ void AddRestrictions(UIManager& ui) {
                       {"CompleteAndNoCherryTrees", "icons/cherry"}};
   ui.restrictionsPanel = AddGroup(*ui.canvas_UI, "Restrictions_Panel");
   for (const auto& [name, icon] : restrictions) {
-    SceneObject& panel = AddPlate(*ui.restrictionsPanel, fmt::format("{}_Panel", name), Place::Top(16, 14, 520, 76),
-                                  Palette::Tint(Palette::kBlossom, 0.45f));
+    SceneObject& panel = AddPlate(*ui.restrictionsPanel, fmt::format("{}_Panel", name),
+                                  Place::Top(16, 14, 520, 76), Palette::Tint(Palette::kBlossom, 0.45f));
     AddIcon(panel, "Icon", Place::Left(12, 0, 48, 48), icon);
-    AddLabel(panel, "Text", Place::Fill(72, 6, 64, 6), fmt::format("TextKeys.Restriction.{}", name), Align::Left);
+    AddLabel(panel, "Text", Place::Fill(72, 6, 64, 6), fmt::format("TextKeys.Restriction.{}", name),
+             Align::Left);
     AddCloseButton(panel, Board::Closing(panel)).Get<RectTransform>()->Set(Place::Right(8, 0, 48, 48));
     Board::Hidden(EaseIn(panel));
   }

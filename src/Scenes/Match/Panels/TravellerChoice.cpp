@@ -5,8 +5,8 @@
 #include "Scenes/Match/Stage/Stage.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
-#include "Scripts/_Localization/SetLocalizationTextScript.h"
 #include "Scripts/_Game/UIManager.h"
+#include "Scripts/_Localization/SetLocalizationTextScript.h"
 
 namespace {
 

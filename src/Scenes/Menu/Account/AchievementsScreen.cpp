@@ -21,9 +21,12 @@ struct Ladder {
 };
 
 constexpr Ladder kLadders[] = {
-    {kTraveler, "badges/traveller", "Traveller", kMatchesOfTier}, {kAventurier, "badges/adventurer", "Adventurer", kMatchesOfTier},
-    {kBaroudeur, "badges/campaigner", "Campaigner", kMatchesOfTier}, {kAthlete, "badges/athlete", "Athlete", kMatchesOfTier},
-    {kPelerin, "badges/pilgrim", "Pilgrim", kPointsOfTier}, {kShogun, "badges/laureate", "Laureate", kRankOfTier},
+    {kTraveler, "badges/traveller", "Traveller", kMatchesOfTier},
+    {kAventurier, "badges/adventurer", "Adventurer", kMatchesOfTier},
+    {kBaroudeur, "badges/campaigner", "Campaigner", kMatchesOfTier},
+    {kAthlete, "badges/athlete", "Athlete", kMatchesOfTier},
+    {kPelerin, "badges/pilgrim", "Pilgrim", kPointsOfTier},
+    {kShogun, "badges/laureate", "Laureate", kRankOfTier},
 };
 
 struct Feat {
@@ -71,14 +74,16 @@ std::string NextGoal(const Ladder& ladder, int earned) {
   const std::string words = Translate(Key(ladder.words, "Goal"));
   const int goal = ladder.goals[earned];
   if (ladder.goals != kMatchesOfTier) return fmt::format("{} {}", words, goal);
-  return fmt::format("{} {} / {}", words, std::lround(PercentOf(ladder.family.Tier(earned + 1)) * goal / 100), goal);
+  return fmt::format("{} {} / {}", words, std::lround(PercentOf(ladder.family.Tier(earned + 1)) * goal / 100),
+                     goal);
 }
 
 void AddLadder(SceneObject& sheet, const Ladder& ladder) {
   SceneObject& tile = AddTile(*sheet.Find("Ladders"), {520, 88}, ladder.badge, ladder.words, 204);
   SceneObject& stars = Ui::AddRow(tile, "Stars", Place::TopRight(14, 9, 184, 28), 2);
   stars.Get<LayoutRow>()->alignment = 1;
-  for (int tier = 0; tier < ladder.family.tiers; ++tier) Ui::AddIcon(stars, "Star", Place::Size(28, 28), "icons/star");
+  for (int tier = 0; tier < ladder.family.tiers; ++tier)
+    Ui::AddIcon(stars, "Star", Place::Size(28, 28), "icons/star");
   WhenShown(sheet, [&tile, &stars, &ladder] {
     int earned = ladder.family.tiers;
     while (earned > 0 && !IsEarned(ladder.family.Tier(earned))) --earned;
@@ -91,15 +96,19 @@ void AddLadder(SceneObject& sheet, const Ladder& ladder) {
 
 void AddFeat(SceneObject& sheet, const Feat& feat) {
   SceneObject& tile = AddTile(*sheet.Find("Feats"), {344, 100}, feat.badge, feat.words, 12);
-  WhenShown(sheet, [&tile, &feat] { ShowTile(tile, IsEarned(Of(feat.subject)), Translate(Key(feat.words, "Goal"))); });
+  WhenShown(sheet, [&tile, &feat] {
+    ShowTile(tile, IsEarned(Of(feat.subject)), Translate(Key(feat.words, "Goal")));
+  });
 }
 
 void AddTraveller(SceneObject& sheet, std::string_view name) {
-  Image& portrait = Ui::AddPortrait(*sheet.Find("Travellers"), name, Place::Size(62, 62), "portraits/" + PlainText::LowerCased(name));
+  Image& portrait = Ui::AddPortrait(*sheet.Find("Travellers"), name, Place::Size(62, 62),
+                                    "portraits/" + PlainText::LowerCased(name));
   WhenShown(sheet, [&portrait, name] {
     const bool earned = IsEarned(OfTraveller(name));
     portrait.color.a = earned ? 1 : kUnearned;
-    portrait.Object().Parent()->Get<Image>()->color = earned ? Palette::kGold : Palette::Tint(Palette::kMist, 0.3f);
+    portrait.Object().Parent()->Get<Image>()->color =
+        earned ? Palette::kGold : Palette::Tint(Palette::kMist, 0.3f);
   });
 }
 

@@ -21,9 +21,13 @@ Ui::Action Showing(SceneObject& parent, std::string path) {
 }
 
 Form::Form(SceneObject& parent, Ui::Name name, Vec2 size, Ui::Name title)
-    : sheet(AddSheet(parent, name, size, title)), columnWidth(size.x - 2 * kMargin), next_(kMargin, kFirstLine), top_(kFirstLine) {
+    : sheet(AddSheet(parent, name, size, title)),
+      columnWidth(size.x - 2 * kMargin),
+      next_(kMargin, kFirstLine),
+      top_(kFirstLine) {
   sheet.Add<CleanInputfieldsScript>();
-  sheet.Add<PanelEventsScript>().hidden.Add([&sheet = sheet] { sheet.Get<CleanInputfieldsScript>()->Erase(); });
+  sheet.Add<PanelEventsScript>().hidden.Add(
+      [&sheet = sheet] { sheet.Get<CleanInputfieldsScript>()->Erase(); });
 }
 
 void Form::AddIntroduction(Ui::Name words, float height) {
@@ -36,7 +40,8 @@ void Form::BeginSecondColumn() {
 }
 
 Place Form::AddCaption(Ui::Name words) {
-  Ui::AddCaption(sheet, "Caption", Place::TopLeft(next_.x + 4, next_.y, columnWidth - 8, kCaptionHeight), words, Align::Left);
+  Ui::AddCaption(sheet, "Caption", Place::TopLeft(next_.x + 4, next_.y, columnWidth - 8, kCaptionHeight),
+                 words, Align::Left);
   const Place place = Place::TopLeft(next_.x, next_.y + kCaptionHeight, columnWidth, 50);
   next_.y += kFieldStep;
   return place;

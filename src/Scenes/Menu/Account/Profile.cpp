@@ -15,7 +15,8 @@ Button& AddPencil(SceneObject& parent, const Place& place, Ui::Action action) {
 }
 
 void AddIdentity(AccountScene& scene, SceneObject& top) {
-  Ui::AddPortrait(top, "AvatarIcon", Place::TopLeft(kLeft, 52, 136, 136), "avatars/0", Palette::kGold, "Avatar_Image");
+  Ui::AddPortrait(top, "AvatarIcon", Place::TopLeft(kLeft, 52, 136, 136), "avatars/0", Palette::kGold,
+                  "Avatar_Image");
   SceneObject& avatar = *top.Find("AvatarIcon");
   AddPencil(avatar, Place::BottomRight(-12, -6, 48, 48), Showing(scene.canvas, "ModifyAvatar_Panel"));
   SceneObject& login = Ui::AddGroup(avatar, "LoginText", Place::Left(168, 0, kWidth - 168, 60));
@@ -39,34 +40,48 @@ void AddFigure(SceneObject& parent, Ui::Name name, float column, Ui::Name captio
 }
 
 // Returns its pictures by tier.
-std::vector<Picture> AddBadge(SceneObject& row, Ui::Name name, float column, const std::string& badge, Ui::Name caption) {
+std::vector<Picture> AddBadge(SceneObject& row, Ui::Name name, float column, const std::string& badge,
+                              Ui::Name caption) {
   SceneObject& cell = Ui::AddGroup(row, name, Place::TopLeft(kLeft + column * 152, 398, 144, 156));
   Ui::AddIcon(cell, "Image", Place::Top(0, 0, 108, 108), "badges/" + badge).color.a = 0.5f;
   Ui::AddCaption(cell, "Text", Place::BottomBand(0, 48), caption).verticalAlign = VerticalAlign::Top;
   std::vector<Picture> tiers{{"badges/" + badge}};
-  for (int tier = 1; tier <= AchievementIds::kStars; ++tier) tiers.push_back({fmt::format("badges/{}-{}", badge, tier)});
+  for (int tier = 1; tier <= AchievementIds::kStars; ++tier)
+    tiers.push_back({fmt::format("badges/{}-{}", badge, tier)});
   return tiers;
 }
 
 void AddRanking(GameManagerMenuScript& menu, SceneObject& ranking) {
   AddFigure(ranking, "Text", 2, "TextKeys.Account.WorldRank", "WorldRank_Image/WorldRank_Text");
-  menu.offlineGamesAchievements = AddBadge(ranking, "AchievementOfflineGames_Panel", 0, "traveller", "TextKeys.Account.SoloMatches");
-  menu.offlineWinsAchievements = AddBadge(ranking, "AchievementOfflineVictory_Panel", 1, "campaigner", "TextKeys.Account.SoloWins");
-  menu.onlineGamesAchievements = AddBadge(ranking, "AchievementOnlineGames_Panel", 2, "adventurer", "TextKeys.Account.OnlineMatches");
-  menu.onlineWinsAchievements = AddBadge(ranking, "AchievementOnlineVictory_Panel", 3, "athlete", "TextKeys.Account.OnlineWins");
+  menu.offlineGamesAchievements =
+      AddBadge(ranking, "AchievementOfflineGames_Panel", 0, "traveller", "TextKeys.Account.SoloMatches");
+  menu.offlineWinsAchievements =
+      AddBadge(ranking, "AchievementOfflineVictory_Panel", 1, "campaigner", "TextKeys.Account.SoloWins");
+  menu.onlineGamesAchievements =
+      AddBadge(ranking, "AchievementOnlineGames_Panel", 2, "adventurer", "TextKeys.Account.OnlineMatches");
+  menu.onlineWinsAchievements =
+      AddBadge(ranking, "AchievementOnlineVictory_Panel", 3, "athlete", "TextKeys.Account.OnlineWins");
 }
 
 void AddActions(AccountScene& scene, SceneObject& top) {
   DatabaseServerAPI& api = scene.api;
   SceneObject& list = Ui::AddColumn(top, "ButtonsList_Panel", Place::TopRight(44, 72, 288, 480), 12);
-  Ui::AddButton(list, "Leaderboard_Button", kAction, "TextKeys.Account.Leaderboard", [&api] {
-    api.leaderboardPanel->SetActive(true);
-    api.PostLeaderboardFromUrl();
-  }, "icons/leaderboard");
-  Ui::AddButton(list, "Invite_Button", kAction, "TextKeys.Invitation.Title", Showing(scene.canvas, "TellYourFriends_Panel"), "icons/mail");
-  Ui::AddButton(list, "Password_Button", kAction, "TextKeys.Account.ChangePassword", Showing(scene.canvas, "ModifyPassword_Panel"), "icons/lock");
-  Ui::AddButton(list, "Logout_Button", kAction, "TextKeys.Account.LogOut", [&api] { api.DisconnectAccount(); }, "icons/quit");
-  Ui::AddButton(list, "Delete_Button", kAction, "TextKeys.Account.Delete", Showing(scene.canvas, "DeleteAccount_Panel"), "icons/trash");
+  Ui::AddButton(
+      list, "Leaderboard_Button", kAction, "TextKeys.Account.Leaderboard",
+      [&api] {
+        api.leaderboardPanel->SetActive(true);
+        api.PostLeaderboardFromUrl();
+      },
+      "icons/leaderboard");
+  Ui::AddButton(list, "Invite_Button", kAction, "TextKeys.Invitation.Title",
+                Showing(scene.canvas, "TellYourFriends_Panel"), "icons/mail");
+  Ui::AddButton(list, "Password_Button", kAction, "TextKeys.Account.ChangePassword",
+                Showing(scene.canvas, "ModifyPassword_Panel"), "icons/lock");
+  Ui::AddButton(
+      list, "Logout_Button", kAction, "TextKeys.Account.LogOut", [&api] { api.DisconnectAccount(); },
+      "icons/quit");
+  Ui::AddButton(list, "Delete_Button", kAction, "TextKeys.Account.Delete",
+                Showing(scene.canvas, "DeleteAccount_Panel"), "icons/trash");
   SceneObject& hint = Ui::AddGroup(list, "WorldRank_Image", Place::Size(288, 120));
   Text& words = Ui::AddCaption(hint, "WorldRank_Text", Place::Fill(8), "");
   WhenShown(*api.accountPanel, [&words] { words.text = Translate("TextKeys.Account.RankHint"); });

@@ -18,7 +18,8 @@ void AddAvatarChoices(SceneObject& sheet, SelectAvatarScript& picker, const std:
     const char* line = id <= 6 ? "Upper" : "Lower";
     SceneObject& cell = Ui::AddGroup(*sheet.Find(line), std::to_string(id), Place::Size(112, 112));
     Ui::AddPortrait(cell, "Avatar", Place::Fill(), avatars[size_t(id)].id, Palette::kGold);
-    SceneObject& mark = Ui::AddPlate(cell, "Validation_Image", Place::BottomRight(-4, -4, 42, 42), Palette::kPine);
+    SceneObject& mark =
+        Ui::AddPlate(cell, "Validation_Image", Place::BottomRight(-4, -4, 42, 42), Palette::kPine);
     Ui::AddIcon(mark, "Icon", Place::Fill(6), "icons/check");
     picker.validationImages.push_back(mark);
     Ui::MakeButton(cell, [&picker, id] {
@@ -31,15 +32,17 @@ void AddAvatarChoices(SceneObject& sheet, SelectAvatarScript& picker, const std:
 
 void BuildAvatarPicker(AccountScene& scene) {
   DatabaseServerAPI& api = scene.api;
-  SceneObject& sheet = AddSheet(scene.canvas, "ModifyAvatar_Panel", {860, 440}, "TextKeys.Account.ChooseAvatar");
+  SceneObject& sheet =
+      AddSheet(scene.canvas, "ModifyAvatar_Panel", {860, 440}, "TextKeys.Account.ChooseAvatar");
   SelectAvatarScript& picker = sheet.Add<SelectAvatarScript>();
   Ui::AddRow(sheet, "Upper", Place::TopBand(64, 112));
   Ui::AddRow(sheet, "Lower", Place::TopBand(192, 112));
   AddAvatarChoices(sheet, picker, api.avatars);
-  Button& save = Ui::AddPrimaryButton(sheet, "Confirm_Button", kSubmit, "TextKeys.Account.Save", [&api, &picker] {
-    picker.SetAvatarSelectedId(picker.avatarSelectedId);
-    api.ModifyAvatar();
-  });
+  Button& save =
+      Ui::AddPrimaryButton(sheet, "Confirm_Button", kSubmit, "TextKeys.Account.Save", [&api, &picker] {
+        picker.SetAvatarSelectedId(picker.avatarSelectedId);
+        api.ModifyAvatar();
+      });
   save.Object().Add<EnabledWhileScript>([&picker] { return picker.avatarSelectedId != 0; });
   sheet.Find<Button>("Close_Button")->onClick.Add([&api] { api.RestoreAvatar(); });
   WhenShown(sheet, [&picker] {
@@ -52,7 +55,8 @@ void BuildAvatarPicker(AccountScene& scene) {
 }
 
 // A form that changes what the preference `key` holds.
-InputField& BuildOneField(AccountScene& scene, Ui::Name name, Ui::Name title, Ui::Name caption, const char* key, Ui::Action save) {
+InputField& BuildOneField(AccountScene& scene, Ui::Name name, Ui::Name title, Ui::Name caption,
+                          const char* key, Ui::Action save) {
   Form form(scene.canvas, name, {620, 268}, title);
   InputField& field = form.AddField("InputField", caption);
   form.AddSubmit(kSubmit, "TextKeys.Account.Save", std::move(save), &field);
@@ -75,7 +79,9 @@ void BuildDeletion(AccountScene& scene) {
   Form form(scene.canvas, "DeleteAccount_Panel", {620, 356}, "TextKeys.Account.Delete");
   form.AddIntroduction("TextKeys.Account.DeleteWarning", 84);
   InputField& password = form.AddSecret("Password_Input", "TextKeys.Account.Password");
-  form.AddSubmit(kSubmit, "TextKeys.Account.DeleteForGood", [&api, &password] { api.DeleteAccount(password); }, &password);
+  form.AddSubmit(
+      kSubmit, "TextKeys.Account.DeleteForGood", [&api, &password] { api.DeleteAccount(password); },
+      &password);
   CloseWhenAccepted(api, form.sheet);
 }
 
@@ -84,11 +90,11 @@ void BuildDeletion(AccountScene& scene) {
 void BuildProfileEdits(AccountScene& scene) {
   DatabaseServerAPI& api = scene.api;
   BuildAvatarPicker(scene);
-  api.loginModify = BuildOneField(scene, "ModifyAccountName_Panel", "TextKeys.Account.ChangeName", "TextKeys.Account.Name",
-                                  "AccountName", [&api] { api.ModifyUsername(); });
+  api.loginModify = BuildOneField(scene, "ModifyAccountName_Panel", "TextKeys.Account.ChangeName",
+                                  "TextKeys.Account.Name", "AccountName", [&api] { api.ModifyUsername(); });
   api.loginModify->characterLimit = AccountProtocol::kNameCharacters;
-  api.emailModify = BuildOneField(scene, "ModifyEmail_Panel", "TextKeys.Account.ChangeEmail", "TextKeys.Account.Email",
-                                  "AccountEmail", [&api] { api.ModifyEmail(); });
+  api.emailModify = BuildOneField(scene, "ModifyEmail_Panel", "TextKeys.Account.ChangeEmail",
+                                  "TextKeys.Account.Email", "AccountEmail", [&api] { api.ModifyEmail(); });
   BuildPasswordChange(scene);
   BuildDeletion(scene);
 }

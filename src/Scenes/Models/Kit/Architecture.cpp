@@ -76,7 +76,8 @@ void Kit::Cottage(MeshBuilder m) {
   TimberWalls(m, width, 1.15f, 1.6f);
   m.At(-0.4f, 0, -0.85f).Ink(kTimber).Panel(0.5f, 0.85f);
   Lattice(m.At(0.5f, 0.45f, -0.8f), 0.5f, 0.4f);
-  ThatchedRoof(m.Up(1.25f), width + 0.7f, 2.3f, m.Vary(1.1f, 1.4f), Lerp(kCedar, kSlate, m.Vary(0.25f, 0.6f)));
+  ThatchedRoof(m.Up(1.25f), width + 0.7f, 2.3f, m.Vary(1.1f, 1.4f),
+               Lerp(kCedar, kSlate, m.Vary(0.25f, 0.6f)));
 }
 
 void Kit::TownHouse(MeshBuilder m) {

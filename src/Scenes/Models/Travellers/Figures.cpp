@@ -272,7 +272,11 @@ void Spyglass(MeshBuilder m) {
 
 void StrawCape(MeshBuilder m) {
   for (float y : {0.58f, 0.8f}) {
-    m.At(0, y, -0.17f).Scaled(1.15f, 1, 0.9f).Ink(kStraw).Striped(kThatch).Lathe({{0, 0.05f}, {0.47f, 0}, {0.22f, 0.34f}}, 18);
+    m.At(0, y, -0.17f)
+        .Scaled(1.15f, 1, 0.9f)
+        .Ink(kStraw)
+        .Striped(kThatch)
+        .Lathe({{0, 0.05f}, {0.47f, 0}, {0.22f, 0.34f}}, 18);
   }
 }
 

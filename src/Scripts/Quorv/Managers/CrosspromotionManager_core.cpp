@@ -65,10 +65,11 @@ Routine CrosspromotionManager_core::RequestAfterFirstFrame() {
 Routine CrosspromotionManager_core::WWWRequest() {
   if (promoJsonURL().empty()) co_return;
   const HttpCall call = Http::Send(HttpRequest::PostForm(
-      promoJsonURL(), {{PlatformPOSTParameterName, std::to_string(GetPlatformParameterValue())},
-                       {LanguagePOSTParameterName, std::string(Service<Localization>().Current().englishName)},
-                       {GamePOSTParameterName, GamePostParameterValue()},
-                       {BannerTypePOSTParameterName, portraitBannerTypeName}}));
+      promoJsonURL(),
+      {{PlatformPOSTParameterName, std::to_string(GetPlatformParameterValue())},
+       {LanguagePOSTParameterName, std::string(Service<Localization>().Current().englishName)},
+       {GamePOSTParameterName, GamePostParameterValue()},
+       {BannerTypePOSTParameterName, portraitBannerTypeName}}));
   co_await call.Done();
   if (!call.Reply().Succeeded()) {
     Log::Warning("WWW Promo JSON Download Error: {}", call.Reply().error);
@@ -79,19 +80,27 @@ Routine CrosspromotionManager_core::WWWRequest() {
 }
 
 void CrosspromotionManager_core::OnConnectionNotAllowed(OnlineFeaturePermissionState /*state*/) {
-  Log::Warning("Crosspormocja: Nie wysłano żądania do serwera. - Brak połączenia z inetrnetem lub Platforma nie pozwala.");
+  Log::Warning(
+      "Crosspormocja: Nie wysłano żądania do serwera. - Brak połączenia z inetrnetem lub Platforma nie "
+      "pozwala.");
 }
 
-PromotionInfoList CrosspromotionManager_core::GetCurrentPromotionInfo(CrossPromotionDataSource& crossPromotionDataSource, bool forceGetFromDefaultData) {
+PromotionInfoList CrosspromotionManager_core::GetCurrentPromotionInfo(
+    CrossPromotionDataSource& crossPromotionDataSource, bool forceGetFromDefaultData) {
   std::optional<PromotionInfoList> cached = forceGetFromDefaultData ? std::nullopt : loadPromotionInfo();
-  crossPromotionDataSource = dataSource_ = cached ? CrossPromotionDataSource::REMOTE : CrossPromotionDataSource::LOCAL;
+  crossPromotionDataSource = dataSource_ =
+      cached ? CrossPromotionDataSource::REMOTE : CrossPromotionDataSource::LOCAL;
   return cached ? std::move(*cached) : GetDefaultPromotionInfo();
 }
 
 PromotionInfoList CrosspromotionManager_core::GetDefaultPromotionInfo() {
   PromotionInfoList list;
   for (const auto& [title, sprite, storeLink] : kBuiltInTitles) {
-    list.PromotionsList.push_back({.GameTitle = title, .MainImageURL = sprite, .IconURL = sprite + "-icon", .PromoURL = storeLink(), .IsStoreURL = true});
+    list.PromotionsList.push_back({.GameTitle = title,
+                                   .MainImageURL = sprite,
+                                   .IconURL = sprite + "-icon",
+                                   .PromoURL = storeLink(),
+                                   .IsStoreURL = true});
   }
   return list;
 }

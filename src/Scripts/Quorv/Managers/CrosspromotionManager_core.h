@@ -21,7 +21,8 @@ class CrosspromotionManager_core : public QuorvServerConnectionManager_core {
   static Ref<CrosspromotionManager_core> Instance();
   static bool IsInstanceActive() { return static_cast<bool>(instance); }
 
-  PromotionInfoList GetCurrentPromotionInfo(CrossPromotionDataSource& crossPromotionDataSource, bool forceGetFromDefaultData = false);
+  PromotionInfoList GetCurrentPromotionInfo(CrossPromotionDataSource& crossPromotionDataSource,
+                                            bool forceGetFromDefaultData = false);
   static PromotionInfoList GetDefaultPromotionInfo();
   CrossPromotionDataSource DataSource() const { return dataSource_; }
 

@@ -11,7 +11,10 @@ bool DefaultSaveDataHandlerBase_core::initIfNeeded() {
   return initialized;
 }
 
-JsonObject DefaultSaveDataHandlerBase_core::LoadObjectFromJSONString(const StoredType& type, const std::string& json, bool removeSpecialCharacters, bool logsFailure) {
+JsonObject DefaultSaveDataHandlerBase_core::LoadObjectFromJSONString(const StoredType& type,
+                                                                     const std::string& json,
+                                                                     bool removeSpecialCharacters,
+                                                                     bool logsFailure) {
   if (json.empty()) return nullptr;
   std::string text = QuorvExtensions::GetShortJSON(json);
   if (removeSpecialCharacters) text = QuorvExtensions::GetRemoveSpecialCharactersFromJSON(text);

@@ -50,14 +50,18 @@ class DefaultSaveDataHandlerBase_core {
   virtual std::string LoadStringFromFile(const std::string& pathToFile) = 0;
   virtual void SaveBytesArrayToBuffer(const std::string& bytesArray, const std::string& pathToFile) = 0;
   virtual bool SaveLatestBytesArrayFromBuffer() = 0;
-  virtual std::optional<std::string> LoadBytesArrayFromFile(const std::string& pathToFile, FileOperationResult& operationResult) = 0;
+  virtual std::optional<std::string> LoadBytesArrayFromFile(const std::string& pathToFile,
+                                                            FileOperationResult& operationResult) = 0;
 
   // Objects in the JSON dialect, inside a string record.
   virtual void SaveJsonToFile(const std::string& jsonToSave, const std::string& pathToFile) = 0;
-  virtual void SaveSerializableObjectToFile(const IJsonCustomSerializable* objectToSave, const std::string& pathToFile) = 0;
-  virtual JsonObject LoadSerializableObjectFromFile(const StoredType& type, const std::string& pathToFile, bool withErrMessage) = 0;
+  virtual void SaveSerializableObjectToFile(const IJsonCustomSerializable* objectToSave,
+                                            const std::string& pathToFile) = 0;
+  virtual JsonObject LoadSerializableObjectFromFile(const StoredType& type, const std::string& pathToFile,
+                                                    bool withErrMessage) = 0;
   // Tries once more without the special characters, then gives none.
-  static JsonObject LoadObjectFromJSONString(const StoredType& type, const std::string& json, bool removeSpecialCharacters, bool logsFailure = true);
+  static JsonObject LoadObjectFromJSONString(const StoredType& type, const std::string& json,
+                                             bool removeSpecialCharacters, bool logsFailure = true);
 
   // Object graphs. A file that is missing, or cannot be read (which is logged), hands nothing to `receive`.
   virtual void SerializeToFile(const Nrbf::Graph& objectToSerialize, const std::string& pathToFile) = 0;

@@ -32,25 +32,45 @@ std::string Handler::PersistentDataPath() const {
   return World::Current().GetFolders().data;
 }
 
-bool Handler::HasKey(const std::string& key) { return Prefs::Has(key); }
+bool Handler::HasKey(const std::string& key) {
+  return Prefs::Has(key);
+}
 
-int Handler::GetInt(const std::string& key, int defaultValue) { return Prefs::Has(key) ? Prefs::GetInt(key) : defaultValue; }
+int Handler::GetInt(const std::string& key, int defaultValue) {
+  return Prefs::Has(key) ? Prefs::GetInt(key) : defaultValue;
+}
 
-float Handler::GetFloat(const std::string& key, float defaultValue) { return Prefs::Has(key) ? Prefs::GetFloat(key) : defaultValue; }
+float Handler::GetFloat(const std::string& key, float defaultValue) {
+  return Prefs::Has(key) ? Prefs::GetFloat(key) : defaultValue;
+}
 
-std::string Handler::GetString(const std::string& key, const std::string& defaultValue) { return Prefs::Has(key) ? Prefs::GetString(key) : defaultValue; }
+std::string Handler::GetString(const std::string& key, const std::string& defaultValue) {
+  return Prefs::Has(key) ? Prefs::GetString(key) : defaultValue;
+}
 
-void Handler::SetInt(const std::string& key, int setValue) { Prefs::SetInt(key, setValue); }
+void Handler::SetInt(const std::string& key, int setValue) {
+  Prefs::SetInt(key, setValue);
+}
 
-void Handler::SetFloat(const std::string& key, float setValue) { Prefs::SetFloat(key, setValue); }
+void Handler::SetFloat(const std::string& key, float setValue) {
+  Prefs::SetFloat(key, setValue);
+}
 
-void Handler::SetString(const std::string& key, const std::string& setValue) { Prefs::SetString(key, setValue); }
+void Handler::SetString(const std::string& key, const std::string& setValue) {
+  Prefs::SetString(key, setValue);
+}
 
-void Handler::DeleteKey(const std::string& keyToDel) { Prefs::Delete(keyToDel); }
+void Handler::DeleteKey(const std::string& keyToDel) {
+  Prefs::Delete(keyToDel);
+}
 
-void Handler::DeleteAll() { Prefs::DeleteAll(); }
+void Handler::DeleteAll() {
+  Prefs::DeleteAll();
+}
 
-void Handler::SavePlayerPrefs() { Prefs::Save(); }
+void Handler::SavePlayerPrefs() {
+  Prefs::Save();
+}
 
 void Handler::SaveStringToFile(const std::string& stringToSave, const std::string& pathToFile) {
   if (!stringToSave.empty() && !pathToFile.empty()) WriteFile(pathToFile, stringToSave);
@@ -64,7 +84,8 @@ void Handler::SaveBytesArrayToBuffer(const std::string& bytesArray, const std::s
   WriteFile(pathToFile, bytesArray);
 }
 
-std::optional<std::string> Handler::LoadBytesArrayFromFile(const std::string& pathToFile, FileOperationResult& operationResult) {
+std::optional<std::string> Handler::LoadBytesArrayFromFile(const std::string& pathToFile,
+                                                           FileOperationResult& operationResult) {
   operationResult = FileOperationResult::NOT_SPECIFIED_ERROR;
   if (!initIfNeeded() || pathToFile.empty()) return std::nullopt;
   if (!Files::Exists(pathToFile)) {
@@ -83,12 +104,14 @@ void Handler::SaveJsonToFile(const std::string& jsonToSave, const std::string& p
   WriteFile(pathToFile, Nrbf::WriteString(jsonToSave));
 }
 
-void Handler::SaveSerializableObjectToFile(const IJsonCustomSerializable* objectToSave, const std::string& pathToFile) {
+void Handler::SaveSerializableObjectToFile(const IJsonCustomSerializable* objectToSave,
+                                           const std::string& pathToFile) {
   if (!objectToSave || pathToFile.empty()) return;
   SaveJsonToFile(QuorvExtensions::FromDictionaryToJson(objectToSave->toDict()), pathToFile);
 }
 
-JsonObject Handler::LoadSerializableObjectFromFile(const StoredType& type, const std::string& pathToFile, bool withErrMessage) {
+JsonObject Handler::LoadSerializableObjectFromFile(const StoredType& type, const std::string& pathToFile,
+                                                   bool withErrMessage) {
   if (pathToFile.empty()) return nullptr;
   if (!Files::Exists(pathToFile)) WriteFile(pathToFile, "");
   return LoadObjectFromJSONString(type, LoadJsonFromFile(pathToFile, withErrMessage), false);
@@ -100,14 +123,16 @@ std::string Handler::LoadJsonFromFile(const std::string& pathToFile, bool withEr
     return Nrbf::ReadString(ReadFile(pathToFile)).value_or("");
   } catch (const Nrbf::FormatError& failure) {
     if (withErrMessage) {
-      Log::Warning("Bład deserializacji danych: {} Ponowna próba wczytania tym razem jako zwykły JSON.", failure.what());
+      Log::Warning("Bład deserializacji danych: {} Ponowna próba wczytania tym razem jako zwykły JSON.",
+                   failure.what());
     }
     return LoadStringFromFile(pathToFile);
   }
 }
 
 void Handler::SerializeToFile(const Nrbf::Graph& objectToSerialize, const std::string& pathToFile) {
-  if (!IsNull(objectToSerialize) && !pathToFile.empty()) WriteFile(pathToFile, Nrbf::Write(objectToSerialize));
+  if (!IsNull(objectToSerialize) && !pathToFile.empty())
+    WriteFile(pathToFile, Nrbf::Write(objectToSerialize));
 }
 
 std::string Handler::SerializeToString(const Nrbf::Graph& objectToSerialize) {

@@ -11,7 +11,9 @@ class DefaultSaveDataHandler_core : public DefaultSaveDataHandlerBase_core {
   void Unmount() override {}
   std::string PersistentDataPath() const override;
   std::string GetAppDataPath() const override { return PersistentDataPath() + "/"; }
-  std::string GetFileNameFromURL(const std::string& url) const override { return url.substr(url.rfind('/') + 1); }
+  std::string GetFileNameFromURL(const std::string& url) const override {
+    return url.substr(url.rfind('/') + 1);
+  }
 
   bool loadPlayerPrefsData() override { return initIfNeeded(); }
   std::string GetCustomPlayerPrefsFileName() const override { return "PlayerPrefs.sf"; }
@@ -30,11 +32,14 @@ class DefaultSaveDataHandler_core : public DefaultSaveDataHandlerBase_core {
   std::string LoadStringFromFile(const std::string& pathToFile) override;
   void SaveBytesArrayToBuffer(const std::string& bytesArray, const std::string& pathToFile) override;
   bool SaveLatestBytesArrayFromBuffer() override { return false; }
-  std::optional<std::string> LoadBytesArrayFromFile(const std::string& pathToFile, FileOperationResult& operationResult) override;
+  std::optional<std::string> LoadBytesArrayFromFile(const std::string& pathToFile,
+                                                    FileOperationResult& operationResult) override;
 
   void SaveJsonToFile(const std::string& jsonToSave, const std::string& pathToFile) override;
-  void SaveSerializableObjectToFile(const IJsonCustomSerializable* objectToSave, const std::string& pathToFile) override;
-  JsonObject LoadSerializableObjectFromFile(const StoredType& type, const std::string& pathToFile, bool withErrMessage) override;
+  void SaveSerializableObjectToFile(const IJsonCustomSerializable* objectToSave,
+                                    const std::string& pathToFile) override;
+  JsonObject LoadSerializableObjectFromFile(const StoredType& type, const std::string& pathToFile,
+                                            bool withErrMessage) override;
 
   void SerializeToFile(const Nrbf::Graph& objectToSerialize, const std::string& pathToFile) override;
   std::string SerializeToString(const Nrbf::Graph& objectToSerialize) override;

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 void JsonDict::Add(std::string key, std::string value) {
-  if (!positions_.try_emplace(key, entries_.size()).second) throw std::invalid_argument("duplicate key " + key);
+  if (!positions_.try_emplace(key, entries_.size()).second)
+    throw std::invalid_argument("duplicate key " + key);
   entries_.emplace_back(std::move(key), std::move(value));
 }
 

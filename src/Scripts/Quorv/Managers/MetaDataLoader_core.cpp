@@ -14,7 +14,8 @@ struct LoadedMetaData : WorldService {
 std::optional<ScriptableMetaData> Load() {
   const auto resource = LoadResource(MetaDataLoader_core::metaPath);
   ScriptableMetaData data;
-  if (!resource || !resource->is_object() || !ReadField(*resource, "gameTitle", data.gameTitle)) return std::nullopt;
+  if (!resource || !resource->is_object() || !ReadField(*resource, "gameTitle", data.gameTitle))
+    return std::nullopt;
   return data;
 }
 

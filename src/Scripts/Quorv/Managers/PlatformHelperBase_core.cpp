@@ -23,7 +23,8 @@ State PlatformHelperBase_core::GetPermissionStateForOnlineFeature(OnlineFeatureT
   return State::Forbidden;
 }
 
-Routine PlatformHelperBase_core::VerifyOnlineFeaturePermissionIfNeeded(OnlineFeatureType featureType, bool backgroundCall) {
+Routine PlatformHelperBase_core::VerifyOnlineFeaturePermissionIfNeeded(OnlineFeatureType featureType,
+                                                                       bool backgroundCall) {
   const State state = GetPermissionStateForOnlineFeature(featureType);
   if (!isConnectedToNetwork()) {
     if (!backgroundCall && CountOf(State::Reconnecting) == 0) co_await Reconnect(featureType);
@@ -38,10 +39,12 @@ Routine PlatformHelperBase_core::VerifyOnlineFeaturePermissionIfNeeded(OnlineFea
 Routine PlatformHelperBase_core::Reconnect(OnlineFeatureType featureType) {
   SetBothStates(State::Reconnecting);
   co_await StartOnHelper(tryToReconnect());
-  if (CountOf(State::None) == 2) co_await StartOnHelper(VerifyOnlineFeaturePermissionIfNeeded(featureType, false));
+  if (CountOf(State::None) == 2)
+    co_await StartOnHelper(VerifyOnlineFeaturePermissionIfNeeded(featureType, false));
 }
 
-Routine PlatformHelperBase_core::VerifyOnlineFeaturePermisson(OnlineFeatureType featureType, bool backgroundCall) {
+Routine PlatformHelperBase_core::VerifyOnlineFeaturePermisson(OnlineFeatureType featureType,
+                                                              bool backgroundCall) {
   if (GetPermissionStateForOnlineFeature(featureType) == State::Veryfing) {
     co_await VerificationEnds(featureType);
     co_return;

@@ -5,9 +5,17 @@
 namespace Quorv::Managers {
 
 enum class OnlineFeatureType { None, Basic, Multiplayer };
-enum class OnlineFeaturePermissionState { None, Forbidden, Veryfing, Allowed, NetworkNotAvaible, Reconnecting };
+enum class OnlineFeaturePermissionState {
+  None,
+  Forbidden,
+  Veryfing,
+  Allowed,
+  NetworkNotAvaible,
+  Reconnecting
+};
 
-// What one platform says about going online: a permission state for each feature, and the routines that settle it.
+// What one platform says about going online: a permission state for each feature, and the routines that
+// settle it.
 class PlatformHelperBase_core {
  public:
   static constexpr int MaxWorkerThreads = 10;

@@ -14,7 +14,8 @@ const LazyRE2 whitespaceRegex{R"(\s+)"};
 std::string GetUTMLinkContent() {
   std::string title = MetaDataLoader_core::GameTitle();
   RE2::GlobalReplace(&title, *whitespaceRegex, "");
-  return fmt::format("utm_source=Crosspromo&utm_medium=app&utm_campaign={}&utm_content={}", PlatformVerifier::PlatformName, title);
+  return fmt::format("utm_source=Crosspromo&utm_medium=app&utm_campaign={}&utm_content={}",
+                     PlatformVerifier::PlatformName, title);
 }
 
 std::string CampaignLink(const std::string& setting, const std::string& beforeQuery) {

@@ -9,7 +9,20 @@ namespace Quorv::Managers {
 // The store this build is made for, the machine it runs on, and the studio's links.
 class PlatformVerifier {
  public:
-  enum class PlatformType { Unknown, iOS, GooglePlay, Amazon, WindowsStore, Steam, MacAppStore, SamsungApps, NintendoSwitch, Xbox, PlayTable, GOG };
+  enum class PlatformType {
+    Unknown,
+    iOS,
+    GooglePlay,
+    Amazon,
+    WindowsStore,
+    Steam,
+    MacAppStore,
+    SamsungApps,
+    NintendoSwitch,
+    Xbox,
+    PlayTable,
+    GOG
+  };
 
   static constexpr std::string_view PlatformName = "GooglePlay";
   static constexpr PlatformType CurrentPlatformType = PlatformType::GooglePlay;

@@ -24,7 +24,8 @@ std::optional<PromotionInfoList> PromotionInfoList::FromReply(std::string_view b
   PromotionInfoList list;
   for (const nlohmann::json& entry : *entries) {
     bool isSound = entry.is_object();
-    PromotionInfo::Members(list.PromotionsList.emplace_back(), [&](const char* name, auto& field) { isSound &= ReadField(entry, name, field); });
+    PromotionInfo::Members(list.PromotionsList.emplace_back(),
+                           [&](const char* name, auto& field) { isSound &= ReadField(entry, name, field); });
     if (!isSound) return std::nullopt;
   }
   return list;

@@ -46,7 +46,8 @@ struct PromotionInfoList {
   static constexpr std::string_view kClassName = "Quorv.Managers.PromotionInfoList";
 
   static void Members(auto& self, auto&& visit) { visit("PromotionsList", self.PromotionsList); }
-  // None for anything but an object with an array of titles, such as an error that the service reports in JSON.
+  // None for anything but an object with an array of titles, such as an error that the service reports in
+  // JSON.
   static std::optional<PromotionInfoList> FromReply(std::string_view body);
 
   std::vector<PromotionInfo> PromotionsList;

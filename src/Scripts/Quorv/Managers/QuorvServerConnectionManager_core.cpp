@@ -52,7 +52,8 @@ Routine Manager::SendRequestToServer(bool backgroundCall) {
     co_return;
   }
   PlatformHelperBase_core& platform = PlatformHelper_core::Instance()->CurrentPlatform();
-  co_await StartRoutine(platform.VerifyOnlineFeaturePermissionIfNeeded(OnlineFeatureType::Basic, backgroundCall));
+  co_await StartRoutine(
+      platform.VerifyOnlineFeaturePermissionIfNeeded(OnlineFeatureType::Basic, backgroundCall));
   const auto state = platform.GetPermissionStateForOnlineFeature(OnlineFeatureType::Basic);
   const bool allowed = state == OnlineFeaturePermissionState::Allowed;
   if (allowed) co_await StartRoutine(WWWRequest());

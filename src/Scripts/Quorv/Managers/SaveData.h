@@ -13,7 +13,8 @@ struct SaveData {
 
   // From the first map that holds it only.
   bool DeleteKey(const std::string& key) {
-    return !key.empty() && (SavedInt.erase(key) > 0 || SavedString.erase(key) > 0 || SavedFloat.erase(key) > 0);
+    return !key.empty() &&
+           (SavedInt.erase(key) > 0 || SavedString.erase(key) > 0 || SavedFloat.erase(key) > 0);
   }
 
   std::map<std::string, int> SavedInt;

@@ -42,7 +42,8 @@ bool SaveDataHandler_core::SaveAllBytesArrayFromBuffer() {
   return false;
 }
 
-std::optional<std::string> SaveDataHandler_core::ConvertByteToString(const std::optional<std::string>& source) {
+std::optional<std::string> SaveDataHandler_core::ConvertByteToString(
+    const std::optional<std::string>& source) {
   return source ? std::optional(Utf8::Repaired(*source)) : std::nullopt;
 }
 
@@ -63,7 +64,8 @@ Picture SaveDataHandler_core::TextureFromBytes(std::string_view bytes) {
   return bitmap ? Picture{.bitmap = std::make_shared<const Bitmap>(std::move(*bitmap))} : Picture();
 }
 
-std::string SaveDataHandler_core::GetFormattedString(const IJsonCustomSerializable* objectToConvert, std::string& jsonString) {
+std::string SaveDataHandler_core::GetFormattedString(const IJsonCustomSerializable* objectToConvert,
+                                                     std::string& jsonString) {
   jsonString.clear();
   if (!objectToConvert) return {};
   jsonString = QuorvExtensions::FromDictionaryToJson(objectToConvert->toDict());

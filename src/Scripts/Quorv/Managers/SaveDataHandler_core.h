@@ -22,8 +22,12 @@ class SaveDataHandler_core {
 
   // Preference values.
   static int GetInt(Text key, int defaultValue = 0) { return saveDataHandler().GetInt(key, defaultValue); }
-  static float GetFloat(Text key, float defaultValue = 0) { return saveDataHandler().GetFloat(key, defaultValue); }
-  static std::string GetString(Text key, Text defaultValue = "") { return saveDataHandler().GetString(key, defaultValue); }
+  static float GetFloat(Text key, float defaultValue = 0) {
+    return saveDataHandler().GetFloat(key, defaultValue);
+  }
+  static std::string GetString(Text key, Text defaultValue = "") {
+    return saveDataHandler().GetString(key, defaultValue);
+  }
   static void SetInt(Text key, int setValue) { saveDataHandler().SetInt(key, setValue); }
   static void SetFloat(Text key, float setValue) { saveDataHandler().SetFloat(key, setValue); }
   static void SetString(Text key, Text setValue) { saveDataHandler().SetString(key, setValue); }
@@ -33,9 +37,14 @@ class SaveDataHandler_core {
   static void SavePlayerPrefs() { saveDataHandler().SavePlayerPrefs(); }
 
   // Text, bytes and pictures.
-  static void SaveStringToFile(Text stringToSave, Text pathToFile) { saveDataHandler().SaveStringToFile(stringToSave, pathToFile); }
-  static std::string LoadStringFromFile(Text pathToFile) { return saveDataHandler().LoadStringFromFile(pathToFile); }
-  static std::optional<std::string> LoadBytesArrayFromFile(Text pathToFile, FileOperationResult& operationResult) {
+  static void SaveStringToFile(Text stringToSave, Text pathToFile) {
+    saveDataHandler().SaveStringToFile(stringToSave, pathToFile);
+  }
+  static std::string LoadStringFromFile(Text pathToFile) {
+    return saveDataHandler().LoadStringFromFile(pathToFile);
+  }
+  static std::optional<std::string> LoadBytesArrayFromFile(Text pathToFile,
+                                                           FileOperationResult& operationResult) {
     return saveDataHandler().LoadBytesArrayFromFile(pathToFile, operationResult);
   }
   static bool SaveLatestBytesArrayFromBuffer() { return saveDataHandler().SaveLatestBytesArrayFromBuffer(); }
@@ -47,21 +56,26 @@ class SaveDataHandler_core {
   static Picture TextureFromBytes(std::string_view bytes);
 
   // Objects in the JSON dialect.
-  static void SaveJsonToFile(Text jsonToSave, Text pathToFile) { saveDataHandler().SaveJsonToFile(jsonToSave, pathToFile); }
+  static void SaveJsonToFile(Text jsonToSave, Text pathToFile) {
+    saveDataHandler().SaveJsonToFile(jsonToSave, pathToFile);
+  }
   static void SaveSerializableObjectToFile(const IJsonCustomSerializable* objectToSave, Text pathToFile) {
     saveDataHandler().SaveSerializableObjectToFile(objectToSave, pathToFile);
   }
   template <class T>
   static std::shared_ptr<T> LoadSerializableObjectFromFile(Text pathToFile, bool withErrMessage = true) {
-    return std::dynamic_pointer_cast<T>(saveDataHandler().LoadSerializableObjectFromFile(*StoredType::Of<T>(), pathToFile, withErrMessage));
+    return std::dynamic_pointer_cast<T>(
+        saveDataHandler().LoadSerializableObjectFromFile(*StoredType::Of<T>(), pathToFile, withErrMessage));
   }
   template <class T>
   static std::shared_ptr<T> LoadObjectFromJSONString(Text json, bool removeSpecialCharacters = false) {
-    return std::dynamic_pointer_cast<T>(DefaultSaveDataHandlerBase_core::LoadObjectFromJSONString(*StoredType::Of<T>(), json, removeSpecialCharacters, /*logsFailure=*/false));
+    return std::dynamic_pointer_cast<T>(DefaultSaveDataHandlerBase_core::LoadObjectFromJSONString(
+        *StoredType::Of<T>(), json, removeSpecialCharacters, /*logsFailure=*/false));
   }
 
   // The same as Base64 text. Reading throws for a text that is not Base64.
-  static std::string GetFormattedString(const IJsonCustomSerializable* objectToConvert, std::string& jsonString);
+  static std::string GetFormattedString(const IJsonCustomSerializable* objectToConvert,
+                                        std::string& jsonString);
   template <class T>
   static std::shared_ptr<T> GetSerializableObjectFromFormatedString(Text savedSerializableObject) {
     return std::dynamic_pointer_cast<T>(FromFormattedString(*StoredType::Of<T>(), savedSerializableObject));
@@ -87,7 +101,8 @@ class SaveDataHandler_core {
   template <class T>
   static std::optional<T> LoadSerializedObject(Text pathToFile) {
     std::optional<T> loaded;
-    saveDataHandler().LoadSerializedObject(pathToFile, [&](Nrbf::Graph graph) { loaded = Nrbf::Decoder::Decode<T>(std::move(graph)); });
+    saveDataHandler().LoadSerializedObject(
+        pathToFile, [&](Nrbf::Graph graph) { loaded = Nrbf::Decoder::Decode<T>(std::move(graph)); });
     return loaded;
   }
 

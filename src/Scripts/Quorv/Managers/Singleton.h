@@ -12,7 +12,8 @@ Ref<T> MakeManager(const std::string& objectName) {
   return object->Get<T>();
 }
 
-// Makes `candidate` the one instance. False when another already is, and then the candidate's object is destroyed.
+// Makes `candidate` the one instance. False when another already is, and then the candidate's object is
+// destroyed.
 template <class T>
 bool ClaimInstance(Ref<T>& instance, T& candidate) {
   if (!instance) instance = candidate;

@@ -52,7 +52,8 @@ Picture SpritesManager_core::GetSpriteForRulebook(const std::string& spriteName)
 }
 
 void SpritesManager_core::UnloadUnusedAssets() {
-  std::erase_if(Service<LoadedAtlases>().byName, [](const auto& entry) { return entry.second.use_count() <= 1; });
+  std::erase_if(Service<LoadedAtlases>().byName,
+                [](const auto& entry) { return entry.second.use_count() <= 1; });
 }
 
 }  // namespace Quorv::Managers

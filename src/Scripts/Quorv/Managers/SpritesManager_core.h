@@ -12,7 +12,8 @@ namespace Quorv::Managers {
 // A resource that gives the id of a picture for each of its sprite names.
 using SpriteAtlas = std::map<std::string, Picture>;
 
-// Looks sprites up by name. The look-ups need no instance, and give an empty picture for what they do not find.
+// Looks sprites up by name. The look-ups need no instance, and give an empty picture for what they do not
+// find.
 class SpritesManager_core : public Component {
  public:
   static constexpr auto UIAtlasName = "UI";
@@ -30,10 +31,16 @@ class SpritesManager_core : public Component {
 
   static std::shared_ptr<const SpriteAtlas> GetSpriteAtlas(const std::string& atlasName);
   static Picture GetSprite(const std::string& spriteName, const std::string& atlasName);
-  static Picture GetSpriteFromUIAtlas(const std::string& spriteName) { return GetSprite(spriteName, UIAtlasName); }
+  static Picture GetSpriteFromUIAtlas(const std::string& spriteName) {
+    return GetSprite(spriteName, UIAtlasName);
+  }
   static Picture GetSpriteForRulebook(const std::string& spriteName);
-  static Picture GetSpriteForGamepadButtonIcon(const std::string& spriteName) { return GetSprite(spriteName, GamepadButtonIconsAtlasName); }
-  static Picture GetAchievementSprite(const std::string& /*achievementId*/, bool /*locked*/ = false) { return {}; }
+  static Picture GetSpriteForGamepadButtonIcon(const std::string& spriteName) {
+    return GetSprite(spriteName, GamepadButtonIconsAtlasName);
+  }
+  static Picture GetAchievementSprite(const std::string& /*achievementId*/, bool /*locked*/ = false) {
+    return {};
+  }
   // Forgets the atlases that nobody holds.
   static void UnloadUnusedAssets();
 

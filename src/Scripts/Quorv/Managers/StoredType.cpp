@@ -27,7 +27,8 @@ std::shared_ptr<IJsonCustomSerializable> StoredType::Construct(const JsonDict& d
 }
 
 std::string StoredType::FullNameOf(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  const std::unique_ptr<char, void (*)(void*)> plain(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
   std::string name = plain ? plain.get() : type.name();
   RE2::GlobalReplace(&name, "::", ".");
   return name;

@@ -86,6 +86,8 @@ StoredType::StoredType(std::type_identity<T>)
         return false;
       }) {
   if constexpr (OfKind<T, Kind::Custom> && std::constructible_from<T, const JsonDict&>) {
-    construct_ = [](const JsonDict& dict) -> std::shared_ptr<IJsonCustomSerializable> { return std::make_shared<T>(dict); };
+    construct_ = [](const JsonDict& dict) -> std::shared_ptr<IJsonCustomSerializable> {
+      return std::make_shared<T>(dict);
+    };
   }
 }

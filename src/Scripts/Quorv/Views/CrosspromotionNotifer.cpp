@@ -7,7 +7,8 @@ namespace Quorv::ControllersAndViews {
 using namespace Managers;
 
 void CrosspromotionNotifer::Awake() {
-  CrosspromotionManager_core::Instance()->OnCrosspromotionInfoDownloaded.Add(*this, [this](const PromotionInfoList& list) { Apply(list); });
+  CrosspromotionManager_core::Instance()->OnCrosspromotionInfoDownloaded.Add(
+      *this, [this](const PromotionInfoList& list) { Apply(list); });
 }
 
 void CrosspromotionNotifer::OnEnable() {
@@ -16,7 +17,9 @@ void CrosspromotionNotifer::OnEnable() {
 }
 
 void CrosspromotionNotifer::Apply(const PromotionInfoList& list) {
-  const auto has = [&](CrossPromoType type) { return std::ranges::count(list.PromotionsList, type, &PromotionInfo::CrossPromoType) > 0; };
+  const auto has = [&](CrossPromoType type) {
+    return std::ranges::count(list.PromotionsList, type, &PromotionInfo::CrossPromoType) > 0;
+  };
   saleLabel->SetActive(has(CrossPromoType::Sale));
   newLabel->SetActive(has(CrossPromoType::New) && !has(CrossPromoType::Sale));
 }

@@ -28,7 +28,8 @@ Routine Download(Ref<DownloadImageFromURL> view, std::string url) {
     if (isWanted) view->SetSprite(texture);
     SaveDataHandler_core::SaveTextureToFile(texture, DownloadImageFromURL::CachePathOf(url));
   } else {
-    Log::Warning("Pobieranie obrazu nie powiodło się. URL: {}, Błąd: {}", url, reply.Succeeded() ? "not a picture, or too large" : reply.error);
+    Log::Warning("Pobieranie obrazu nie powiodło się. URL: {}, Błąd: {}", url,
+                 reply.Succeeded() ? "not a picture, or too large" : reply.error);
   }
   if (isWanted) view->OnDownloadFinished.Emit(*view);
 }
@@ -41,7 +42,8 @@ void DownloadImageFromURL::Awake() {
 }
 
 std::string DownloadImageFromURL::CachePathOf(const std::string& url) {
-  return SaveDataHandler_core::GetPathForFile("promotion-pictures/" + Crypto::ToHex(Crypto::Sha256(url)) + ".jpg");
+  return SaveDataHandler_core::GetPathForFile("promotion-pictures/" + Crypto::ToHex(Crypto::Sha256(url)) +
+                                              ".jpg");
 }
 
 void DownloadImageFromURL::SetupURL(const std::string& url, Component& requester) {
@@ -58,7 +60,8 @@ void DownloadImageFromURL::Show(const std::string& url, const std::string& sprit
     SetSprite({});
   }
   SetupURL(url, requester);
-  if (!IsAnyTextureLoaded()) SetSprite(SpritesManager_core::GetSprite(spriteName, SpritesManager_core::CrosspromotionAtlasName));
+  if (!IsAnyTextureLoaded())
+    SetSprite(SpritesManager_core::GetSprite(spriteName, SpritesManager_core::CrosspromotionAtlasName));
 }
 
 void DownloadImageFromURL::SetSprite(Picture sprite) {

@@ -7,7 +7,8 @@
 
 namespace Quorv::ControllersAndViews {
 
-// Shows the picture at a web address: the cached copy at once, then the download. Without one it is transparent.
+// Shows the picture at a web address: the cached copy at once, then the download. Without one it is
+// transparent.
 class DownloadImageFromURL : public Component {
  public:
   void Awake() override;

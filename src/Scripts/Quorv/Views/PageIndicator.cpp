@@ -19,7 +19,8 @@ void PageIndicator::SetNumberOfPages(int numberOfPages) {
   while (NumberOfPages() < numberOfPages) {
     pagesIcons.push_back(Instantiate(pageIconTemplate, Object())->Get<PageIndicatorElement>());
   }
-  for (; NumberOfPages() > std::max(numberOfPages, 1); pagesIcons.pop_back()) pagesIcons.back()->Object().Destroy();
+  for (; NumberOfPages() > std::max(numberOfPages, 1); pagesIcons.pop_back())
+    pagesIcons.back()->Object().Destroy();
   SetActivePageId(activePageId);
 }
 

@@ -13,7 +13,8 @@ using Managers::CrosspromotionManager_core;
 std::string SpriteNameOf(std::string name) {
   constexpr size_t kExtension = 4;
   if (const size_t slash = name.rfind('/'); slash != name.npos && slash > 0) name.erase(0, slash + 1);
-  if (name.size() >= kExtension && name[name.size() - kExtension] == '.') name.resize(name.size() - kExtension);
+  if (name.size() >= kExtension && name[name.size() - kExtension] == '.')
+    name.resize(name.size() - kExtension);
   return name;
 }
 
@@ -42,20 +43,28 @@ void PromotionWindow_core::OnCrosspromotionInfoDownloaded(const Managers::Promot
 
 void PromotionWindow_core::refreshPromotionsList(bool forceLoadFromDefaultData) {
   CrosspromotionManager_core::CrossPromotionDataSource source{};
-  const auto titles = CrosspromotionManager_core::Instance()->GetCurrentPromotionInfo(source, forceLoadFromDefaultData).PromotionsList;
-  for (size_t i = 0; i < titles.size(); ++i) (i < promotionViews.size() ? *promotionViews[i] : AddTile()).Setup(titles[i], *this);
+  const auto titles = CrosspromotionManager_core::Instance()
+                          ->GetCurrentPromotionInfo(source, forceLoadFromDefaultData)
+                          .PromotionsList;
+  for (size_t i = 0; i < titles.size(); ++i)
+    (i < promotionViews.size() ? *promotionViews[i] : AddTile()).Setup(titles[i], *this);
   DestroyTilesFrom(titles.size());
   if (pageIndicator) FillLastPage(GetVissibleCount());
   ShowPage(0);
 }
 
-// A blank tile is listened to as well, since a longer list will reuse it; being transparent, it takes no click.
+// A blank tile is listened to as well, since a longer list will reuse it; being transparent, it takes no
+// click.
 PromotionalListElement& PromotionWindow_core::AddTile() {
-  PromotionalListElement& tile = *Instantiate(promotionalListElementPrefab, promotionsListContainerTransform->Object())->Get<PromotionalListElement>();
+  PromotionalListElement& tile =
+      *Instantiate(promotionalListElementPrefab, promotionsListContainerTransform->Object())
+           ->Get<PromotionalListElement>();
   tile.OnPromotionClicked.Add(*this, std::bind_front(&PromotionWindow_core::OnPromotionClicked, this));
   tile.OnPromotionSelected.Add(*this, std::bind_front(&PromotionWindow_core::OnPromotionSelected, this));
-  tile.OnPromotionElementVisibleStateChanged.Add(*this, std::bind_front(&PromotionWindow_core::OnPromotionListElementVisibleStateChanged, this));
-  tile.OnImageDownloadFinished.Add(*this, std::bind_front(&PromotionWindow_core::onPromotionImageDownloadFinished, this));
+  tile.OnPromotionElementVisibleStateChanged.Add(
+      *this, std::bind_front(&PromotionWindow_core::OnPromotionListElementVisibleStateChanged, this));
+  tile.OnImageDownloadFinished.Add(
+      *this, std::bind_front(&PromotionWindow_core::onPromotionImageDownloadFinished, this));
   promotionViews.emplace_back(tile);
   return tile;
 }
@@ -87,7 +96,8 @@ void PromotionWindow_core::MovePage(int index) {
 
 void PromotionWindow_core::ShowPage(int page) {
   const int perPage = GetVissibleCount();
-  for (int i = 0; i < std::ssize(promotionViews); ++i) promotionViews[i]->Object().SetActive(perPage > 0 && i / perPage == page);
+  for (int i = 0; i < std::ssize(promotionViews); ++i)
+    promotionViews[i]->Object().SetActive(perPage > 0 && i / perPage == page);
 }
 
 int PromotionWindow_core::GetVissibleCount() const {
@@ -117,7 +127,8 @@ void PromotionWindow_core::ShowSelection(bool shown) {
   if (buyButton) buyButton->Object().SetActive(shown);
 }
 
-void PromotionWindow_core::setDownloadableImageFromURL(DownloadImageFromURL& downloadableImage, const std::string& url) {
+void PromotionWindow_core::setDownloadableImageFromURL(DownloadImageFromURL& downloadableImage,
+                                                       const std::string& url) {
   downloadableImage.Show(url, SpriteNameOf(url), *this);
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 using Managers::CrossPromoType;
 
-void setDowloadableImageFromURL(const Ref<DownloadImageFromURL>& view, const std::string& url, Component& requester) {
+void setDowloadableImageFromURL(const Ref<DownloadImageFromURL>& view, const std::string& url,
+                                Component& requester) {
   if (view) view->Show(url, url, requester);
 }
 
@@ -20,7 +21,8 @@ void PromotionalListElement::Awake() {
       if (!promoURL.empty()) Managers::WebOpener::OpenURL(promoURL);
     });
   }
-  if (mainImage) mainImage->OnDownloadFinished.Add(*this, [this](DownloadImageFromURL&) { onImageDownloadFinished(); });
+  if (mainImage)
+    mainImage->OnDownloadFinished.Add(*this, [this](DownloadImageFromURL&) { onImageDownloadFinished(); });
 }
 
 void PromotionalListElement::Setup(const Managers::PromotionInfo& promotionInfo, Component& requester) {
@@ -35,7 +37,8 @@ void PromotionalListElement::Setup(const Managers::PromotionInfo& promotionInfo,
 
   promoURL = promotionInfo.PromoURL;
   if (!openURLButton) return;
-  openURLButtonTitleLocalization->SetKey({promotionInfo.IsStoreURL ? GetToStoreCTALocalizationKey() : MoreLocalizationKey});
+  openURLButtonTitleLocalization->SetKey(
+      {promotionInfo.IsStoreURL ? GetToStoreCTALocalizationKey() : MoreLocalizationKey});
   openURLButton->Object().SetActive(!promoURL.empty());
 }
 

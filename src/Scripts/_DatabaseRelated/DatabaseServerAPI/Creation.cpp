@@ -9,27 +9,34 @@
 
 MyPlayerClass DatabaseServerAPI::CreatePlayerProfil(std::string name, std::string email, std::string password,
                                                     std::string country, int avatar) {
-  return {.name = std::move(name), .email = std::move(email), .password = std::move(password),
-          .country = std::move(country), .avatar = avatar};
+  return {.name = std::move(name),
+          .email = std::move(email),
+          .password = std::move(password),
+          .country = std::move(country),
+          .avatar = avatar};
 }
 
 void DatabaseServerAPI::CreateAccount() {
   const std::string country = countryInput->Caption();
   if (emailInput->text.empty()) return Notice(failedForm, AccountTrouble::kIncompleteForm);
   if (!TestEmail::IsEmail(emailInput->text)) return Notice(failedForm, AccountTrouble::kBadEmail);
-  if (loginInput->text.empty() || passwordInput->text.empty() || passwordCheckInput->text.empty() || country.empty()) {
+  if (loginInput->text.empty() || passwordInput->text.empty() || passwordCheckInput->text.empty() ||
+      country.empty()) {
     return Notice(failedForm, AccountTrouble::kIncompleteForm);
   }
   if (passwordCheckInput->text != passwordInput->text) return failedPasswordCheck->SetActive(true);
   loadingToServer->SetActive(true);
-  StartRoutine(CreateAccountCoroutine(PlainText::LowerCased(emailInput->text), loginInput->text, passwordInput->text, country));
+  StartRoutine(CreateAccountCoroutine(PlainText::LowerCased(emailInput->text), loginInput->text,
+                                      passwordInput->text, country));
 }
 
 Routine DatabaseServerAPI::CreateAccountCoroutine(std::string email, std::string pseudo, std::string password,
                                                   std::string country) {
-  const CoroutineWithData creation(*this, &DatabaseServerAPI::PostAccountDatas, email, pseudo, password, country);
+  const CoroutineWithData creation(*this, &DatabaseServerAPI::PostAccountDatas, email, pseudo, password,
+                                   country);
   co_await creation.coroutine;
-  if (!Conclude(creation)) co_return Log::Warning("Impossible d'effectuer CreateAccountCoroutine(); car: {}", creation->result);
+  if (!Conclude(creation))
+    co_return Log::Warning("Impossible d'effectuer CreateAccountCoroutine(); car: {}", creation->result);
   createAccountPanel->SetActive(false);
   succeedServer->SetActive(true);
   PlayerPrefsScript::pps->Set_LoginConnected("true");

@@ -26,7 +26,8 @@ void DatabaseServerAPI::AddFriend(const std::string& newfriend) {
 }
 
 Routine DatabaseServerAPI::AddFriendToFriendlist(std::string myFriendJson) {
-  const CoroutineWithData addition(*this, &DatabaseServerAPI::PutData, Address(_PutFriendsURL, {HeldToken()}), myFriendJson);
+  const CoroutineWithData addition(*this, &DatabaseServerAPI::PutData, Address(_PutFriendsURL, {HeldToken()}),
+                                   myFriendJson);
   co_await addition.coroutine;
   if (addition->result == RequestOutcome::kNoSuchProfile) co_return playerNotFoundPanel->SetActive(true);
   if (addition->Failed()) ShowTrouble(addition->trouble);

@@ -8,12 +8,14 @@
 namespace {
 
 constexpr int kRecipientFields = 4;
-constexpr char kInvitation[] = "Ceci est un email pour tester l'envoie d'email à partir de l'application Varnelo.";
+constexpr char kInvitation[] =
+    "Ceci est un email pour tester l'envoie d'email à partir de l'application Varnelo.";
 
 MailAccount AccountOfTheGame() {
   const Settings& settings = Service<Settings>();
-  return {settings.Text("mailServerHost"),  settings.Number("mailServerPort"),  settings.Text("mailUserName"),
-          settings.Text("mailPassword"), settings.Text("mailSenderAddress"), settings.Text("mailCertificate")};
+  return {settings.Text("mailServerHost"),    settings.Number("mailServerPort"),
+          settings.Text("mailUserName"),      settings.Text("mailPassword"),
+          settings.Text("mailSenderAddress"), settings.Text("mailCertificate")};
 }
 
 }  // namespace
@@ -27,14 +29,17 @@ void DatabaseServerAPI::SendEmailToFriends() {
 }
 
 Routine DatabaseServerAPI::SendInvitations() {
-  const Ref<ChangeTextDynamicScript> status = tellYourFriendsPanel->Find<ChangeTextDynamicScript>("Status_Text");
+  const Ref<ChangeTextDynamicScript> status =
+      tellYourFriendsPanel->Find<ChangeTextDynamicScript>("Status_Text");
   for (int number = 1; number <= kRecipientFields; ++number) {
-    const auto field = tellYourFriendsPanel->Find<InputField>(fmt::format("MailText{}/Panel/InputField", number));
+    const auto field =
+        tellYourFriendsPanel->Find<InputField>(fmt::format("MailText{}/Panel/InputField", number));
     if (field->text.empty()) continue;
     if (!MailMessage::ParseRecipients(field->text)) co_return status->Show("TextKeys.Invitation.BadAddress");
 
     status->Show("TextKeys.Invitation.Sending");
-    const auto delivery = Service<Mail>().Send(AccountOfTheGame(), {.recipients = field->text, .body = kInvitation});
+    const auto delivery =
+        Service<Mail>().Send(AccountOfTheGame(), {.recipients = field->text, .body = kInvitation});
     co_await Until{[delivery] { return delivery->isDone; }};
     if (!delivery->Succeeded()) {
       Log::Warning("The invitation was not sent: {}", delivery->error);

@@ -39,7 +39,8 @@ void DatabaseServerAPI::CheckLoginAccount() {
 }
 
 void DatabaseServerAPI::LoginAccount() {
-  if (loginName->text.empty() || loginPsw->text.empty()) return Notice(failedForm, AccountTrouble::kIncompleteForm);
+  if (loginName->text.empty() || loginPsw->text.empty())
+    return Notice(failedForm, AccountTrouble::kIncompleteForm);
   loadingToServer->SetActive(true);
   StartRoutine(LoginAccount(PlainText::LowerCased(loginName->text), loginPsw->text));
 }
@@ -52,11 +53,13 @@ Routine DatabaseServerAPI::LoginAccount(std::string profilemail, std::string pro
     co_return FailLogin(failedServer, salt->trouble);
   }
 
-  const CoroutineWithData token(*this, &DatabaseServerAPI::LoginAskForToken, profilpassword, profilemail, salt->result);
+  const CoroutineWithData token(*this, &DatabaseServerAPI::LoginAskForToken, profilpassword, profilemail,
+                                salt->result);
   co_await token.coroutine;
   if (token->Failed()) co_return FailLogin(wrongPasswordChek, token->trouble);
 
-  const CoroutineWithData reply(*this, &DatabaseServerAPI::DownloadProfil, Address(_GetProfilURL, {token->result}));
+  const CoroutineWithData reply(*this, &DatabaseServerAPI::DownloadProfil,
+                                Address(_GetProfilURL, {token->result}));
   co_await reply.coroutine;
   if (reply->Failed()) {
     Log::Debug("DownloadProfil() failed!");
@@ -83,7 +86,8 @@ void DatabaseServerAPI::FailLogin(const Ref<SceneObject>& notice, std::string_vi
   Notice(notice, trouble);
 }
 
-Routine DatabaseServerAPI::LoginAskForToken(Outcome out, std::string mdp, std::string email, std::string salt) {
+Routine DatabaseServerAPI::LoginAskForToken(Outcome out, std::string mdp, std::string email,
+                                            std::string salt) {
   co_await PostCredentials(out, _GetLoginURL, email, CreateHash(mdp, salt));
   Log::Debug("{}", out->Failed() ? "Credentials denied!" : "Credentials granted!");
 }
@@ -116,7 +120,8 @@ void DatabaseServerAPI::ShowAccount(const MyPlayerClass& profile) {
   infos.Find<Text>("Top_Panel/AvatarIcon/LoginText/Panel/Text")->text = ConvertBase64ToString(profile.name);
   infos.Find<Image>("Top_Panel/AvatarIcon/Avatar_Image")->picture = AvatarPicture(profile.avatar);
   infos.Find<Text>("Center_Panel/ScoreText/Panel/Text")->text = std::to_string(Prefs::GetInt("ScoreOnline"));
-  infos.Find<Text>("Center_Panel/ScoreOfflineText/Panel/Text")->text = std::to_string(Prefs::GetInt("ScoreOffline"));
+  infos.Find<Text>("Center_Panel/ScoreOfflineText/Panel/Text")->text =
+      std::to_string(Prefs::GetInt("ScoreOffline"));
   ShowEmail(profile.email);
 
   GooglePlayFonctionnalitesScript& services = *GooglePlayFonctionnalitesScript::gpf;
@@ -157,22 +162,26 @@ void DatabaseServerAPI::ClearAccount() {
 }
 
 void DatabaseServerAPI::DeleteAccount(Ref<InputField> passwordCheck) {
-  if (!passwordCheck->text.empty()) StartRoutine(CheckLoginWithHashBeforeDeleteAccount(HeldToken(), passwordCheck->text));
+  if (!passwordCheck->text.empty())
+    StartRoutine(CheckLoginWithHashBeforeDeleteAccount(HeldToken(), passwordCheck->text));
 }
 
-Routine DatabaseServerAPI::CheckLoginWithHashBeforeDeleteAccount(std::string token, std::string passwordCheck) {
+Routine DatabaseServerAPI::CheckLoginWithHashBeforeDeleteAccount(std::string token,
+                                                                 std::string passwordCheck) {
   loadingToServer->SetActive(true);
-  const CoroutineWithData salt(*this, &DatabaseServerAPI::GetSalt, Address(_GetLoginURL, {Prefs::GetString("AccountEmail")}));
+  const CoroutineWithData salt(*this, &DatabaseServerAPI::GetSalt,
+                               Address(_GetLoginURL, {Prefs::GetString("AccountEmail")}));
   co_await salt.coroutine;
   if (salt->Failed()) {
     Conclude(salt);
     co_return Log::Debug("La suppression du compte n'a pas pu se faire à cause de GetSalt().");
   }
 
-  const CoroutineWithData deletion(*this, &DatabaseServerAPI::DeleteProfil, Address(_DeleteProfilURL, {token}),
-                                   passwordCheck, salt->result);
+  const CoroutineWithData deletion(*this, &DatabaseServerAPI::DeleteProfil,
+                                   Address(_DeleteProfilURL, {token}), passwordCheck, salt->result);
   co_await deletion.coroutine;
-  if (!Conclude(deletion)) co_return Log::Debug("La suppression du compte n'a pas pu se faire à cause de DeleteProfil().");
+  if (!Conclude(deletion))
+    co_return Log::Debug("La suppression du compte n'a pas pu se faire à cause de DeleteProfil().");
   ClearAccount();
   formAccepted.Emit();
   loginPanel->SetActive(true);

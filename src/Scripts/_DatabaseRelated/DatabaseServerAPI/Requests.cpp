@@ -38,7 +38,8 @@ std::string CodeOf(const WorldClass& world, const std::string& countryName) {
 
 }  // namespace
 
-std::string DatabaseServerAPI::Address(std::string resource, std::initializer_list<std::string_view> segments) {
+std::string DatabaseServerAPI::Address(std::string resource,
+                                       std::initializer_list<std::string_view> segments) {
   for (const std::string_view segment : segments) {
     if (!IsSegment(segment)) return "";
     resource += (resource.ends_with('/') ? "" : "/") + Http::Escape(segment, "@.-_+");
@@ -91,23 +92,27 @@ Routine DatabaseServerAPI::DisconnectProfil(Outcome out, std::string url) {
   return Exchange(out, AsJson(HttpRequest::Get(url)), "DisconnectProfil", Expect::AnyText);
 }
 
-Routine DatabaseServerAPI::DeleteProfil(Outcome out, std::string url, std::string passwordcheck, std::string salt) {
+Routine DatabaseServerAPI::DeleteProfil(Outcome out, std::string url, std::string passwordcheck,
+                                        std::string salt) {
   const HttpFields form{{"hash", CreateHash(passwordcheck, salt)}};
   return Exchange(out, HttpRequest::PostForm(url, form), "DeleteProfil", Expect::JsonOrNothing);
 }
 
-Routine DatabaseServerAPI::UploadData(Outcome out, std::string url, std::string dataName, std::string dataValue) {
-  return Exchange(out, HttpRequest::PostForm(url, {{dataName, dataValue}}), "UploadData", Expect::JsonOrNothing);
+Routine DatabaseServerAPI::UploadData(Outcome out, std::string url, std::string dataName,
+                                      std::string dataValue) {
+  return Exchange(out, HttpRequest::PostForm(url, {{dataName, dataValue}}), "UploadData",
+                  Expect::JsonOrNothing);
 }
 
-Routine DatabaseServerAPI::UploadEmailHashForLogin(Outcome out, std::string url, std::string email, std::string hash) {
+Routine DatabaseServerAPI::UploadEmailHashForLogin(Outcome out, std::string url, std::string email,
+                                                   std::string hash) {
   const HttpFields form{{"email", email}, {"hash", hash}};
   co_await Exchange(out, HttpRequest::PostForm(url, form), "UploadEmailHashForLogin", Expect::AnyText);
   if (!out->Failed()) out->result = Unquoted(out->body);
 }
 
-Routine DatabaseServerAPI::UploadNewProfil(Outcome out, std::string email, std::string name, std::string password,
-                                           std::string salt, std::string countryvalue) {
+Routine DatabaseServerAPI::UploadNewProfil(Outcome out, std::string email, std::string name,
+                                           std::string password, std::string salt, std::string countryvalue) {
   const HttpFields form{{"apikey", apiKey},
                         {"name", ConvertStringToBase64(name)},
                         {"email", email},
@@ -140,13 +145,14 @@ Routine DatabaseServerAPI::UploadDevice(Outcome out, std::string token) {
 Routine DatabaseServerAPI::UploadLeaderboard(Outcome out, std::string token, std::string country, int nb,
                                              std::string game) {
   const HttpFields form{{"country", country}, {"nb", std::to_string(nb)}, {"game", game}};
-  return Exchange(out, HttpRequest::PostForm(Address(_PostLeaderboardURL, {token}), form), "UploadLeaderboard",
-                  Expect::JsonOrNothing);
+  return Exchange(out, HttpRequest::PostForm(Address(_PostLeaderboardURL, {token}), form),
+                  "UploadLeaderboard", Expect::JsonOrNothing);
 }
 
 Routine DatabaseServerAPI::ModifyData(Outcome out, std::string url, std::string myJsonData) {
   co_await Exchange(out, HttpRequest::PutJson(url, myJsonData), "ModifyData", Expect::JsonOrNothing);
-  if (AccountProtocol::kNoSuchProfile.Matches({out->status, out->body})) out->result = RequestOutcome::kNoSuchProfile;
+  if (AccountProtocol::kNoSuchProfile.Matches({out->status, out->body}))
+    out->result = RequestOutcome::kNoSuchProfile;
   Succeed(*out);
 }
 
@@ -165,7 +171,8 @@ Routine DatabaseServerAPI::GetSalt(Outcome out, std::string dataURL) {
   if (out->Failed()) Log::Warning("DownloadSalt() failed.");
 }
 
-Routine DatabaseServerAPI::PostData(Outcome out, std::string dataURL, std::string nameData, std::string valueData) {
+Routine DatabaseServerAPI::PostData(Outcome out, std::string dataURL, std::string nameData,
+                                    std::string valueData) {
   co_await UploadData(out, dataURL, nameData, valueData);
   Log::Debug("PostData: {}", out->Failed() ? RequestOutcome::kFail : RequestOutcome::kSuccess);
 }

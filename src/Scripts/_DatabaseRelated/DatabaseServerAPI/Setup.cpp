@@ -11,9 +11,9 @@ void DatabaseServerAPI::Awake() {
 
 void DatabaseServerAPI::Start() {
   for (std::string* path :
-       {&_PostProfilURL, &_GetProfilURL, &_PutProfilURL, &_PostLoginURL, &_GetLoginURL, &_DeleteProfilURL, &_LogOutURL,
-        &_GetGameURL, &_PutGameURL, &_PostGameURL, &_GetDeviceURL, &_PostDeviceURL, &_PostLeaderboardURL,
-        &_GetFriendsURL, &_PutFriendsURL, &_DeleteFriendsURL, &_GetPlayersConnected}) {
+       {&_PostProfilURL, &_GetProfilURL, &_PutProfilURL, &_PostLoginURL, &_GetLoginURL, &_DeleteProfilURL,
+        &_LogOutURL, &_GetGameURL, &_PutGameURL, &_PostGameURL, &_GetDeviceURL, &_PostDeviceURL,
+        &_PostLeaderboardURL, &_GetFriendsURL, &_PutFriendsURL, &_DeleteFriendsURL, &_GetPlayersConnected}) {
     path->insert(0, _DatabaseURL);
   }
 }

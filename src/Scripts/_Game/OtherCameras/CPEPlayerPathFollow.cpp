@@ -47,5 +47,6 @@ void CPEPlayerPathFollow::CatchUp() {
 }
 
 Quat CPEPlayerPathFollow::BlendedTowardPlayer() const {
-  return Slerp(cam->Rotation(), LookRotation(player->Position() - cam->Position()), kEasingRate * Time::Delta());
+  return Slerp(cam->Rotation(), LookRotation(player->Position() - cam->Position()),
+               kEasingRate * Time::Delta());
 }

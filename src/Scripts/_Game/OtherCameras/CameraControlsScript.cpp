@@ -12,7 +12,10 @@ constexpr float kStandOff = 12;
 }  // namespace
 
 CameraControlsScript::CameraControlsScript()
-    : FreeBoardCamera({.lowest = {-30, -30}, .highest = {400, 30}, .centred = {0, -5}, .fromBuilding = {0.84f, -kStandOff - 0.709f}}) {}
+    : FreeBoardCamera({.lowest = {-30, -30},
+                       .highest = {400, 30},
+                       .centred = {0, -5},
+                       .fromBuilding = {0.84f, -kStandOff - 0.709f}}) {}
 
 void CameraControlsScript::Awake() {
   ccs = this;
@@ -21,7 +24,8 @@ void CameraControlsScript::Awake() {
 
 void CameraControlsScript::OnEnable() {
   FreeBoardCamera::OnEnable();
-  Service<Input>().touchStart.Add(*this, [this](const Gesture& gesture) { startPickedObject = gesture.pickedObject; });
+  Service<Input>().touchStart.Add(
+      *this, [this](const Gesture& gesture) { startPickedObject = gesture.pickedObject; });
 }
 
 void CameraControlsScript::SetJoystickSpeedWithZoom() {

@@ -2,7 +2,8 @@
 
 #include "Scripts/_Game/OtherCameras/FreeBoardCamera.h"
 
-// A perspective board camera that zooms by moving along its line of sight. The zoom's limits are on its local z.
+// A perspective board camera that zooms by moving along its line of sight. The zoom's limits are on its local
+// z.
 class CameraControlsScript : public FreeBoardCamera {
  public:
   // Its height in the rig at each limit.

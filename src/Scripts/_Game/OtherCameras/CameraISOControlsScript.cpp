@@ -5,7 +5,8 @@
 #include "Scripts/Class/StationClass.h"
 
 CameraISOControlsScript::CameraISOControlsScript()
-    : FreeBoardCamera({.lowest = {-70, -30}, .highest = {375, 30}, .centred = {-18, -12}, .fromBuilding = {-18, -20}}) {}
+    : FreeBoardCamera(
+          {.lowest = {-70, -30}, .highest = {375, 30}, .centred = {-18, -12}, .fromBuilding = {-18, -20}}) {}
 
 void CameraISOControlsScript::SetJoystickSpeedWithZoom() {
   SetPadSensitivity(speedTranslationMax * Object().LocalPosition().z / zoomMin + 5);

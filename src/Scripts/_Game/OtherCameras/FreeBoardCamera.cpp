@@ -28,7 +28,8 @@ void FreeBoardCamera::OnEnable() {
 
 void FreeBoardCamera::OnDisable() {
   auto& input = Service<Input>();
-  for (auto* signal : {&input.touchStart, &input.simpleTap, &input.pinch, &input.pinchIn, &input.pinchOut}) signal->Remove(*this);
+  for (auto* signal : {&input.touchStart, &input.simpleTap, &input.pinch, &input.pinchIn, &input.pinchOut})
+    signal->Remove(*this);
 }
 
 void FreeBoardCamera::Update() {
@@ -67,7 +68,8 @@ Vec3 FreeBoardCamera::GetMeanVector(const std::vector<Ref<SceneObject>>& list) {
 
 void FreeBoardCamera::CenterCamera() {
   std::vector<Ref<SceneObject>> pawns;
-  for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players) pawns.emplace_back(player->Object());
+  for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players)
+    pawns.emplace_back(player->Object());
   if (pawns.empty()) return;
   isCenterCamera = false;
   MoveRigTo(framing_.centred + Vec2(GetMeanVector(pawns).x, 0), kCentringSeconds, kCentring);

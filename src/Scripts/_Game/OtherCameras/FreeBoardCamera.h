@@ -8,8 +8,8 @@ class PlayerClass;
 class StationClass;
 struct Gesture;
 
-// What the two free board cameras share. The camera's parent is its rig, which a touch pad and tweens move over
-// the board; the camera itself only zooms.
+// What the two free board cameras share. The camera's parent is its rig, which a touch pad and tweens move
+// over the board; the camera itself only zooms.
 class FreeBoardCamera : public Component {
  public:
   void OnEnable() override;

@@ -47,7 +47,8 @@ void GameManagerMenuScript::SetInterface() {
   ShowFirstGameButton(isFirstGame);
   settingsMenuPanel->Find<Toggle>("NotificationsText/Toggle")->isOn = isFirstGame;
   if (!Prefs::Has("PushNotificationsUnsub")) Prefs::SetInt("PushNotificationsUnsub", 0);
-  settingsMenuPanel->Find<Toggle>("PushNotificationsText/Toggle")->isOn = Prefs::GetInt("PushNotificationsUnsub") != 1;
+  settingsMenuPanel->Find<Toggle>("PushNotificationsText/Toggle")->isOn =
+      Prefs::GetInt("PushNotificationsUnsub") != 1;
 }
 
 void GameManagerMenuScript::ShowHome() {
@@ -63,7 +64,9 @@ void GameManagerMenuScript::ShowMainMenuPanel() {
 }
 
 void GameManagerMenuScript::CloseAllPanel() {
-  SetAllActive({mainMenuPanel, loginOfflinePanel, connexionOnlinePanel, errorConnexionOfflinePanel, succeedConnexionOfflinePanel}, false);
+  SetAllActive({mainMenuPanel, loginOfflinePanel, connexionOnlinePanel, errorConnexionOfflinePanel,
+                succeedConnexionOfflinePanel},
+               false);
 }
 
 void GameManagerMenuScript::ShowLoginOnlinePanel() {

@@ -44,20 +44,24 @@ std::vector<T> GetNotNullCopyOfListOfCustomObjects(const std::vector<T>* list) {
 }
 
 template <class T>
-ReadOnlyList<T> GetNotNullShallowCopyOfReanOnlyCollectionOfSimpleObject(const auto& /*jakisObjekt*/, const std::vector<T>* list) {
+ReadOnlyList<T> GetNotNullShallowCopyOfReanOnlyCollectionOfSimpleObject(const auto& /*jakisObjekt*/,
+                                                                        const std::vector<T>* list) {
   return std::make_shared<const std::vector<T>>(GetNotNullShallowCopyOfListOfSimpleObjects(list));
 }
 
 template <class T>
-ReadOnlyList<T> GetNotNullCopyOfReadOnlyCollectionOfCustomObjects(const auto& /*jakisObjekt*/, const std::vector<T>* list) {
+ReadOnlyList<T> GetNotNullCopyOfReadOnlyCollectionOfCustomObjects(const auto& /*jakisObjekt*/,
+                                                                  const std::vector<T>* list) {
   return std::make_shared<const std::vector<T>>(GetNotNullCopyOfListOfCustomObjects(list));
 }
 
 // The inner lists are views, not copies.
 template <class T>
-ReadOnlyList<ReadOnlyList<T>> AsReadOnlyListOfList(const std::vector<std::shared_ptr<std::vector<T>>>& listOfLists) {
+ReadOnlyList<ReadOnlyList<T>> AsReadOnlyListOfList(
+    const std::vector<std::shared_ptr<std::vector<T>>>& listOfLists) {
   auto views = std::make_shared<std::vector<ReadOnlyList<T>>>();
-  for (const auto& list : listOfLists) list ? views->push_back(list) : Log::Warning("Napotkano Null zamiast listy!");
+  for (const auto& list : listOfLists)
+    list ? views->push_back(list) : Log::Warning("Napotkano Null zamiast listy!");
   return views;
 }
 

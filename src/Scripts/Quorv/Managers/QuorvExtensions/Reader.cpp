@@ -44,7 +44,8 @@ bool IsExpected(const StoredType* type, const StoredType& expected) {
 bool CheckIfTypeIsCustomSerializable(const StoredType* typeToCheck) {
   using enum StoredType::Kind;
   const StoredType::Kind kind = typeToCheck ? typeToCheck->GetKind() : Other;
-  return kind == Int32 || kind == Text || kind == Bool || kind == Enumeration || kind == Type || kind == Custom;
+  return kind == Int32 || kind == Text || kind == Bool || kind == Enumeration || kind == Type ||
+         kind == Custom;
 }
 
 bool IsTypeOfOrDerivedFrom(const StoredType* thisType, const StoredType* typeOf) {
@@ -93,7 +94,8 @@ void RefuseAsObject(StoredType::Kind kind) {
   if (kind == Type) return Log::Error("Do inicjalizowania Type użyj metody initType!");
   if (kind != List) return Log::Error("Parsujesz nieznany typ!");
   Log::Error(
-      "Parsujesz niedozwolony typ. Jeśli chcesz sparsować listę, to zamiast initObject<List<T>> skorzystaj initList<T>");
+      "Parsujesz niedozwolony typ. Jeśli chcesz sparsować listę, to zamiast initObject<List<T>> skorzystaj "
+      "initList<T>");
 }
 
 const StoredType* TypeEntry(const JsonDict* dict, std::string_view key, const StoredType& expected) {
@@ -108,7 +110,8 @@ const StoredType* TypeEntry(const JsonDict* dict, std::string_view key, const St
   return type;
 }
 
-std::vector<const StoredType*> TypeListEntry(const JsonDict* dict, std::string_view key, const StoredType& expected) {
+std::vector<const StoredType*> TypeListEntry(const JsonDict* dict, std::string_view key,
+                                             const StoredType& expected) {
   std::vector<const StoredType*> types;
   for (const std::string& name : Items(dict, key)) {
     types.push_back(StoredType::Find(name));

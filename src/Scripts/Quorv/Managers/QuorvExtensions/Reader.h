@@ -34,7 +34,8 @@ bool IsGiven(const JsonDict* dict);
 std::vector<std::string> Items(const JsonDict* dict, std::string_view key);
 void RefuseAsObject(StoredType::Kind kind);
 const StoredType* TypeEntry(const JsonDict* dict, std::string_view key, const StoredType& expected);
-std::vector<const StoredType*> TypeListEntry(const JsonDict* dict, std::string_view key, const StoredType& expected);
+std::vector<const StoredType*> TypeListEntry(const JsonDict* dict, std::string_view key,
+                                             const StoredType& expected);
 
 template <class T>
 T IntegerOf(std::string_view text) {
@@ -105,7 +106,8 @@ std::vector<Loaded<T>> initList(const JsonDict* dict, std::string_view key) {
 template <class T>
 std::vector<std::vector<Loaded<T>>> initListOfList(const JsonDict* dict, std::string_view key) {
   std::vector<std::vector<Loaded<T>>> lists;
-  for (const std::string& item : Reading::Items(dict, key)) lists.push_back(Reading::ConvertAll<T>(FromJsonToStringList(item)));
+  for (const std::string& item : Reading::Items(dict, key))
+    lists.push_back(Reading::ConvertAll<T>(FromJsonToStringList(item)));
   return lists;
 }
 

@@ -41,7 +41,8 @@ void AddItem(JsonDict& dictionary, const std::string& item) {
 
 std::string FromDictionaryToJson(const JsonDict& dictionary) {
   std::vector<std::string> entries;
-  for (const auto& [key, value] : dictionary.Entries()) entries.push_back(fmt::format("\"{}\":{}", key, value));
+  for (const auto& [key, value] : dictionary.Entries())
+    entries.push_back(fmt::format("\"{}\":{}", key, value));
   return fmt::format("{{{}}}", fmt::join(entries, ","));
 }
 
@@ -83,11 +84,13 @@ std::vector<std::string> FromJsonToStringList(std::string_view json) {
   return items;
 }
 
-std::string removeByteArrayEntries(std::string_view jsonOriginal, std::vector<std::string>& byteArrayEntries) {
+std::string removeByteArrayEntries(std::string_view jsonOriginal,
+                                   std::vector<std::string>& byteArrayEntries) {
   std::string json(jsonOriginal);
   byteArrayEntries.clear();
   re2::StringPiece unread(json);
-  for (std::string entry; RE2::FindAndConsume(&unread, *byteArrayEntryRegex, &entry);) byteArrayEntries.push_back(entry);
+  for (std::string entry; RE2::FindAndConsume(&unread, *byteArrayEntryRegex, &entry);)
+    byteArrayEntries.push_back(entry);
   RE2::GlobalReplace(&json, *byteArrayEntryRegex, "");
   return json;
 }

@@ -145,7 +145,8 @@ void AddListOfList(JsonDict& dict, const std::string& key, const Lists& newElem)
   dict.Add(key, JoinAsList(texts));
 }
 
-inline void AddByteArrayFormatedString(JsonDict& dict, const std::string& key, const std::optional<std::string>& byteArray) {
+inline void AddByteArrayFormatedString(JsonDict& dict, const std::string& key,
+                                       const std::optional<std::string>& byteArray) {
   if (!byteArray || dict.Find(key)) return;
   dict.Add(key + "_BA", fmt::format("{}{}{}", byteArrayStart, *byteArray, byteArrayStop));
 }
