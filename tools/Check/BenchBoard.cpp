@@ -35,6 +35,7 @@ void Bench::MeasureBoard(std::vector<std::string>& errors) {
   Screen screen;
   Report("match_load_ms", Milliseconds([&] {
            BoardViewer::Load(game);
+           game.Step();
            screen.Draw();
          }));
   BoardViewer::AwaitTurn(game);

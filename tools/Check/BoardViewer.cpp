@@ -7,13 +7,21 @@
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/UIManager.h"
 
-void BoardViewer::Load(Sandbox& game, bool reversed) {
-  Prefs::SetInt("nbJoueurs", 1);
-  Prefs::SetInt("nbIA", 4);
-  Prefs::SetString("SoloTravelerChoice", "Pellardin");
-  Prefs::SetInt("isReturnTrip", reversed);
+void BoardViewer::Load(Sandbox& game, const Setup& setup) {
+  Prefs::SetInt("nbJoueurs", setup.humans);
+  Prefs::SetInt("nbIA", setup.computers);
+  Prefs::SetString("SoloTravelerChoice", setup.traveller);
+  Prefs::SetInt("isReturnTrip", setup.reversed);
+  Prefs::SetInt("PlayWithWendlecott", setup.expansion);
   game.GetWorld().LoadScene("mainLocal");
-  game.Step();
+}
+
+Ref<PlayerClass> BoardViewer::Start(Sandbox& game, const Setup& setup) {
+  Load(game, setup);
+  game.Run(3);
+  const TurnRecord& turn = PlayerManager::pmscript->turn;
+  Hand(game).Await("the human's turn", [&] { return turn.IsChoosing() && !turn.Mover()->isIA; }, 120);
+  return turn.Mover();
 }
 
 void BoardViewer::AwaitTurn(Sandbox& game) {

@@ -137,17 +137,11 @@ void AllowASocketPerPlayer() {
 }  // namespace
 
 int RunLoad(int rooms) {
-  try {
-    if (rooms < 1) throw std::runtime_error("there must be at least one room");
-    AllowASocketPerPlayer();
-    const LocalServer server;
-    Load load(server.RoomAddress(), rooms);
-    load.Run();
-    fmt::print("relay_p99_ms {:.2f}\nlost {}\nserver_rss_mb {:.1f}\n", load.P99Ms(), load.Lost(),
-               server.PeakMemoryMb());
-    return load.Lost() == 0 ? 0 : 1;
-  } catch (const std::runtime_error& error) {
-    fmt::print(stderr, "load: {}\n", error.what());
-    return 1;
-  }
+  AllowASocketPerPlayer();
+  const LocalServer server;
+  Load load(server.RoomAddress(), rooms);
+  load.Run();
+  fmt::print("relay_p99_ms {:.2f}\nlost {}\nserver_rss_mb {:.1f}\n", load.P99Ms(), load.Lost(),
+             server.PeakMemoryMb());
+  return load.Lost() == 0 ? 0 : 1;
 }

@@ -18,7 +18,7 @@ Screen::~Screen() {
 
 void Screen::Attach() {
   Device& device = Service<Device>();
-  device.screenSize = device.largestResolution = size_;
+  device.screenSize = size_;
   device.captureScreen = [this] { return Capture(); };
   device.decodeImage = Images::Decode;
   device.encodeJpg = Images::EncodeJpg;

@@ -27,7 +27,6 @@ Application::Application(World& world)
   if (const auto icon = Images::Decode(Files::Read(ContentPath(kIcon)).value_or(""))) window_.SetIcon(*icon);
   Device& device = Service<Device>();
   device.screenSize = window_.PixelSize();
-  device.largestResolution = window_.DesktopSize();
   device.country = Desktop::Country();
   device.openUrl = Desktop::OpenWebAddress;
   device.readClipboard = Desktop::ReadClipboard;

@@ -87,12 +87,6 @@ Vec2 Window::PixelsPerPoint() const {
   return Vec2(PixelSize()) / Vec2(glm::max(points, 1));
 }
 
-glm::ivec2 Window::DesktopSize() const {
-  SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) != 0) return PixelSize();
-  return Vec2(mode.w, mode.h) * PixelsPerPoint();
-}
-
 bool Window::IsMinimised() const {
   return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }

@@ -18,7 +18,6 @@ class Window {
   glm::ivec2 PixelSize() const;
   // Window pixels to each of the points in which the system reports the mouse.
   Vec2 PixelsPerPoint() const;
-  glm::ivec2 DesktopSize() const;
   bool IsMinimised() const;
 
   void SetFullScreen(bool fullScreen);

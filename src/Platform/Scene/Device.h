@@ -17,7 +17,6 @@ class Device : public WorldService {
 
   // Facts.
   glm::ivec2 screenSize{1280, 720};
-  glm::ivec2 largestResolution{1280, 720};
   std::string country;  // of the system's locale, as two capitals; may be empty
   Vec3 gravity{0, 0, -1};
   float Aspect() const { return float(screenSize.x) / float(screenSize.y); }

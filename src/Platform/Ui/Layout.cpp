@@ -48,9 +48,10 @@ class Lineup {
     const Vec2 size = box.Size();
     Vec2 corner{box.min.x - parent.min.x, parent.max.y - box.max.y};
     if (IsGrid()) {
+      const int line = placed_ / row_.perLine;
       Vec2 cell;
       cell[axis_] = float(placed_ % row_.perLine);
-      cell[1 - axis_] = float(placed_ / row_.perLine);
+      cell[1 - axis_] = float(line);
       corner = cell * (cell_ + row_.spacing) + (cell_ - size) * 0.5f;
       corner[axis_] += cursor_;
       ++placed_;
@@ -71,9 +72,10 @@ class Lineup {
       extent_[axis_] = length + row_.spacing * float(count - 1);
       return;
     }
+    const int lines = (count + row_.perLine - 1) / row_.perLine;
     Vec2 cells;
     cells[axis_] = float(std::min(count, row_.perLine));
-    cells[1 - axis_] = float((count + row_.perLine - 1) / row_.perLine);
+    cells[1 - axis_] = float(lines);
     extent_ = cells * (cell_ + row_.spacing) - row_.spacing;
   }
 

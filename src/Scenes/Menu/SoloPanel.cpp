@@ -13,8 +13,8 @@ constexpr int kBaseTravellers = 10;
 
 // Two rows of five, and under them the expansion's six.
 Place PortraitPlace(int index) {
-  if (index < kBaseTravellers)
-    return Place::At(float(index % 5 - 2) * 104, 100 - float(index / 5) * 104, 94, 94);
+  const int row = index / 5;
+  if (index < kBaseTravellers) return Place::At(float(index % 5 - 2) * 104, 100 - float(row) * 104, 94, 94);
   return Place::At((float(index - kBaseTravellers) - 2.5f) * 86, -104, 78, 78);
 }
 

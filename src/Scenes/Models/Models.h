@@ -16,8 +16,8 @@ namespace Models {
 Prefab Traveller(std::string_view name);
 
 // Gives a station "Batiment" and "Decors", unpainted, and all but an inn "Annexe_Wendlecott" and "halo".
-// The road
-// runs along the station's x within 1.3 of its origin, and the building stands behind it, on the +z side.
+// The road runs along the station's x within 1.3 of its origin, and the building stands behind it, on the
+// +z side.
 // Kinds: inn, shop, temple, spring, farm, encounter, riziere, montagne, mer.
 void AddStationScenery(SceneObject& station, std::string_view kind, uint32_t seed);
 // Gives a slot its stepping stone, of radius 0.55, and the Animator whose "isPainted" colours it.

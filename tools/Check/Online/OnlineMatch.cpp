@@ -31,6 +31,15 @@ MatchState DescribeOnlineMatch() {
   return state;
 }
 
+std::pair<Stage, int> MomentReached() {
+  return {GameManager::gm->OnlineStage(), PlayerManager::pmscript->turn.Number()};
+}
+
+bool IsMover() {
+  const TurnRecord& turn = PlayerManager::pmscript->turn;
+  return turn.IsOpen() && turn.Mover()->IsLocalHuman();
+}
+
 bool IsReconnecting() {
   return GameManager::gm && GameManager::gm->reconnectingToServerPanel->IsActive();
 }
@@ -117,10 +126,9 @@ class OnlineMatch::Device {
   // The fault of one of these kinds whose moment has come, which is then spent.
   std::optional<Fault> TakeDueFault(std::initializer_list<Kind> kinds) {
     if (!GameManager::gm || !Service<RoomClient>().InRoom() || IsCut() || Own().podium) return std::nullopt;
-    const auto reached = std::pair(GameManager::gm->OnlineStage(), PlayerManager::pmscript->turn.Number());
     for (auto fault = match_.faults_.begin(); fault != match_.faults_.end(); ++fault) {
       if (fault->peer != number_ || std::ranges::count(kinds, fault->kind) == 0) continue;
-      if (reached < std::pair(fault->stage, fault->turn) || fault->delay > 0) continue;
+      if (MomentReached() < std::pair(fault->stage, fault->turn) || fault->delay > 0) continue;
       const Fault due = *fault;
       match_.faults_.erase(fault);
       return due;
@@ -130,9 +138,8 @@ class OnlineMatch::Device {
 
   void CountDownFaults() {
     if (!GameManager::gm) return;
-    const auto reached = std::pair(GameManager::gm->OnlineStage(), PlayerManager::pmscript->turn.Number());
     for (Fault& fault : match_.faults_) {
-      if (fault.peer == number_ && reached >= std::pair(fault.stage, fault.turn))
+      if (fault.peer == number_ && MomentReached() >= std::pair(fault.stage, fault.turn))
         fault.delay -= Sandbox::kFrame;
     }
   }
@@ -140,9 +147,8 @@ class OnlineMatch::Device {
   void Note(std::string_view what) const {
     constexpr const char* kStages[]{"waiting", "choosing", "seated", "playing", "scored"};
     const TurnRecord& turn = PlayerManager::pmscript->turn;
-    const bool isMover = turn.IsOpen() && turn.Mover()->IsLocalHuman();
     Tally(fmt::format("{}: {}{}, {}", what, GameManager::gm->IsMasterClient() ? "master" : "guest",
-                      !isMover            ? ""
+                      !IsMover()          ? ""
                       : turn.IsChoosing() ? " to move"
                                           : " in his visit",
                       kStages[int(GameManager::gm->OnlineStage())]));
@@ -150,7 +156,6 @@ class OnlineMatch::Device {
 
   bool Misbehave() {
     const TurnRecord& turn = PlayerManager::pmscript->turn;
-    const bool isMover = turn.IsOpen() && turn.Mover()->IsLocalHuman();
     if (TakeDueFault({Kind::Leave})) {
       Note("left");
       hasExcuse_ = true;
@@ -159,12 +164,12 @@ class OnlineMatch::Device {
       if (!UIManager::uim->masterClientQuit_Panel->IsActive()) AwaitMenu();
       return true;
     }
-    if (isMover && turn.IsChoosing() && TakeDueFault({Kind::Idle})) {
+    if (IsMover() && turn.IsChoosing() && TakeDueFault({Kind::Idle})) {
       Note("timed out");
       hasExcuse_ = true;
       return SitOutTurn();
     }
-    if (isMover && turn.IsVisiting() && TakeDueFault({Kind::IdleInVisit})) {
+    if (IsMover() && turn.IsVisiting() && TakeDueFault({Kind::IdleInVisit})) {
       Tally("timed out at " + NameOf(turn.Mover()->stationActuelle->type));
       return SitOutTurn();
     }

@@ -1,3 +1,4 @@
+#include "Check/BoardViewer.h"
 #include "Check/Robot/Hand.h"
 #include "Check/Tour.h"
 #include "Check/Tour/Chapters.h"
@@ -10,14 +11,6 @@
 #include "Scripts/_Game/UIManager.h"
 
 namespace {
-
-void Load(Tour& tour, int humans, int computers, bool reversed = false) {
-  Prefs::SetInt("nbJoueurs", humans);
-  Prefs::SetInt("nbIA", computers);
-  Prefs::SetInt("isReturnTrip", reversed);
-  Prefs::SetString("SoloTravelerChoice", "Pellardin");
-  tour.GetWorld().LoadScene("mainLocal");
-}
 
 void AwaitHumanTurn(Hand& hand) {
   hand.Await("a human's turn", [] { return CameraNewControlsScript::ccs->TakesStationTaps(); }, 120);
@@ -83,7 +76,7 @@ void ChooseTraveller(Tour& tour, Hand& hand) {
 }
 
 void TourTwoPlayers(Tour& tour, Hand& hand) {
-  Load(tour, 2, 0, true);
+  BoardViewer::Load(tour, {.humans = 2, .computers = 0, .reversed = true});
   tour.Shot("two-player-offer", 1);
   hand.Click("Tuto2PlayersAsking_Panel/Card/Yes_Button");
   for (int human = 0; human < 2; ++human) ChooseTraveller(tour, hand);
@@ -154,7 +147,7 @@ void TourInnLesson(Tour& tour, Hand& hand) {
 
 void TourBoard(Tour& tour) {
   Hand hand(tour);
-  Load(tour, 1, 4);
+  BoardViewer::Load(tour);
   AwaitHumanTurn(hand);
   tour.Shot("your-turn");
   TourChoosing(tour, hand);
@@ -167,7 +160,7 @@ void TourBoard(Tour& tour) {
 void TourTutorial(Tour& tour) {
   Hand hand(tour);
   Prefs::SetInt("isTutorial", 1);
-  Load(tour, 0, 0);
+  BoardViewer::Load(tour, {.humans = 0, .computers = 0});
   TourIntroduction(tour, hand);
   for (const char* step : {"Welcome", "Road", "Map", "Inn", "WhoMoves", "EnterShop"})
     ShowLesson(tour, hand, step, 3);

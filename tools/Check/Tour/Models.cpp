@@ -22,11 +22,9 @@ void ShowSheet(Tour& tour, std::string_view name, size_t count, size_t columns, 
     camera.orthographic = true;
     camera.orthographicSize = cell.y * float(rows) / 2;
     for (size_t i = 0; i < count; ++i) {
-      const Vec2 place(float(i % columns) - float(columns - 1) / 2,
-                       float(rows) / 2 - float(i / columns) - 0.8f);
-      build(root.AddChild("Stand",
-                          eye.TransformPoint({place * cell, 20 + cell.y * float(i / columns) * -0.3f})),
-            i);
+      const size_t row = i / columns;
+      const Vec2 place(float(i % columns) - float(columns - 1) / 2, float(rows) / 2 - float(row) - 0.8f);
+      build(root.AddChild("Stand", eye.TransformPoint({place * cell, 20 + cell.y * float(row) * -0.3f})), i);
     }
   });
   tour.GetWorld().LoadScene("sheet");

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
+#include "Check/BoardViewer.h"
 #include "Check/Robot/Hand.h"
 #include "Check/Tour.h"
 #include "Check/Tour/Chapters.h"
-#include "Platform/Storage/Prefs.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlateauManager.h"
@@ -16,22 +16,11 @@ UIManager& Interface() {
   return *UIManager::uim;
 }
 
-void LoadMatch(Tour& tour, int humans, int computers, const std::string& traveller, bool expansion) {
-  Prefs::SetInt("nbJoueurs", humans);
-  Prefs::SetInt("nbIA", computers);
-  Prefs::SetString("SoloTravelerChoice", traveller);
-  Prefs::SetInt("PlayWithWendlecott", expansion);
-  tour.GetWorld().LoadScene("mainLocal");
-  tour.Run(3);
-}
-
 // A fresh match of five, run up to the human's first turn.
 Ref<PlayerClass> StartSolo(Tour& tour, const std::string& traveller, bool expansion = false) {
-  LoadMatch(tour, 1, 4, traveller, expansion);
-  const TurnRecord& turn = PlayerManager::pmscript->turn;
-  Hand(tour).Await("the human's turn", [&] { return turn.IsChoosing() && !turn.Mover()->isIA; }, 120);
+  const Ref<PlayerClass> human = BoardViewer::Start(tour, {.traveller = traveller, .expansion = expansion});
   tour.Run(2);
-  return turn.Mover();
+  return human;
 }
 
 void Deal(const Ref<PlayerClass>& player, Cards& pile, int count) {
@@ -88,7 +77,8 @@ void EnterPurchaseScene(Tour& tour, const Ref<PlayerClass>& player, const std::s
 
 void TourChoice(Tour& tour) {
   Hand hand(tour);
-  LoadMatch(tour, 3, 1, "", true);
+  BoardViewer::Load(tour, {.humans = 3, .computers = 1, .traveller = "", .expansion = true});
+  tour.Run(3);
   tour.Shot("stands");
   hand.Click("SelectionPouvoirGauche");
   hand.Click("SelectionDroite/Choose_Button");

@@ -27,7 +27,8 @@ constexpr Stop kReversedStops[] = {
 };
 
 void Walk(Tour& tour, std::span<const Stop> stops, bool reversed) {
-  BoardViewer::Load(tour, reversed);
+  BoardViewer::Load(tour, {.reversed = reversed});
+  tour.Step();
   BoardViewer::AwaitTurn(tour);
   for (const Stop& stop : stops) {
     BoardViewer::Visit(stop.station);

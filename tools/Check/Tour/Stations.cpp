@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
+#include "Check/BoardViewer.h"
 #include "Check/Robot/Hand.h"
 #include "Check/Tour.h"
 #include "Check/Tour/Chapters.h"
-#include "Platform/Storage/Prefs.h"
 #include "Scripts/Class/Landscape.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
@@ -19,17 +19,11 @@ CameraNewControlsScript& BoardCamera() {
 
 // A fresh match of five, run up to the human's first turn.
 Ref<PlayerClass> StartMatch(Tour& tour, int coins = 7) {
-  Prefs::SetInt("nbJoueurs", 1);
-  Prefs::SetInt("nbIA", 4);
-  Prefs::SetString("SoloTravelerChoice", "Tolvering");
-  tour.GetWorld().LoadScene("mainLocal");
-  tour.Run(3);
-  const TurnRecord& turn = PlayerManager::pmscript->turn;
-  Hand(tour).Await("the human's turn", [&] { return turn.IsChoosing() && !turn.Mover()->isIA; }, 120);
-  turn.Mover()->SetPiece(coins);
+  const Ref<PlayerClass> human = BoardViewer::Start(tour, {.traveller = "Tolvering"});
+  human->SetPiece(coins);
   UIManager::uim->RefreshPlayersInfos();
   tour.Run(3);
-  return turn.Mover();
+  return human;
 }
 
 void WalkTo(const PlayerClass& player, const std::string& kind) {

@@ -57,7 +57,8 @@ std::vector<int> TableEntry::Numbers(const char* key, size_t atLeast) const {
 }
 
 std::string TableEntry::Text(const char* key) const {
-  Require(Field(key).is_string() && Field(key) != "", fmt::format("\"{}\" must be a text", key));
+  Require(Field(key).is_string() && !Field(key).get<std::string>().empty(),
+          fmt::format("\"{}\" must be a text", key));
   return Field(key).get<std::string>();
 }
 

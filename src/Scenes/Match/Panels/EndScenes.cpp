@@ -64,7 +64,8 @@ class OnlyOffline : public Component {
 
 // The first place is in the middle, and the others follow left and right by turns.
 float PlaceX(int place) {
-  return kPitch * float(place / 2) * (place % 2 ? 1.f : -1.f);
+  const int steps = place / 2;
+  return kPitch * float(place % 2 ? steps : -steps);
 }
 
 void AddCast(SceneObject& spot, const GameManager& game, bool cheers) {

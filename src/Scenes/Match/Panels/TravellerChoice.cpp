@@ -84,7 +84,8 @@ void AddControls(SceneObject& frames, UIManager& ui, SceneObject& stand, const S
 
 // Slot 1 is in the middle, and the others follow left and right by turns.
 void AddWaitingSlot(SceneObject& pictures, SceneObject& models, int slot) {
-  const float x = kSlotPitch / Stage::Unit(kRowDepth) * float(slot / 2) * (slot % 2 ? 1.f : -1.f);
+  const int steps = slot / 2;
+  const float x = kSlotPitch / Stage::Unit(kRowDepth) * float(slot % 2 ? steps : -steps);
   Stage::AddSprite(pictures, fmt::format("Personnage_Image{}", slot), "", Stage::At(x, 160, kRowDepth),
                    {130, 182});
 

@@ -127,7 +127,8 @@ void AddFamilyCounters(SceneObject& portrait) {
   SceneObject& card = Ui::AddCard(root, "Panel", Place::Fill());
   Ui::AddLabel(card, "Title", Place::TopBand(16, 28, 16), "TextKeys.Shop.Families").face = Face::Bold;
   for (int index = 0; const auto& [family, picture] : families) {
-    const Place place = Place::TopLeft(24 + 96 * float(index % 2), 48 + 48 * float(index / 2), 44, 44);
+    const int row = index / 2;
+    const Place place = Place::TopLeft(24 + 96 * float(index % 2), 48 + 48 * float(row), 44, 44);
     SceneObject& icon = Ui::AddIcon(card, fmt::format("Famille_{}_Image", family), place, picture).Object();
     Ui::AddNumber(Ui::AddWell(icon, "FondText", Place::Left(48, 0, 40, 36)), "Text", Place::Fill(2), "0");
     ++index;
