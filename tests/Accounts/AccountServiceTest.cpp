@@ -125,4 +125,27 @@ TEST_F(AccountServiceTest, ATemporaryPasswordLastsAnHourAndReplacesTheOldOneOnly
   EXPECT_THAT(mails, SizeIs(2));
 }
 
+TEST_F(AccountServiceTest, ANewPasswordEndsTheOldOneAndTheOtherLogins) {
+  const std::string here = SignUp("ann");
+  const std::string elsewhere = LogIn("old");
+  const json change{{"hash", PasswordHash("new", kSalt)}};
+  EXPECT_TRUE(service.Answer("PUT", "/api/password/" + here, change.dump()).Succeeded());
+  EXPECT_EQ(LogIn("old"), "");
+  EXPECT_NE(LogIn("new"), "");
+  EXPECT_TRUE(Get("/api/profil/" + here).Succeeded());
+  EXPECT_TRUE(kUnknownToken.Matches(Get("/api/profil/" + elsewhere)));
+}
+
+TEST_F(AccountServiceTest, AScoreNeedsAGameRecordAndOrdersTheRanking) {
+  const std::string ann = SignUp("ann");
+  const std::string bo = SignUp("bo");
+  const std::string score = json{{"name", kGame}, {"score", "12"}}.dump();
+  EXPECT_TRUE(kNotFound.Matches(service.Answer("PUT", "/api/game/" + bo, score)));
+  for (const std::string& token : {ann, bo})
+    Post("/api/game/" + token, {{"name", kGame}, {"login", ""}, {"score", "0"}});
+  EXPECT_TRUE(service.Answer("PUT", "/api/game/" + bo, score).Succeeded());
+  EXPECT_THAT(Post("/api/lb/" + ann, {{"country", "FR"}, {"nb", "10"}, {"game", kGame}}).body,
+              ContainsRegex("Ym8=.*YW5u"));
+}
+
 }  // namespace

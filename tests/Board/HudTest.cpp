@@ -1,7 +1,9 @@
 #include "Board/BoardTest.h"
 #include "Platform/Animation/Animator.h"
+#include "Platform/Scene/Device.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/UiEvents.h"
 
 namespace {
 
@@ -140,6 +142,32 @@ TEST_F(HudTest, ComputerPlayersAreOfferedToALoneHumanOnly) {
     Interface().SetSliderValue(label.Object());
     EXPECT_EQ(label.text, std::to_string(count));
     EXPECT_EQ(computers.IsActive(), count == 1);
+  }
+}
+
+TEST_F(HudTest, ThePauseMenuKeepsItsSettingsAndLeadsOutOfTheGame) {
+  Start();
+  hand.Click("Pause_Button");
+  Run(0.5f);
+  hand.ClickAt(UiEvents::ScreenRect(*FindObject("SensitivitySlider"))->At({0.99f, 0.5f}));
+  EXPECT_GT(Prefs::GetFloat("CameraSensitivity"), 0.9f);
+  for (const int fast : {1, 0}) {
+    hand.Click("FastAIText/Toggle");
+    EXPECT_EQ(Prefs::GetInt("isFastAI"), fast);
+  }
+  hand.Click("Menu_Panel/Card/Leave_Button");
+  hand.Click("Choices/Quit_Button");
+  EXPECT_TRUE(Service<Device>().quitRequested);
+}
+
+TEST_F(HudTest, TheZoomButtonsReachBothEnds) {
+  Start();
+  Run(3);
+  for (const auto& [button, end] :
+       {std::pair("ZoomIn_Button", Board().zoomMax), {"ZoomOut_Button", Board().zoomMin}}) {
+    hand.Click(button);
+    Run(2.5f);
+    EXPECT_NEAR(Board().Object().LocalPosition().z, end, 0.01f) << button;
   }
 }
 

@@ -135,4 +135,18 @@ TEST_F(AmuletsTest, WithSeveralHumansTheyBelongToTheOneOnTurn) {
   }
 }
 
+TEST_F(AmuletsTest, AComputerSpendsItsAmuletAndGainsItsEffect) {
+  StartAs();
+  const Ref<PlayerClass> computer = Player(2);
+  const size_t held = computer->collection.size();
+  GiveAmulet("Devotion", 2);
+  GiveAmulet("Friendship", 2);
+  computer->iaScript->UsingDevotionAmulet();
+  computer->iaScript->UsingFriendshipAmulet();
+  EXPECT_TRUE(computer->isDevotionAmuletActivated && computer->isFriendshipAmuletActivated);
+  EXPECT_EQ(computer->collection.size(), held);
+  Interface().FriendshipAmuletAction(computer);
+  EXPECT_FALSE(computer->isFriendshipAmuletActivated);
+}
+
 }  // namespace

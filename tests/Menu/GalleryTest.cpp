@@ -57,4 +57,17 @@ TEST_F(GalleryTest, TheBenchesAnswerTalkAndCapture) {
   }
 }
 
+TEST_F(GalleryTest, EachFaderSetsItsOwnVolume) {
+  hand.Click("Sounds_Tab");
+  const AudioMixer& mixer = Service<AudioMixer>();
+  for (const std::string volume : {"MasterVol", "MusicVol", "AmbianceVol", "SfxVol", "GUIVol"}) {
+    hand.Click("Faders/" + volume + "/Slider");
+    EXPECT_NEAR(mixer.Volume(volume), -20, 1) << volume;
+  }
+  hand.Click("Silence_Toggle");
+  EXPECT_LT(mixer.Volume("MasterVol"), -40);
+  hand.Click("Silence_Toggle");
+  EXPECT_EQ(mixer.Volume("MasterVol"), 0);
+}
+
 }  // namespace

@@ -236,4 +236,22 @@ TEST_F(MenuTest, OnlyAddressesJoinTheMailListAndNoTextMakesTheCheckHang) {
   EXPECT_EQ(Files::Read(GetWorld().GetFolders().data / "usermails.txt"), "Ume@road.test\nUme@road.test\n");
 }
 
+TEST_F(MenuTest, AQuickGameIsOneHumanAgainstThree) {
+  Open();
+  Menu().LaunchQuickGame();
+  EXPECT_THAT(Keys({"nbJoueurs", "nbIA", "isOnline"}), ElementsAre(1, 3, 0));
+  hand.Await("the match", [&] { return GetWorld().SceneName() == "mainLocal"; });
+}
+
+TEST_F(MenuTest, EachConnectionPanelReplacesTheLast) {
+  Open();
+  Menu().ShowLoadingConnectionPanel();
+  EXPECT_TRUE(Menu().connexionOnlinePanel->IsActive());
+  Menu().ShowErrorConnectionPanel();
+  EXPECT_TRUE(Menu().errorConnexionOfflinePanel->IsActive());
+  EXPECT_FALSE(Menu().connexionOnlinePanel->IsActive());
+  Menu().ShowSucceedConnectionPanel();
+  EXPECT_TRUE(Menu().succeedConnexionOfflinePanel->IsActive());
+}
+
 }  // namespace

@@ -117,4 +117,16 @@ TEST_F(SaveDataTest, PreferencesHaveDefaultsAndCanBeWrittenAtOnce) {
   EXPECT_EQ(Save::GetInt("kept", 4), 4);
 }
 
+TEST_F(SaveDataTest, PreferencesReadBackUntilDeleted) {
+  Save::SetFloat("pace", 0.25f);
+  Save::SetString("name", "Ume");
+  EXPECT_EQ(Save::GetFloat("pace"), 0.25f);
+  EXPECT_EQ(Save::GetString("name"), "Ume");
+  EXPECT_TRUE(Save::HasKey("name"));
+  Save::DeleteKey("name");
+  EXPECT_FALSE(Save::HasKey("name"));
+  EXPECT_EQ(Save::GetString("name", "nobody"), "nobody");
+  EXPECT_FALSE(Save::SaveAllBytesArrayFromBuffer());
+}
+
 }  // namespace

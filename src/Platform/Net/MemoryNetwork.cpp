@@ -25,11 +25,6 @@ std::unique_ptr<ClientTransport> MemoryNetwork::Client(int line) {
   return std::make_unique<End>(*this, line);
 }
 
-bool MemoryNetwork::IsIdle() const {
-  return std::ranges::all_of(up_, [](const auto& entry) { return entry.second.empty(); }) &&
-         std::ranges::all_of(lines_, [](const auto& entry) { return entry.second.down.empty(); });
-}
-
 void MemoryNetwork::Cut(int number) {
   Line& line = lines_[number];
   line.cut = true;

@@ -26,7 +26,6 @@ class MemoryNetwork : public ServerTransport {
 
   void Advance(double seconds) { now_ += seconds; }
   double Now() const { return now_; }
-  bool IsIdle() const;
 
   // Loses whatever is on its way, and refuses connections until the line is mended.
   void Cut(int line);

@@ -25,7 +25,6 @@ class NavAgent : public Component {
   void Update() override;
 
   void SetDestination(Vec3 destination);
-  Vec3 Destination() const { return route_.empty() ? Object().Position() : route_.back(); }
   bool IsWalking() const { return !route_.empty(); }
   // Puts the object there and forgets the destination.
   void Warp(Vec3 position);
