@@ -266,4 +266,17 @@ TEST_F(AccountTest, WithoutSettingsTheGameContactsNobodyAndSaysSo) {
   EXPECT_THAT(http.requests, IsEmpty());
 }
 
+using DiagnosticsTest = AccountTest;
+
+TEST_F(DiagnosticsTest, WithoutAServerEachProbeSaysThatItFailed) {
+  path.Launch();
+  Api().GetProfilWithToken();
+  Api().GetProfilWithEmail();
+  Api().GetGameProfil();
+  Run(1);
+  for (const char* line : {"with Token, failed!", "with Email, failed!", "DownloadGame() failed."}) {
+    EXPECT_TRUE(Logged(line)) << line;
+  }
+}
+
 }  // namespace

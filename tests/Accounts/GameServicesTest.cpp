@@ -6,6 +6,7 @@
 #include "Check/Robot/Robot.h"
 #include "Check/ScriptedHttp.h"
 #include "Platform/Net/GameServices.h"
+#include "Scripts/AchievementIds.h"
 #include "Scripts/GooglePlayFonctionnalitesScript.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
@@ -135,6 +136,15 @@ TEST(WorldLeaderboard, AddsUpTwoOnlineMatches) {
     }
     party.Play();
   }
+}
+
+TEST_F(GameServicesTest, TheSharingAchievementsCompleteWhenAskedTo) {
+  path.Launch();
+  Script().UpdateFacebookAchievement();
+  Script().UpdateTwitterAchievement();
+  Script().UpdateAmbassadeurAchievement(0);
+  Run(1);
+  EXPECT_THAT(Completed(), SizeIs(2 + AchievementIds::kAmbassadeur.tiers));
 }
 
 }  // namespace

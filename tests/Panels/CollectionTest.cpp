@@ -1,4 +1,5 @@
 #include "Check/Robot/Hand.h"
+#include "Platform/Animation/Animator.h"
 #include "Platform/Scene/Device.h"
 #include "Platform/Ui/Text.h"
 #include "Scripts/_Game/CardCollectionScript.h"
@@ -113,6 +114,22 @@ TEST_F(CollectionTest, TiedLeadersAndTheFirstPainterGetCupsAtTheEnd) {
   Interface().SetLeaderboardAchievement();
   EXPECT_TRUE(hasCup("Rencontre", 1) && hasCup("Rencontre", 2) && hasCup("Riziere", 1));
   EXPECT_FALSE(hasCup("Rencontre", 3) || hasCup("Mer", 1));
+}
+
+TEST_F(CollectionTest, AMedalZoomsAndATapPutsItBack) {
+  Start();
+  hand.Click("Collection_Button");
+  const Ref<SceneObject> medal =
+      Interface().collection_Panel->Find("EndGameAchievement_Panel/Achievement_Mer");
+  const Ref<SceneObject> zoom = Interface().collection_Panel->Find("ZoomAchievementsCard_Image");
+  medal->SetActive(true);
+  hand.Click(medal);
+  EXPECT_TRUE(zoom->Get<Animator>()->GetBool("isZoomed"));
+  EXPECT_EQ(zoom->Get<Image>()->picture, medal->Get<Image>()->picture);
+  Run(1);
+  hand.ClickAt({640, 360});
+  EXPECT_FALSE(zoom->Get<Animator>()->GetBool("isZoomed"));
+  EXPECT_TRUE(IsOpen());
 }
 
 }  // namespace

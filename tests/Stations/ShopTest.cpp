@@ -130,4 +130,15 @@ TEST_F(ShopTest, ALegendarySouvenirIsBoughtOnASecondTapAndTakesItsSignWithTheLas
   EXPECT_TRUE(shop.soldOutPanel->IsActive());
 }
 
+TEST_F(ShopTest, TheFamiliesButtonShowsAndHidesTheCounters) {
+  Begin();
+  Enter("Echoppe");
+  const Ref<SceneObject> counters = Interface().portraitJoueur_Panel->Find("EchoppeInfos_Panel");
+  for (int press = 0; press < 2; ++press) {
+    const bool wasShown = counters->IsActive();
+    hand.Click("Families_Button");
+    EXPECT_NE(counters->IsActive(), wasShown);
+  }
+}
+
 }  // namespace

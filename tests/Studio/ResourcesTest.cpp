@@ -63,4 +63,15 @@ TEST_F(ResourcesTest, AnAtlasHidesTheMapOfTheSameName) {
   EXPECT_EQ(SpritesManager_core::GetSpriteForRulebook("own").id, "rules");
 }
 
+TEST_F(ResourcesTest, OnlyAnAtlasThatNobodyHoldsIsUnloaded) {
+  EXPECT_EQ(SpritesManager_core::CreateInstanceIfNeeded(), SpritesManager_core::CreateInstanceIfNeeded());
+  for (const char* name : {"Atlases/Held", "Atlases/Idle"}) Put(name, R"({"star": "icons/star"})");
+  const auto held = SpritesManager_core::GetSpriteAtlas("Held");
+  const std::weak_ptr<const SpriteAtlas> idle = SpritesManager_core::GetSpriteAtlas("Idle");
+  EXPECT_FALSE(idle.expired());
+  SpritesManager_core::UnloadUnusedAssets();
+  EXPECT_TRUE(idle.expired());
+  EXPECT_EQ(SpritesManager_core::GetSpriteAtlas("Held"), held);
+}
+
 }  // namespace
