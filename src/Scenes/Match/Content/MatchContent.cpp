@@ -170,6 +170,23 @@ void CheckTemplates(const TableEntry& table, const std::vector<CardRecord>& card
   }
 }
 
+// The first day shows every kind of station, and no day goes without a farm to earn coins at.
+void CheckDays(const TableEntry& table, const std::vector<StationRecord>& road) {
+  const auto& inns = PlateauManager::kInns;
+  for (size_t day = 1; day < inns.size(); ++day) {
+    const auto onTheWay =
+        road | std::views::drop(inns[day - 1] + 1) | std::views::take(inns[day] - inns[day - 1] - 1);
+    const auto hasKind = [&](const StationKind& kind) {
+      return std::ranges::count(onTheWay, &kind, &StationRecord::kind) > 0;
+    };
+    for (const StationKind& kind : kStationKinds) {
+      const bool needed = day == 1 ? kind.type != StationType::Relais : kind.type == StationType::Ferme;
+      table.Require(!needed || hasKind(kind),
+                    fmt::format("day {} needs a station of kind \"{}\"", day, kind.slug));
+    }
+  }
+}
+
 StationRecord ReadStation(const TableEntry& entry, int id) {
   entry.Number("id", id, id);
   const std::string slug = entry.Text("kind");
@@ -196,6 +213,7 @@ void MatchContent::ReadRoad() {
     road.push_back(ReadStation(entry, int(road.size())));
   table.Require(road.size() == PlateauManager::kLastStation + 1,
                 fmt::format("the road must have {} stations", PlateauManager::kLastStation + 1));
+  CheckDays(table, road);
   for (const Landscape& landscape : kLandscapes) {
     const auto isViewpoint = [&](const StationRecord& station) {
       return FindLandscape(station.kind->name) == &landscape;
