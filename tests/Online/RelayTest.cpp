@@ -31,6 +31,21 @@ TEST_F(RelayTest, NobodyButTheMoverAndTheMasterChangesAnything) {
   EXPECT_TRUE(Turn().IsVisiting());
 }
 
+TEST_F(RelayTest, TheYourTurnBannerShowsOncePerMove) {
+  BeginAsMaster();
+  const Ref<PlayerClass> me = Player(1);
+  const auto showsBanner = [&] {
+    me->isNotMoveYet = false;
+    Manager().ShowTurnToFirstPlayer(me->id);
+    return me->isNotMoveYet;
+  };
+  showsBanner();  // whatever the opening has left
+  EXPECT_FALSE(showsBanner());
+  OtherMovesTo(StationNamed("Echoppe"));
+  EXPECT_TRUE(showsBanner());
+  EXPECT_FALSE(showsBanner());
+}
+
 TEST_F(RelayTest, TheMoverChangesOnlyHisOwnAndWithinRange) {
   BeginAsMaster();
   OtherMovesTo(StationNamed("Echoppe"));

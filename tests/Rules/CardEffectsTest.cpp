@@ -1,3 +1,4 @@
+#include "Platform/Animation/Animator.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Support/MatchTest.h"
 
@@ -103,6 +104,30 @@ TEST_F(CardEffectsTest, AMealsPriceDependsOnWhoEatsIt) {
     EXPECT_EQ(guest->piece(), 5 - c.paid);
     EXPECT_EQ(guest->pointDeVictoire(), meal->valeurVictoire + c.bonus);
     EXPECT_FALSE(guest->isHospitalityAmuletActivated);
+  }
+}
+
+TEST_F(CardEffectsTest, FarmsPayAndSpringsScoreWithMonkeysAtTheBestOnes) {
+  struct Case {
+    const char *station, *card;
+    int coins, points;
+    bool monkeys;
+  };
+  const Case cases[] = {{"Source Chaude", "Mossy Pool", 0, 2, false},
+                        {"Ferme", nullptr, 3, 0, false},
+                        {"Source Chaude", "Monkey Spring", 0, 3, true}};
+  Start({.humans = 3, .computers = 0});
+  for (const Case& c : cases) {
+    const Ref<PlayerClass> player = Fresh(Traveller::Vadrel, 0);
+    if (c.card) Stack(c.card);
+    const Ref<StationClass> station = StationNamed(c.station, player->idStationOccupied);
+    ASSERT_TRUE(Move(player, station)) << c.station;
+    EXPECT_EQ(std::pair(player->piece(), player->pointDeVictoire()), std::pair(c.coins, c.points))
+        << c.station;
+    if (station->type == Kind::SourceChaude) {
+      EXPECT_EQ(station->Object().Find<Animator>("Batiment/bat_sourceChaude")->GetBool("isSinge"), c.monkeys)
+          << c.card;
+    }
   }
 }
 

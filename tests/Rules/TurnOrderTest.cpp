@@ -19,6 +19,14 @@ TEST_F(TurnOrderTest, OnASharedStationTheLaterArriverLeavesFirst) {
     EXPECT_EQ(Manager().WhoIsFirst()->id, later);
   }
   EXPECT_EQ(Manager().WhoIsAheadOnTheRoad()->id, 3);
+
+  // Nobody is marked at an inn that is not full yet: the earlier in the seating order goes first.
+  Put(Player(2), Station(14));
+  Put(Player(1), Station(14));
+  Put(Player(3), Station(15));
+  Put(Player(4), Station(16));
+  const auto earlier = std::ranges::find_if(Manager().players, [](const auto& p) { return p->id <= 2; });
+  EXPECT_EQ(Manager().WhoIsFirst(), *earlier);
 }
 
 TEST_F(TurnOrderTest, AFullInnEndsTheDayAndEmptiesInReverseOrderOfArrival) {
