@@ -80,13 +80,15 @@ TEST_F(HudTest, MedallionsAndBadgesStackAndUnstack) {
   EXPECT_EQ(Height(FindObject("Relais_End_Point/logo")), 60);
 }
 
+// The morning inn's badge stands over the gathered medallions as it did at the seating.
 TEST_F(HudTest, OpeningADayTwiceLaysTheMapOutOnce) {
   Start({.humans = 4, .computers = 0, .reversed = true});
+  EXPECT_EQ(Height(FindObject("Relais_End_Point/logo")), 102);
   Manager().idJourney = 4;
   Interface().SetJourneeMap();
   Interface().SetJourneeMap();
   EXPECT_EQ(Shown(Interface().map_Panel->Find("Points_Panel"), "Journee"), "Journee4_Ulvo_Panel");
-  EXPECT_EQ(Height(FindObject("Relais_End_Point/logo")), 100);
+  EXPECT_EQ(Height(FindObject("Relais_End_Point/logo")), 102);
   EXPECT_EQ(FindObject("Relais_Start_Point/NumberDay_Text")->Get<Text>()->text, "End");
 }
 

@@ -81,7 +81,8 @@ TEST_F(ScoringTest, TiedDonorsShareARankWithoutUsingUpTheNext) {
   using Row = std::array<int, 5>;
   const std::pair<Row, Row> cases[] = {{{5, 5, 3, 0, 0}, {10, 10, 7, 0, 0}},
                                        {{5, 8, 0, 5, 0}, {7, 10, 0, 7, 0}},
-                                       {{1, 2, 3, 4, 5}, {0, 2, 4, 7, 10}}};
+                                       {{1, 2, 3, 4, 5}, {0, 2, 4, 7, 10}},
+                                       {{3, 3, 0, 3, 0}, {10, 10, 0, 10, 0}}};
   Start({.computers = 4});
   for (const auto& [offerings, points] : cases) {
     for (int id = 1; id <= 5; ++id) {

@@ -95,7 +95,7 @@ void GatherAtMorningInn(const UIManager& ui) {
     const Ref<SceneObject> medallion = ui.MedallionOf(player);
     if (medallion) Stand(*medallion, MorningInn(), kStackStep * float(player->ordre - 1));
   }
-  SetHeight(MorningInn().Find("logo"), kEmptyInnLogo + kStackStep * float(players.size()));
+  SetHeight(MorningInn().Find("logo"), kMorningInnLogo + kStackStep * float(players.size()));
   SetHeight(EveningInn().Find("logo"), kEmptyInnLogo);
 }
 
@@ -122,7 +122,8 @@ Ref<SceneObject> UIManager::MedallionOf(const Ref<PlayerClass>& player) const {
 }
 
 void UIManager::SetMedaillonMap() {
-  SetHeight(MorningInn().Find("logo"), 22 + kStackStep * float(PlayerManager::pmscript->howManyPlayers));
+  SetHeight(MorningInn().Find("logo"),
+            kMorningInnLogo + kStackStep * float(PlayerManager::pmscript->howManyPlayers));
 }
 
 void UIManager::SetJourneeMap() {
