@@ -57,6 +57,27 @@ TEST_F(HudTest, ALandscapeIsMarkedUntilCoinsFollowAndNothingIsShownAfterTheEnd) 
   EXPECT_FALSE(IsShown(1));
 }
 
+TEST_F(HudTest, GainsTickTheirMarksOneEveryThirdOfASecond) {
+  Start();
+  const auto ticking = [](const char* marks, int index) {
+    const std::string path = fmt::format("Portrait/Notif_Panel/{}{}", marks, index);
+    return Interface().portraitJoueur_Panel->Find<Animator>(path)->IsPlaying("WinCheck");
+  };
+  Interface().StartRoutine(Interface().ShowNotificationVictoryPoint(3));
+  Interface().StartRoutine(Interface().ShowNotificationCoinPoint(4));  // more than the purse shows
+  Interface().StartRoutine(Interface().ShowNotificationCoinPoint(2));
+  EXPECT_TRUE(ticking("History_PV_win", 0));
+  EXPECT_FALSE(ticking("History_PV_win", 1) || ticking("History_coins_win", 0));
+  Run(0.4f);
+  EXPECT_TRUE(ticking("History_PV_win", 1) && ticking("History_coins_win", 0));
+  EXPECT_FALSE(ticking("History_PV_win", 2) || ticking("History_coins_win", 1));
+  Run(0.3f);
+  EXPECT_TRUE(ticking("History_PV_win", 2) && ticking("History_coins_win", 1));
+  EXPECT_FALSE(ticking("History_PV_win", 3));
+  Run(0.3f);
+  EXPECT_FALSE(ticking("History_coins_win", 2));
+}
+
 TEST_F(HudTest, MedallionsAndBadgesStackAndUnstack) {
   Start({.humans = 4, .computers = 0});
   int id = 1;
