@@ -7,6 +7,7 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Platform/Scene/Random.h"
 #include "Support/WorldTest.h"
 
 namespace {
@@ -134,6 +135,20 @@ TEST_F(MotionTest, ABurstOfParticlesDiesOut) {
   EXPECT_EQ(puff.ParticleCount(), 5);
   Run(0.6f);
   EXPECT_FALSE(puff.IsAlive());
+}
+
+// Decoration must not shift the draws of a game replayed from its seed.
+TEST(Chance, ParticlesDrawFromAGeneratorOfTheirOwn) {
+  const auto drawAfter = [](bool withParticles) {
+    Sandbox game(11);
+    if (withParticles) {
+      game.GetWorld().Root().AddChild("smoke").Add<ParticleSystem>(
+          ParticleSystem::Settings{.rate = 40, .spread = {1, 1, 1}});
+    }
+    game.Run(1);
+    return Random::Range(0, 1 << 30);
+  };
+  EXPECT_EQ(drawAfter(true), drawAfter(false));
 }
 
 }  // namespace

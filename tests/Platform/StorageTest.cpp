@@ -1,10 +1,12 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Storage/Content.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/Folders.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Storage/ProtectedStore.h"
 #include "Platform/Storage/Settings.h"
@@ -76,6 +78,23 @@ TEST_F(StorageTest, ABadSettingsFileIsRefusedWithItsReason) {
   Files::Replace(file, R"({"rooms": {"address": "host:1"}})");
   Service<Settings>().Override(file);
   EXPECT_EQ(Service<Settings>().Text("rooms.address"), "host:1");
+}
+
+// The base directory rules ask for a relative folder in these variables to be ignored.
+TEST(Folders, FollowTheUsersVariablesWhenTheyAreAbsolute) {
+  const auto under = [](const char* config) {
+    setenv("HOME", "/home/ume", 1);
+    config ? setenv("XDG_CONFIG_HOME", config, 1) : unsetenv("XDG_CONFIG_HOME");
+    return Folders::ForUser().config;
+  };
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const std::string kept = config ? config : "";
+  EXPECT_EQ(under("/srv/settings"), fs::path("/srv/settings/varnelo"));
+  EXPECT_EQ(under("settings"), fs::path("/home/ume/.config/varnelo"));
+  EXPECT_EQ(under(nullptr), fs::path("/home/ume/.config/varnelo"));
+  setenv("HOME", home.c_str(), 1);
+  config ? setenv("XDG_CONFIG_HOME", kept.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(Content, AFileMissingFromTheIndexIsNamed) {

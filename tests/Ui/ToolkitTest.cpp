@@ -1,6 +1,7 @@
 #include "Check/Robot/Hand.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Physics/Collider.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/Device.h"
 #include "Platform/Ui/UiEvents.h"
@@ -102,6 +103,30 @@ TEST_F(ToolkitTest, AButtonNeedsPressAndReleaseAndNothingInItsWay) {
   group.alpha = 1;
   FindObject("Front")->Find("Dimmer")->SetActive(true);
   EXPECT_FALSE(clicked());
+}
+
+TEST_F(ToolkitTest, TheInterfaceTakesAPointerFirstAndTheGestureStillNamesWhatLiesBehind) {
+  int clicks = 0;
+  GetWorld().Build([](SceneObject& root) {
+    root.AddChild("Camera").Add<Camera>();
+    root.AddChild("Ball", {0, 0, 10}).Add<SphereCollider>(1.f);
+  });
+  Build([&](SceneObject& canvas) {
+    Ui::AddButton(canvas, "Button", Place::Size(200, 60), "Go", [&] { ++clicks; });
+  });
+  std::vector<Gesture> taps;
+  Service<Input>().simpleTap.Add([&](Gesture& gesture) { taps.push_back(gesture); });
+  hand.ClickAt({640, 360});
+  ASSERT_EQ(taps.size(), 1u);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(taps[0].isOverInterface);
+  EXPECT_EQ(taps[0].pickedObject, FindObject("Ball"));
+
+  FindObject("Button")->SetActive(false);
+  hand.ClickAt({640, 360});
+  ASSERT_EQ(taps.size(), 2u);
+  EXPECT_FALSE(taps[1].isOverInterface);
+  EXPECT_EQ(taps[1].pickedObject, FindObject("Ball"));
 }
 
 TEST_F(ToolkitTest, AnElementHungOnAnAnimatorTakesPointersOnlyWhileShown) {
