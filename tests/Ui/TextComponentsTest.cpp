@@ -4,6 +4,8 @@
 #include "Scripts/OnlyOnSoloScript.h"
 #include "Scripts/_IOSStuff/iPhoneXUIScript.h"
 #include "Scripts/_Interface/IfIsTutorialShowItScript.h"
+#include "Scripts/_Interface/ProfilPanelScript.h"
+#include "Scripts/_Interface/SelectAvatarScript.h"
 #include "Scripts/_Localization/SetLocalizationTextScript.h"
 #include "Support/MatchTest.h"
 
@@ -89,6 +91,27 @@ TEST_F(TextComponentsTest, HintsAndSoloElementsFollowTheKindOfMatch) {
   hint->myImage->SetEnabled(false);
   Step();
   EXPECT_FALSE(hint->myImage->IsEnabled());
+}
+
+TEST_F(TextComponentsTest, OnlyTheChosenAvatarKeepsItsMarkAndANamelessProfileIsPlayer) {
+  SelectAvatarScript* picker = nullptr;
+  Ref<Text> name;
+  GetWorld().Build([&](SceneObject& root) {
+    picker = &root.AddChild("Avatars").Add<SelectAvatarScript>();
+    for (int i = 1; i <= 5; ++i)
+      picker->validationImages.push_back(root.AddChild("Mark" + std::to_string(i)));
+    name = Ui::AddLabel(root, "Name", {}, "");
+    name->Object().Add<ProfilPanelScript>().playerName = name;
+  });
+  Step();
+  EXPECT_EQ(name->text, "Player");
+
+  picker->avatarSelectedId = 3;
+  picker->HideOtherValidationImages();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(picker->validationImages[i]->IsActive(), i == 2) << i;
+  picker->validationImages[2]->SetActive(false);
+  picker->HideOtherValidationImages();
+  EXPECT_FALSE(picker->validationImages[2]->IsActive());
 }
 
 }  // namespace
