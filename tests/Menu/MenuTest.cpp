@@ -58,6 +58,10 @@ TEST_F(MenuTest, TheSplashLeadsToAMenuWithTheDefaultsOfAFirstLaunch) {
   ASSERT_EQ(GetWorld().SceneName(), "menu");
   EXPECT_EQ(Prefs::GetString("Language"), "en");
   EXPECT_EQ(Prefs::GetString("SoloTravelerChoice"), "Pellardin");
+  // Some readers ask whether these exist before they read them.
+  for (const char* key : {"FirstGame", "AccountName", "AccountEmail", "AccountCountry", "AccountAvatar"})
+    EXPECT_TRUE(Prefs::Has(key)) << key;
+  EXPECT_EQ(Prefs::GetString("LoginConnected"), "false");
   EXPECT_THAT((std::array{Volume("MusicVol"), Volume("SfxVol"), Volume("AmbianceVol")}),
               ElementsAre(-12, 0, -12));
   EXPECT_TRUE(TryFindObject("FirstGame_Button"));
