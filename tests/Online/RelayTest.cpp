@@ -161,6 +161,25 @@ TEST_F(RelayTest, AComputerPlayersMealsLeaveTheOthersPilesToo) {
   EXPECT_EQ(lastList("UpdateRepasCards"), Argument(IdsOf(Game().savedRepas)));
 }
 
+// Lists travel as ids; a peer rebuilds them in the order heard, from cards of their own kind only.
+TEST_F(RelayTest, PilesAndMealsAreRebuiltInTheMastersOrder) {
+  BeginAsGuest();
+  const std::vector<int> meals{105, 203, 103, 101};
+  Other().Say("SendShuffledSouvenirCardsToClients", {std::vector{203, 801, 101, 999, 201}, "Echoppe"s});
+  Other().Say("UpdateRepasCards", {meals});
+  Other().Say("RemoveRepasCards", {meals});
+  room.Settle();
+  EXPECT_EQ(IdsOf(Game().souvenirs), (std::vector{203, 201})) << "no legendary souvenir, no meal";
+  EXPECT_EQ(IdsOf(Game().savedRepas), (std::vector{105, 103, 101}));
+  const size_t pile = Game().repas.size();
+
+  Other().Say("ResetSavedRepasCards");
+  room.Settle();
+  EXPECT_THAT(Game().savedRepas, testing::IsEmpty());
+  ASSERT_EQ(Game().repas.size(), pile + 3);
+  EXPECT_EQ(IdsOf({Game().repas.end() - 3, Game().repas.end()}), (std::vector{105, 103, 101}));
+}
+
 TEST_F(RelayTest, ALateEndOfTurnDoesNotCostTheNextVisit) {
   BeginAsMaster();
   Put(Player(1), Station(8));
