@@ -159,7 +159,11 @@ TEST_F(RoomServiceTest, ALostConnectionKeepsItsPlaceForAMinute) {
   Run(6);
   EXPECT_TRUE(peers[1].client.IsMasterClient());
   EXPECT_TRUE(peers[1].client.FindPlayer(1)->away);
-  Run(50);
+  Peer& stranger = Connect();
+  stranger.client.RejoinRoom("inn");
+  Run();
+  EXPECT_THAT(stranger.refusals, ElementsAre(Refusal::PlaceLost)) << "an away place needs its secret";
+  Run(48);
   Return(0);
   EXPECT_THAT(peers[1].leavers, IsEmpty());
   EXPECT_EQ(peers[0].client.LocalPlayerId(), 1);
