@@ -188,20 +188,37 @@ void AddAwardScene(MatchScene& scene, const Award& award) {
   scene.ui.*award.field = set.root;
 }
 
+constexpr std::array<Color, kPlaces> kMedalInks{Palette::kGold, Palette::kMist, Palette::kTanned,
+                                                Palette::kPaper, Palette::kPaper};
+
+// How far above his feet a traveller's rank is shown.
+constexpr float kAboveHead = 268;
+
+// Above the traveller's head, so that the order of the row reads at a glance.
+void AddRankMedal(SceneObject& board, int place, float headroom) {
+  Ui::AddIcon(board, "Rank_Medal", Place::At(0, headroom, 56, 56), "board/disc").color =
+      kMedalInks[place - 1];
+  Ui::AddNumber(board, "Rank_Text", Place::At(0, headroom + 2, 44, 42), std::to_string(place));
+}
+
+constexpr float kDonorFeet = -110;
+constexpr float kDonorBoard = -206;
+
 SceneObject& AddDonor(SceneObject& root, const GameManager& game, int place) {
   SceneObject& row = root.AddChild(fmt::format("Personnage{}", place));
-  const Vec3 feet = Stage::At(PlaceX(place), -110, kDepth);
+  const Vec3 feet = Stage::At(PlaceX(place), kDonorFeet, kDepth);
   AddCast(row.AddChild("Personnage_Mesh", feet), game, place == 1);
   Panels::AddPlinth(row.AddChild("Stand", feet));
 
   SceneObject& canvas =
-      Stage::AddBoard(row, "Canvas_TempleScore", Stage::At(PlaceX(place), -206, kDepth), {176, 124});
+      Stage::AddBoard(row, "Canvas_TempleScore", Stage::At(PlaceX(place), kDonorBoard, kDepth), {176, 124});
   SceneObject& infos = Ui::AddPlate(canvas, "Infos_Panel", Place::Fill());
   AddNamePlate(infos, Place::TopBand(0, 44));
   Ui::AddCounter(infos, "Cartouche_Achievement", Place::BottomLeft(8, 24, 76, 36), "icons/offering", "0",
                  "Bonus_PV");
   Ui::AddCounter(infos, "Cartouche", Place::BottomRight(4, 22, 86, 40), "icons/point", "0", "Bonus_PV")
       .color = Palette::kVermilion;
+  AddRankMedal(canvas, place, kDonorFeet - kDonorBoard + kAboveHead);
   return row;
 }
 
@@ -218,8 +235,6 @@ void AddDonorsScene(MatchScene& scene) {
 
 constexpr float kFloor = -262;
 constexpr std::array<float, kPlaces> kStepTops{-20, -62, -90, -112, -112};
-constexpr std::array<Color, kPlaces> kMedalInks{Palette::kGold, Palette::kMist, Palette::kTanned,
-                                                Palette::kPaper, Palette::kPaper};
 
 SceneObject& AddStep(SceneObject& travellers, const GameManager& game, int place) {
   const float top = kStepTops[place - 1];
@@ -248,13 +263,11 @@ void AddScore(SceneObject& root, int place) {
   collection.onClick.Add(
       [&script = collection.Object().Add<PortraitClassementScript>()] { script.LaunchCollection(); });
 
-  const float headroom = kStepTops[place - 1] + 202 + 268;
+  const float headroom = kStepTops[place - 1] + 202 + kAboveHead;
   if (place == 1) {
     Ui::Pulse(Ui::AddIcon(score, "Crown", Place::At(0, headroom, 72, 72), "icons/crown").Object(), 0.12f);
   } else {
-    Ui::AddIcon(score, "Rank_Medal", Place::At(0, headroom, 56, 56), "board/disc").color =
-        kMedalInks[place - 1];
-    Ui::AddNumber(score, "Rank_Text", Place::At(0, headroom + 2, 44, 42), std::to_string(place));
+    AddRankMedal(score, place, headroom);
   }
 }
 
