@@ -74,4 +74,13 @@ TEST_F(ResourcesTest, OnlyAnAtlasThatNobodyHoldsIsUnloaded) {
   EXPECT_EQ(SpritesManager_core::GetSpriteAtlas("Held"), held);
 }
 
+TEST(PlatformVerifierTest, AllExceptOneLeavesOutUnknownAndTheOneNamed) {
+  using Type = PlatformVerifier::PlatformType;
+  const std::vector<Type> types = PlatformVerifier::AllExceptOne(Type::Steam);
+  EXPECT_EQ(types.size(), 10u);
+  EXPECT_EQ(types.front(), Type::iOS);
+  EXPECT_EQ(types.back(), Type::GOG);
+  EXPECT_EQ(std::ranges::count(types, Type::Steam), 0);
+}
+
 }  // namespace

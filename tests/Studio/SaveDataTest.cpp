@@ -1,5 +1,6 @@
 #include "Platform/Storage/Files.h"
 #include "Scripts/Quorv/Managers/PromotionInfo.h"
+#include "Scripts/Quorv/Managers/SaveData.h"
 #include "Scripts/Quorv/Managers/SaveDataHandler_core.h"
 #include "Studio/Samples.h"
 #include "Support/WorldTest.h"
@@ -127,6 +128,19 @@ TEST_F(SaveDataTest, PreferencesReadBackUntilDeleted) {
   EXPECT_FALSE(Save::HasKey("name"));
   EXPECT_EQ(Save::GetString("name", "nobody"), "nobody");
   EXPECT_FALSE(Save::SaveAllBytesArrayFromBuffer());
+}
+
+TEST_F(SaveDataTest, AKeyIsDeletedFromTheFirstMapThatHoldsItOnly) {
+  SaveData data;
+  data.SavedInt = {{"k", 1}, {"", 0}};
+  data.SavedString["k"] = "x";
+  data.SavedFloat["f"] = 0.5f;
+  EXPECT_FALSE(data.HasKey("") || data.DeleteKey(""));
+  EXPECT_TRUE(data.DeleteKey("k"));
+  EXPECT_TRUE(data.HasKey("k"));
+  EXPECT_EQ(data.SavedString.at("k"), "x");
+  EXPECT_TRUE(data.DeleteKey("k") && data.DeleteKey("f"));
+  EXPECT_FALSE(data.HasKey("k") || data.HasKey("f") || data.DeleteKey("f"));
 }
 
 }  // namespace
