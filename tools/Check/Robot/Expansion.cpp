@@ -2,6 +2,7 @@
 
 #include "Check/Robot/Robot.h"
 #include "Check/Soak/SoakModes.h"
+#include "Scripts/Class/PlayerClass.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/UIManager.h"
 
@@ -29,6 +30,10 @@ bool Robot::VisitPurchaseScene(const Ref<SceneObject>& scene) {
   if (purchases_ == 0 || !ClickOneOf(wares)) return Leave(scene);
   --purchases_;
   game_.Run(0.3f);
-  if (ClickNamed({"Buy_Button"})) Tally(fmt::format("purchase tried in {}", scene->Name()));
+  const size_t held = UIManager::uim->currentPlayer->collection.size();
+  if (ClickNamed({"Buy_Button"})) {
+    const bool bought = UIManager::uim->currentPlayer->collection.size() > held;
+    Tally(fmt::format("purchase {} in {}", bought ? "made" : "refused", scene->Name()));
+  }
   return true;
 }

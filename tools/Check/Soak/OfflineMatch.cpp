@@ -6,6 +6,9 @@
 
 #include "Check/Robot/MatchState.h"
 #include "Check/Soak/SoakModes.h"
+#include "Platform/Ui/Text.h"
+#include "Scripts/MyExtensions.h"
+#include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/UIManager.h"
 #include "Scripts/_SaveState/SaveManager.h"
@@ -13,6 +16,12 @@
 namespace {
 
 constexpr int kBaseTravellers = 10;
+
+bool IsBonusSouvenir(const Ref<CardClass>& card) {
+  return GameManager::HasExpansion() &&
+         MyExtensions::Contains(std::vector<std::string>{"Emaki", "Shodo", "Kestravel", "Murasame"},
+                                card->nom);
+}
 
 void AuditPodium() {
   Referee::Audit();
@@ -22,8 +31,16 @@ void AuditPodium() {
     throw PlayFailure("The podium is not in order of points");
   }
   if (SaveManager::sm->CheckIfSaveExists()) throw PlayFailure("The saved game outlived the podium");
-  for (const Ref<PlayerClass>& player : ranking) {
-    Tally(fmt::format("{} as a {}", NameOf(player->personnage->nom), player->isIA ? "computer" : "human"));
+  for (size_t k = 0; k < ranking.size(); ++k) {
+    const PlayerClass& player = *ranking[k];
+    const std::string& shown =
+        UIManager::uim->sceneFinal->Find<Text>(fmt::format("Score_{}/Cartouche_PV/Score_text", k + 1))->text;
+    if (shown != std::to_string(points(ranking[k]))) {
+      throw PlayFailure(fmt::format("The podium shows {} for {} points", shown, points(ranking[k])));
+    }
+    Tally(fmt::format("{} as a {}", NameOf(player.personnage->nom), player.isIA ? "computer" : "human"));
+    if (player.pointsDeVictoireCalligraphies != 0) Tally("podium score with a calligraphy bonus");
+    if (std::ranges::any_of(player.collection, IsBonusSouvenir)) Tally("podium score with a legendary bonus");
   }
   Tally(fmt::format("winner with {:3}+ points", points(ranking.front()) / 10 * 10));
 }
