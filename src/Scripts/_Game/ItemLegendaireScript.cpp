@@ -20,7 +20,7 @@ void ItemLegendaireScript::SelectItem() {
 void ItemLegendaireScript::BuyItem() {
   UIManager::uim->SelectLegendaryItem(cardAttributed->nom);
   if (!UIManager::uim->BuyLegendaryItem()) {
-    return Log::Debug("Cet objet légendaire \"{}\" n'a pas pu ętre acheté.", cardAttributed->nom);
+    return Log::Debug("Cet objet légendaire \"{}\" n'a pas pu être acheté.", cardAttributed->nom);
   }
   Object().SetActive(false);
   haveBeenBought = true;

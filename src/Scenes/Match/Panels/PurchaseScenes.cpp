@@ -95,7 +95,9 @@ SceneObject& AddWare(SceneObject& wares, size_t index, const std::string& name, 
 void AddOwnerMark(SceneObject& ware, bool withPortrait) {
   SceneObject& mark = Ui::AddWell(ware, "Owner_Fond", Place::Fill(), WithAlpha(Palette::kInk, 0.55f));
   if (withPortrait) Ui::AddIcon(mark, "Owner_Portrait", Place::At(0, 24, 88, 88), "");
-  Ui::Outlined(Ui::AddHeading(mark, "Text", Place::At(0, -44, 106, 40), "TextKeys.Purchase.SoldMark"));
+  // Without a face the mark takes the picture's place and leaves the name readable.
+  const float y = withPortrait ? -44 : 24;
+  Ui::Outlined(Ui::AddHeading(mark, "Text", Place::At(0, y, 106, 40), "TextKeys.Purchase.SoldMark"));
 }
 
 void AddFace(SceneObject& ware, const std::string& name, const CardClass& card) {
