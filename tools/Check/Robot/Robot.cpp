@@ -1,7 +1,10 @@
 #include "Check/Robot/Robot.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "Check/Soak/SoakModes.h"
 #include "Platform/Scene/Device.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/UiEvents.h"
@@ -74,12 +77,30 @@ bool Robot::FollowTheGuide() {
 bool Robot::AnswerPanels() {
   const UIManager& ui = *UIManager::uim;
   if (ClickOneOf(Hand::ButtonsInReach(ui.annaibito_Panel))) return true;
-  if (ClickOneOf(Hand::ButtonsInReach(ui.characterPouvoir_Panel))) return true;
+  if (AnswerPowerPanel()) return true;
   if (ClickOneOf(Hand::ButtonsInReach(ui.restrictionsPanel))) return true;
   if (ui.collection_Panel->IsActive() && Chance(0.5) && ClickNamed({"Loupe"})) return true;
   return ClickNamed({"Close_Button", "Next_Button", "End_Button", "PlayOn_Button", "Resume_Button",
                      "Back_Button", "Continue_Button", "Choose_Button", "Yes_Button"}) ||
          hand.TryClick(TryFindObject("WaitingWorldCanvas/Button"));
+}
+
+// Answers the power panel that is open, and notes which traveller's it was.
+bool Robot::AnswerPowerPanel() {
+  const UIManager& ui = *UIManager::uim;
+  Objects buttons = Hand::ButtonsInReach(ui.characterPouvoir_Panel);
+  std::ranges::shuffle(buttons, chance_);
+  for (const Ref<SceneObject>& button : buttons) {
+    std::string panel;
+    for (const SceneObject* above = &*button; above; above = above->Parent().Pointer()) {
+      if (above->Name().ends_with("_Panel")) panel = above->Name();
+      if (above->Parent() == ui.characterPouvoir_Panel->Find("Panel")) break;
+    }
+    if (!hand.TryClick(button)) continue;
+    Tally(fmt::format("power panel answered: {} {}", panel, button->Name()));
+    return true;
+  }
+  return false;
 }
 
 // Now and then, on the board or in a close-up, a look at a collection or at the objectives.

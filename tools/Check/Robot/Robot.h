@@ -33,6 +33,7 @@ class Robot {
 
   // Robot.cpp. Each of the bool operations is true when it did something.
   bool AnswerPanels();
+  bool AnswerPowerPanel();
   bool FollowTheGuide();
   bool Browse();
   void MakeMischief();
