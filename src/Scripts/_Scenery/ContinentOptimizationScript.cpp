@@ -9,8 +9,10 @@ void ContinentOptimizationScript::Update() {
   if (!GameManager::gm->gameLaunched) return;
   const bool shown = PlayerManager::pmscript->idJourney == journeeid || mesh->IsVisible();
   if (shown == journee->IsActive()) return;
-  journee->SetActive(shown);
+  // A boat goes back to rest while its group is active, so that its pose is reset too.
+  if (shown) journee->SetActive(true);
   RestartBoats();
+  if (!shown) journee->SetActive(false);
 }
 
 void ContinentOptimizationScript::Initialize() {
