@@ -190,7 +190,9 @@ void GreatBundle(MeshBuilder m) {
 
 void VeiledHat(MeshBuilder m) {
   m.Up(0.24f).Ink(kInk).Lathe({{0, 0}, {0.6f, 0}, {0.22f, 0.1f}, {0.18f, 0.22f}, {0, 0.26f}}, 14);
-  m.Ink(kMist).Striped(Tint(kMist, 0.6f)).Lathe({{0.44f, -0.42f}, {0.4f, 0.24f}}, 16);
+  // Gauze in soft folds, darker in the shade of the brim and paler toward the hem.
+  m.Ink(Tint(kMist, 0.55f), Shade(kMist, 0.22f))
+      .Scalloped({{0.47f, -0.42f}, {0.43f, -0.08f}, {0.39f, 0.24f}}, 9);
 }
 
 void PlainStick(MeshBuilder m) {
