@@ -107,4 +107,27 @@ TEST_F(TutorialTest, AfterTheFirstInnTheTurnWaitsUntilThePlayerPlaysOn) {
   EXPECT_TRUE(Turn().Mover()->isIA);
 }
 
+TEST_F(TutorialTest, ALookAtAPanoramaFromTheObjectivesLessonLeadsBackToIt) {
+  ReachTheBoard();
+  SkipShopLessons();
+  TapTwice(Station(14));
+  hand.Click("HelpTuto_Relais/Card/Close_Button");
+  RunUntil([] { return Board().isInStationEffect; });
+  for (int press = 0; press < 2; ++press) Interface().QuitRelais(nullptr);
+  hand.Click("DialogueBox_EndTuto/Bubble/Next_Button");
+  for (int id = 1; id <= 5; ++id) Player(id)->niveauPanoramaRiziere = 1;
+  hand.Click("Objectives_Button");
+  hand.Click("Top_Panel/Player1_Panel");
+  hand.Click("Riziere_Panel/Loupe");
+  Run(3);
+  hand.Click("ButtonReturn_Panel/Back_Button");
+  Run(3);
+  ASSERT_TRUE(Interface().achievements_Panel->IsActiveInTree());
+
+  Interface().CloseAchievementPanel();
+  Run(5);
+  hand.Click("PlayOn_Button");
+  EXPECT_TRUE(Turn().Mover()->isIA);
+}
+
 }  // namespace

@@ -86,10 +86,10 @@ void AddLandscape(SceneObject& content, size_t index) {
   }
   Button& magnifier = Ui::AddIconButton(section, "Loupe", Place::Right(6, 0, 52, 52), "icons/magnifier");
   magnifier.Object().Find("Icon")->SetName("Glass");
-  magnifier.onClick.Add([&control = magnifier.Object()] {
-    UIManager::uim->achievements_Panel->SetActive(false);
-    CameraNewControlsScript::ccs->LaunchPan(control);
-  });
+  // The objectives view that the collection may have been opened from stays open under the panorama, which
+  // covers every canvas and gives them back, so that the view is closed the one way that ends its lesson.
+  magnifier.onClick.Add(
+      [&control = magnifier.Object()] { CameraNewControlsScript::ccs->LaunchPan(control); });
 }
 
 void AddMeals(SceneObject& content, UIManager& ui) {
