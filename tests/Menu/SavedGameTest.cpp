@@ -1,4 +1,9 @@
 #include <fmt/ranges.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "Check/Robot/Hand.h"
 #include "Platform/Render/Camera.h"
@@ -139,6 +144,59 @@ TEST_F(SavedGameTest, AFailedSaveKeepsTheOldOneAndDeletingSparesOtherFiles) {
   SaveManager::sm->DeleteSave();
   EXPECT_EQ(Bytes(), "none");
   EXPECT_TRUE(std::filesystem::exists(inTheWay));
+}
+
+// A save made in a child process that is killed at its n-th system call, on the way in or out.
+// Gives whatever lies in the save's place afterwards, and whether the child ran to its end.
+std::pair<std::string, bool> SaveStoppedAt(int stop) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(2);
+    raise(SIGSTOP);
+    _exit(SaveManager::sm->SaveGame() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  for (int step = 0; step < stop && WIFSTOPPED(status); ++step) {
+    ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+    waitpid(child, &status, 0);
+  }
+  const bool finished = WIFEXITED(status);
+  if (!finished) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  } else {
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save failed or could not be traced";
+  }
+  return {Files::Read(SaveManager::File()).value_or("none"), finished};
+}
+
+TEST_F(SavedGameTest, StoppingASaveAtAnyStepLeavesTheOldOrTheNew) {
+  Start();
+  ASSERT_TRUE(SaveManager::sm->SaveGame());
+  const std::string old = Bytes();
+  Player(1)->SetPiece(99);
+  const std::filesystem::path halfWritten = SaveManager::File().string() + ".new";
+  std::vector<std::string> left;
+  std::string afterHalfWritten;
+  for (int stop = 1;; ++stop) {
+    ASSERT_TRUE(Files::Replace(SaveManager::File(), old));
+    const auto [bytes, finished] = SaveStoppedAt(stop);
+    left.push_back(bytes);
+    if (finished) break;
+    // What a stopped save leaves beside the file does not stand in the way of the next.
+    if (afterHalfWritten.empty() && std::filesystem::exists(halfWritten)) {
+      ASSERT_TRUE(SaveManager::sm->SaveGame());
+      afterHalfWritten = Bytes();
+    }
+    ASSERT_LT(stop, 10000);
+  }
+  const std::string fresh = left.back();
+  EXPECT_NE(fresh, old);
+  EXPECT_EQ(left.front(), old);
+  EXPECT_EQ(afterHalfWritten, fresh);
+  for (size_t stop = 0; stop < left.size(); ++stop)
+    EXPECT_TRUE(left[stop] == old || left[stop] == fresh) << "stopped at system call " << stop + 1;
 }
 
 TEST_F(SavedGameTest, TagsThatMakeNoMatchAreRefusedAndNewerTagsMayBeMissing) {
