@@ -87,6 +87,13 @@ TEST_F(SoundComponentsTest, APlaylistPausesBetweenClipsAndGoesOnAfterBeingHidden
   player.delayFading = 1;
   for (int frame = 0; frame < 30; ++frame) player.Fading(false);
   EXPECT_NEAR(player.audioSource->volume, 0.5f, 0.01f);
+
+  // A drawn clip is made current without being played.
+  player.playlist = {clips[1]};
+  player.PickRandomClip();
+  EXPECT_EQ(player.audioSource->clip, clips[1]);
+  Step();
+  EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST_F(SoundComponentsTest, AGrowingBurstSoundsOnceAndARandomListNeverOverlapsItself) {

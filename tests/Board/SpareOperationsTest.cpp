@@ -1,4 +1,6 @@
 #include "Board/BoardTest.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Render/Renderer.h"
 #include "Scripts/MyExtensions.h"
 
 // What a match offers but its own flow never calls.
@@ -40,6 +42,62 @@ TEST_F(SpareOperationsTest, AShakenObjectComesBackToRest) {
   EXPECT_NE(object.LocalPosition(), Vec3(0));
   Run(1);
   EXPECT_EQ(object.LocalPosition(), Vec3(0));
+}
+
+TEST_F(SpareOperationsTest, ASpareMedallionGoesToTheStartingInnAndTheSparesCanBeCleared) {
+  Start();
+  const Ref<SceneObject> spares = Interface().playerinfos_Panel;
+  const Ref<SceneObject> points = Interface().map_Panel->Find("Points_Panel");
+  const Ref<SceneObject> medallion = Interface().MedallionOf(Player(3));
+  medallion->SetName("Player3_MedaillonVoyageur_Panel");
+  medallion->SetParent(*spares);
+  points->SetActive(false);
+  Manager().AfficherInfosPlayerNeutre(Player(3));
+  EXPECT_EQ(medallion->Name(), Player(3)->MedallionName());
+  EXPECT_EQ(medallion->Parent()->Name(), "Relais_Start_Point");
+  EXPECT_FALSE(points->IsActive());
+
+  spares->AddChild("Spare");
+  Manager().CleanInfosPlayer();
+  Step();
+  EXPECT_TRUE(spares->Children().empty());
+}
+
+TEST_F(SpareOperationsTest, TheBlackLayerCoversTheBoard) {
+  Start();
+  const Ref<Animator> layer = FindObject("Black_Background")->Get<Animator>();
+  EXPECT_FALSE(layer->GetBool("isTransition"));
+  Board().TransitionCameraBlack();
+  EXPECT_TRUE(layer->GetBool("isTransition"));
+}
+
+TEST_F(SpareOperationsTest, ColouredBuildingsStayPaintedAndTheBoardSetsAMeshsAlpha) {
+  Start();
+  PlateauManager& board = *PlateauManager::pm;
+  const Ref<StationClass> tomorrow = Station(40);
+  board.batimentStayColored = true;
+  tomorrow->Start();
+  int painted = 0;
+  for (const Ref<SceneObject>& part : tomorrow->Object().Find("Batiment")->Descendants()) {
+    const Ref<Animator> animator = part->TryGet<Animator>();
+    if (!animator || part->tag == "IgnoreAlphaModification") continue;
+    EXPECT_TRUE(animator->GetBool("isPainted")) << part->Name();
+    ++painted;
+  }
+  EXPECT_GT(painted, 0);
+
+  Ref<MeshRenderer> mesh;
+  for (const Ref<SceneObject>& part : tomorrow->Object().Descendants()) {
+    if (part->tag.empty() && (mesh = part->TryGet<MeshRenderer>())) break;
+  }
+  ASSERT_TRUE(mesh);
+  mesh->SetAlpha(1);
+  mesh->Object().tag = "IgnoreAlphaModification";
+  board.ColorIt(mesh->Object(), 0);
+  EXPECT_EQ(mesh->AlphaMap(), Vec2(0, 1));
+  mesh->Object().tag.clear();
+  board.ColorIt(mesh->Object(), 0);
+  EXPECT_EQ(mesh->AlphaMap(), Vec2(0, 0));
 }
 
 }  // namespace

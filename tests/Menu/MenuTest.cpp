@@ -93,9 +93,13 @@ TEST_F(MenuTest, SettingsApplyAtOnceAndComeBackAfterARelaunch) {
   SlideToEnd("VolumeText/Slider", 0);
   hand.Click("Enhanced_Toggle");
   hand.Click("NotificationsText/Toggle");
+  hand.Click("PushNotificationsText/Toggle");
+  hand.Click("FullScreen_Toggle");
   EXPECT_EQ(Service<Localization>().Current().code, "ja-JP");
   EXPECT_EQ(Service<Device>().targetFrameRate, 60);
   EXPECT_EQ(Volume("MasterVol"), -80);
+  EXPECT_EQ(Prefs::GetInt("PushNotificationsUnsub"), 1);
+  EXPECT_TRUE(Service<Device>().fullScreen);
 
   Relaunch();
   Open();
@@ -199,6 +203,13 @@ TEST_F(MenuTest, ALinkWorksOnlyOnceItsAddressIsSet) {
       opened,
       ElementsAre("https://maker.test/assets/Common/red_dev.php?qvruri=chat.test%2Finvite/abc"
                   "&utm_source=in_game&utm_medium=link&utm_campaign=link_w_grze&utm_content=Varnelo"));
+
+  Relaunch();
+  Service<Settings>().Set("links.publisher", "https://publisher.test/");
+  Open();
+  hand.Click("Links_Button");
+  hand.Click("Privacy_Button");
+  EXPECT_EQ(opened.back(), "https://publisher.test/privacypolicy/index.html");
 }
 
 TEST_F(MenuTest, TheBoardGameButtonOpensTheLanguagesShopOrElseTheGamesPage) {

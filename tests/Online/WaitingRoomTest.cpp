@@ -4,6 +4,7 @@
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Text/Localization.h"
 #include "Platform/Ui/Text.h"
+#include "Scripts/_Menu/RoomListManager.h"
 
 namespace {
 
@@ -36,6 +37,14 @@ TEST_F(WaitingRoomTest, TheTappedRoomIsJoinedEvenAfterTheListHasShifted) {
   EXPECT_EQ(TextAt("PlayersConnected_Text"), "3 players connected.");
   EXPECT_EQ(TextAt("RoomsAvailable_Text"), "1 open room");
   EXPECT_EQ(TextAt("Room/NameRoom_Text") + TextAt("Room/NumberRoom_Text"), "Room 21/4");
+
+  // Going back forgets the tapped room.
+  const Ref<RoomListManager> list = FindObject("RoomList_Mask")->Parent()->Get<RoomListManager>();
+  hand.Click("RoomList_Content/Room");
+  EXPECT_TRUE(list->currentJoinRoom);
+  hand.Click("JoinRoom_Panel/Card/Close_Button");
+  EXPECT_FALSE(TryFindObject("JoinRoom_Panel"));
+  EXPECT_FALSE(list->currentJoinRoom);
 
   hand.Click("RoomList_Content/Room");
   Other().client.LeaveRoom();

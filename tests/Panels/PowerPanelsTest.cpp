@@ -139,6 +139,25 @@ TEST_F(PowerPanelsTest, APowerIsConfirmedOnceAnOpening) {
   hand.Click("Ansefor_Panel/Offer/Yes_Button");
   Interface().SelectYesAnsefor();
   EXPECT_EQ(Player(1)->piece(), 8);
+
+  Interface().CloseCharacterPouvoirPanel();
+  Interface().SetAnseforPanel();
+  hand.Click("Ansefor_Panel/Offer/No_Button");
+  EXPECT_FALSE(IsPanelOpen());
+  EXPECT_EQ(Player(1)->piece(), 8);
+}
+
+TEST_F(PowerPanelsTest, TheDispatchShowsOrlevantsNoticeAndLeavesTamberloToHisStation) {
+  Start({.traveller = "Orlevant"});
+  CharacterClass::PouvoirCallMethod(Player(1));
+  EXPECT_TRUE(TryFindObject("Orlevant_Panel"));
+  Interface().CloseCharacterPouvoirPanel();
+
+  Become(Player(1), Traveller::Tamberlo);
+  const int coins = Player(1)->piece();
+  CharacterClass::PouvoirCallMethod(Player(1));
+  EXPECT_FALSE(IsPanelOpen());
+  EXPECT_EQ(Player(1)->piece(), coins);
 }
 
 TEST_F(PowerPanelsTest, OrlevantTakesASouvenirForOneCoin) {

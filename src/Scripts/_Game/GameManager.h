@@ -61,7 +61,6 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   void QuitApplication();
   Routine StartAnotherScene(std::string sceneName);
   void AllowSceneActivation();
-  static void DestroyObject(SceneObject& object) { object.Destroy(); }
 
   // Sound.
   void SetSoundEffectsAtStart();
