@@ -243,6 +243,16 @@ TEST_F(RelayTest, ALeaverWhoHasThrownACoinDoesNotOfferAgain) {
   EXPECT_EQ(Player(2)->offrandeTemple, 1);
 }
 
+TEST_F(RelayTest, ALeaverWhoHasNotOfferedGivesACoinForEachPlayerBehindHim) {
+  BeginAsMaster();
+  OtherMovesTo(StationNamed("Temple"));
+  Player(2)->SetPiece(5);
+  Other().client.LeaveRoom();
+  room.Settle();
+  EXPECT_EQ(Player(2)->offrandeTemple, 2);
+  EXPECT_EQ(Player(2)->piece(), 3);
+}
+
 TEST_F(RelayTest, ANewMasterTakesTheComputerPlayersTurnOnWithoutServingHimTwice) {
   BeginAsGuest();
   const int coins = Player(3)->piece();

@@ -114,4 +114,38 @@ TEST_F(MatchControllerTest, CredentialsStayOutOfThePreferences) {
   EXPECT_FALSE(Prefs::Has("ProfilToken"));
 }
 
+// The resets that the menu's own flow leaves to its controls.
+TEST_F(MatchControllerTest, EachResetClearsItsKeyAndTheDefaultsTouchOnlyTheMirrors) {
+  GetWorld().LoadScene("menu");
+  PlayerPrefsScript& prefs = *PlayerPrefsScript::pps;
+  const std::pair<void (PlayerPrefsScript::*)(int), void (PlayerPrefsScript::*)()> kResets[] = {
+      {&PlayerPrefsScript::Set_isTutorial, &PlayerPrefsScript::Reset_isTutorial},
+      {&PlayerPrefsScript::Set_nbJoueurs, &PlayerPrefsScript::Reset_nbJoueurs},
+      {&PlayerPrefsScript::Set_nbIA, &PlayerPrefsScript::Reset_nbIA},
+      {&PlayerPrefsScript::Set_isOnline, &PlayerPrefsScript::Reset_isOnline},
+      {&PlayerPrefsScript::Set_isJoining, &PlayerPrefsScript::Reset_isJoining},
+      {&PlayerPrefsScript::Set_isJoiningFriend, &PlayerPrefsScript::Reset_isJoiningFriend},
+      {&PlayerPrefsScript::Set_isMute, &PlayerPrefsScript::Reset_isMute},
+  };
+  for (const auto& [set, reset] : kResets) (prefs.*set)(3);
+  prefs.Set_FriendRoom("Ume's room");
+  EXPECT_EQ(prefs._isMute, 3);
+  for (const auto& [set, reset] : kResets) (prefs.*reset)();
+  prefs.Reset_FriendRoom();
+  for (const char* key :
+       {"isTutorial", "nbJoueurs", "nbIA", "isOnline", "isJoining", "isJoiningFriend", "isMute"})
+    EXPECT_EQ(Prefs::GetInt(key), 0) << key;
+  EXPECT_EQ(Prefs::GetString("FriendRoom"), "");
+  EXPECT_EQ(prefs._isMute, 0);
+
+  prefs.Set_nbIA(2);
+  prefs.Set_PlayWithWendlecott(1);
+  prefs.SetDefault();
+  EXPECT_EQ(prefs._nbIA, 0);
+  EXPECT_EQ(prefs._playWithWendlecott, 0);
+  EXPECT_EQ(prefs._Language, "en");
+  EXPECT_EQ(Prefs::GetInt("nbIA"), 2);
+  EXPECT_EQ(Prefs::GetInt("PlayWithWendlecott"), 1);
+}
+
 }  // namespace
