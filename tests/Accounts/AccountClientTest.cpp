@@ -279,4 +279,20 @@ TEST_F(DiagnosticsTest, WithoutAServerEachProbeSaysThatItFailed) {
   }
 }
 
+TEST_F(DiagnosticsTest, TheSpareHashAndRecordHelpersAgreeWithTheRealOnes) {
+  path.Launch();
+  EXPECT_EQ(DatabaseServerAPI::GetStringFromHash("\x01\xab\xff"), "01ABFF");
+  Api().apiKey = "the key";
+  EXPECT_TRUE(Api().CompareHash(DatabaseServerAPI::CreateHash("token", "the key"), "token"));
+  EXPECT_FALSE(Api().CompareHash(DatabaseServerAPI::CreateHash("token", "other key"), "token"));
+
+  DatabaseServerAPI::GenerateSalt();
+  EXPECT_TRUE(Logged("Made a salt of"));
+  const MyPlayerClass profile =
+      DatabaseServerAPI::CreatePlayerProfil("Ann", "ann@example.org", "pw", "FR", 3);
+  EXPECT_EQ(profile.name + profile.email + profile.password + profile.country, "Annann@example.orgpwFR");
+  EXPECT_EQ(profile.avatar, 3);
+  EXPECT_TRUE(profile.salt.empty());
+}
+
 }  // namespace

@@ -269,4 +269,19 @@ TEST_F(MenuTest, EachConnectionPanelReplacesTheLast) {
   EXPECT_TRUE(Menu().succeedConnexionOfflinePanel->IsActive());
 }
 
+TEST_F(MenuTest, EachRecordOfTheShopListReadsAloneAndWhatIsMalformedReadsEmpty) {
+  using Shop = GameManagerMenuScript::MyDistributor;
+  const Shop shop =
+      Shop::CreateFromJSON(R"({"language": "fr", "country": "FR", "name": 7, "url": "https://a.test"})");
+  EXPECT_EQ(shop.language + shop.country + shop.name + shop.url, "frFRhttps://a.test");
+  EXPECT_EQ(Shop::CreateFromJSON("{not json").url, "");
+
+  const auto game = GameManagerMenuScript::Game::CreateFromJSON(
+      R"({"title": "Varnelo", "distributors": [{"language": "de"}, 3]})");
+  EXPECT_EQ(game.title, "Varnelo");
+  ASSERT_EQ(game.distributors.size(), 2u);
+  EXPECT_EQ(game.distributors[0].language, "de");
+  EXPECT_EQ(game.distributors[1].language, "");
+}
+
 }  // namespace
