@@ -93,6 +93,11 @@ TEST_P(FreeBoardCameraTest, DragsAndZoomsWithinItsLimitsAndAFingerStopsTheCentri
     Step();
     EXPECT_FLOAT_EQ(Zoom(), GetParam().zoomLimits[limit]);
   }
+
+  const Ref<PlayerClass> ahead = Manager().WhoIsAheadOnTheRoad();
+  camera->CenterCameraOnPlayer(ahead);
+  Run(2.5f);
+  EXPECT_NEAR(rig->Position().x, ahead->Object().Position().x, 0.05f);
 }
 
 TEST_P(FreeBoardCameraTest, ItsBenchPlaysToTheEndAndSparesTheSavedGame) {

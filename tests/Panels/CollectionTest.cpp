@@ -66,6 +66,8 @@ TEST_F(CollectionTest, TheNeutralTravellerAndStrangersHaveNoCollection) {
   EXPECT_FALSE(PlayerInfosScript::WhichStation("Player9_Infos"));
   Interface().MedallionOf(Player(2))->Get<PlayerInfosScript>()->OpenCollection();
   EXPECT_EQ(Words("Voyageur_Image/Text"), Player(2)->personnage->Name());
+  Interface().MedallionOf(Player(2))->Get<PlayerInfosScript>()->OpenCollection();
+  EXPECT_FALSE(IsOpen()) << "a second tap on the medallion closes the view";
 }
 
 TEST_F(CollectionTest, ZoomingASecondCardReturnsTheFirst) {
