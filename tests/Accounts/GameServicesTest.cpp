@@ -147,4 +147,12 @@ TEST_F(GameServicesTest, TheSharingAchievementsCompleteWhenAskedTo) {
   EXPECT_THAT(Completed(), SizeIs(2 + AchievementIds::kAmbassadeur.tiers));
 }
 
+TEST_F(GameServicesTest, TheScoresDiagnosticLogsWhatTheBoardHolds) {
+  path.Launch();
+  ASSERT_TRUE(Script().isConnected());
+  Script().LoadScores();
+  Run(1);
+  EXPECT_TRUE(Logged("No scores loaded"));
+}
+
 }  // namespace
