@@ -144,6 +144,10 @@ TEST_F(HudTest, TheSettingsShowAndStoreThePreferences) {
   EXPECT_TRUE(TryFindObject("MusicSound/MusicOff"));
   hand.Click("MusicSound");
   EXPECT_EQ(Prefs::GetInt("isMusicMuted"), 0);
+  hand.Click("LanguageText/Dropdown");
+  hand.Click("Item3");
+  EXPECT_EQ(Game().currentLanguage, "es-ES");
+  EXPECT_EQ(Prefs::GetString("Language"), "es-ES");
 
   hand.Click("Rename_Button");
   hand.Click("Button_Validation");
