@@ -133,9 +133,16 @@ TEST_F(AccountClientTest, AScoreIsAddedToTheRecordAndReportedOnlyOnceTheServiceH
 
 TEST_F(AccountClientTest, CreationChecksItsFormAndOutlastsAFailedGameRecord) {
   hand.Click("Account_Button");
+  hand.Click("LoginAccount_Panel/Create_Button");
+  hand.Click("CreateAccount_Panel/Login_Button");
+  EXPECT_TRUE(Api().loginPanel->IsActive());
+  EXPECT_FALSE(Api().createAccountPanel->IsActive());
   path.FillCreation("abc", "ann@example", "one");
   path.Submit("CreateAccount_Panel");
   EXPECT_EQ(path.Dismiss("FailedForm_Panel"), Words("BadEmail"));
+  hand.Fill("CreateAccount_Panel/Email_Input", "ann@example");
+  hand.Press(Key::Enter);
+  EXPECT_EQ(path.Dismiss("FailedForm_Panel"), Words("BadEmail")) << "Enter in a field submits the form";
   path.Submit("CreateAccount_Panel", {{"Email_Input", "Ann@example.org"}, {"PasswordCheck_Input", "two"}});
   path.Dismiss("FailedPasswordCheck_Panel");
   EXPECT_THAT(Sent(), Each(StartsWith("POST world/")));

@@ -71,6 +71,10 @@ TEST_F(RealServerTest, AnAccountIsCreatedEditedAndDeletedAndSurvivesAKilledServe
   EXPECT_EQ(TextAt("LoginText/Panel/Text"), "Zoé II");
   EXPECT_EQ(Service<RoomClient>().UserId(), "Zoé II");
   hand.Click("AvatarIcon/Edit_Button");
+  hand.Click("Upper/3");
+  hand.Click("ModifyAvatar_Panel/Close_Button");
+  EXPECT_EQ(Prefs::GetInt("AccountAvatar"), 0) << "closing the picker keeps the account's avatar";
+  hand.Click("AvatarIcon/Edit_Button");
   hand.Click("Upper/5");
   path.Submit("ModifyAvatar_Panel");
   hand.Click("MailText/Edit_Button");
