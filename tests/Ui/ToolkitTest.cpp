@@ -190,6 +190,9 @@ TEST_F(ToolkitTest, SlidersAndDropdownsReportOnlyThePlayersChanges) {
   hand.Click("Item17");
   hand.Click("Dropdown");
   hand.Press(Key::Back);
+  hand.Click("Dropdown");
+  ASSERT_TRUE(TryFindObject("Dropdown/List"));
+  hand.ClickAt({20, 20});  // beside the list
   FindObject("Dropdown")->Get<Dropdown>()->value = 2;
   Step();
   EXPECT_THAT(reported, ElementsAre(1, 2, 3, 17));
