@@ -1,3 +1,4 @@
+#include "Scripts/Quorv/Managers/CrosspromotionManager_core.h"
 #include "Scripts/Quorv/Managers/PlatformHelper_core.h"
 #include "Scripts/Quorv/Managers/QuorvServerConnectionManager_core.h"
 #include "Support/WorldTest.h"
@@ -16,6 +17,11 @@ struct PatchyPlatform : DefaultPlatformHelper {
   }
 
   bool connected = false;
+};
+
+// Offline for good, with the base's own attempt to reconnect.
+struct OfflinePlatform : DefaultPlatformHelper {
+  bool isConnectedToNetwork() const override { return false; }
 };
 
 struct Client : QuorvServerConnectionManager_core {
@@ -68,6 +74,18 @@ TEST_F(PermissionsTest, TheFirstHelperOutlivesScenesAndRivals) {
   Run(0.1f);
   EXPECT_FALSE(rival);
   EXPECT_EQ(FindObject("Platform Helper")->Get<PlatformHelper_core>(), first);
+}
+
+TEST_F(PermissionsTest, WithoutANetworkTheBasesReconnectionGivesUpAndThePromotionsAreOnlyLogged) {
+  PlatformHelper_core::Instance()->currentPlatform = std::make_unique<OfflinePlatform>();
+  client.Send(false);
+  Run(1);
+  EXPECT_EQ(client.requests, 0);
+  EXPECT_THAT(client.refusals, testing::ElementsAre(State::NetworkNotAvaible));
+
+  GetWorld().Root().AddChild("Promotions").Add<CrosspromotionManager_core>();
+  Run(1);
+  EXPECT_TRUE(Logged("Crosspormocja: Nie wysłano żądania do serwera."));
 }
 
 }  // namespace
