@@ -56,6 +56,8 @@ TEST_F(CollectionTest, ClosingPutsAZoomedCardAwayFirst) {
   Interface().CloseCollectionPanel();
   EXPECT_FALSE(IsOpen());
   EXPECT_TRUE(Interface().achievements_Panel->IsActive());
+  hand.Click(Interface().achievements_Panel->Find("Background_Image/Close_Button"));
+  EXPECT_FALSE(Interface().achievements_Panel->IsActive());
 }
 
 TEST_F(CollectionTest, TheNeutralTravellerAndStrangersHaveNoCollection) {

@@ -59,6 +59,13 @@ TEST_F(TravellerChoiceTest, TapsDuringThePauseChooseNothing) {
   EXPECT_EQ(std::ranges::count_if(Manager().players, [](const auto& p) { return bool(p->personnage); }), 1);
 }
 
+TEST_F(TravellerChoiceTest, TheHomeButtonAsksBeforeLeaving) {
+  Load({.humans = 3, .computers = 0});
+  hand.Click("CanvasSceneChoixPersonnage/Home_Button");
+  EXPECT_TRUE(Interface().quitApplicationPanel->IsActive());
+  EXPECT_EQ(GetWorld().SceneName(), "mainLocal");
+}
+
 TEST_F(TravellerChoiceTest, TheNeutralTravellerWaitsWithTwoHumans) {
   Load({.humans = 2, .computers = 0});
   Interface().tuto2playersAsking->SetActive(false);
