@@ -1,11 +1,13 @@
 #include "Check/Robot/Robot.h"
 #include "Platform/Animation/SplinePath.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Input/TouchPad.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Prefs.h"
 #include "Scripts/_Game/OtherCameras/CPEPlayerPathFollow.h"
 #include "Scripts/_Game/OtherCameras/CameraControlsScript.h"
+#include "Scripts/_Game/OtherCameras/CameraISOControlsScript.h"
 #include "Scripts/_SaveState/SaveManager.h"
 #include "Support/MatchTest.h"
 
@@ -98,6 +100,15 @@ TEST_P(FreeBoardCameraTest, DragsAndZoomsWithinItsLimitsAndAFingerStopsTheCentri
   camera->CenterCameraOnPlayer(ahead);
   Run(2.5f);
   EXPECT_NEAR(rig->Position().x, ahead->Object().Position().x, 0.05f);
+
+  if (const auto iso = camera->Object().TryGet<CameraISOControlsScript>()) {
+    iso->speedTranslationMax = 2;
+    iso->zoomMin = -10;
+    iso->Object().SetLocalPosition({0, 0, -20});
+    iso->SetJoystickSpeedWithZoom();
+    for (const char* axis : {"Horizontal", "Vertical"})
+      EXPECT_FLOAT_EQ(Service<InputAxes>().Sensitivity(axis), 9);
+  }
 }
 
 TEST_P(FreeBoardCameraTest, ItsBenchPlaysToTheEndAndSparesTheSavedGame) {

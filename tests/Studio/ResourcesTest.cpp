@@ -43,6 +43,14 @@ TEST_F(ResourcesTest, LinksCarryTheTitleWhichIsLookedForUntilItIsFound) {
   EXPECT_THAT(log, ElementsAre("Plik konfiuguracyjny MetaData nie istnieje"));
 }
 
+TEST(PlatformVerifierTest, EveryStoreButOneComesInDeclaredOrder) {
+  using enum PlatformVerifier::PlatformType;
+  EXPECT_THAT(PlatformVerifier::AllExceptOne(Steam),
+              ElementsAre(iOS, GooglePlay, Amazon, WindowsStore, MacAppStore, SamsungApps, NintendoSwitch,
+                          Xbox, PlayTable, GOG));
+  EXPECT_EQ(PlatformVerifier::AllExceptOne(Unknown).size(), 11u);
+}
+
 TEST_F(ResourcesTest, ConnectionSettingsAreTriedAgainAfterAFailure) {
   using Manager = QuorvServerConnectionManager_core;
   EXPECT_EQ(Manager::GetSecretClientParameterName(), "");
