@@ -28,6 +28,22 @@ TEST(Credentials, TheHashAgreesWithOpensslAndCountsOtherCharactersAsQuestionMark
       Output("printf %s 'caf? ?!' | openssl dgst -sha256 -hmac '" + salt + "' -binary | openssl base64"));
 }
 
+// Records that no request of the game reads, with the nested lists that the others lack.
+TEST(Records, EvenTheUnreadOnesTakeTheirNestedListsAndRefuseAWrongShape) {
+  const auto board = MyLeaderboardClass::CreateFromJSON(
+      R"({"name": "world", "ranking": [{"rank": 2, "name": "Ann", "score": 1e12}, {"rank": 3, "country": null}]})");
+  ASSERT_TRUE(board);
+  ASSERT_EQ(board->ranking.size(), 2u);
+  EXPECT_EQ(board->ranking[0].score, INT_MAX);
+  EXPECT_EQ(board->ranking[1].rank, 3);
+  EXPECT_EQ(MyLeaderboardClass::CreateFromJSON(board->ToJSON())->ranking[0].name, "Ann");
+  EXPECT_FALSE(MyLeaderboardClass::CreateFromJSON(R"({"ranking": {"rank": 1}})"));
+
+  const auto devices = PlayerDevices::CreateFromJSON(R"({"devices": [{"deviceid": 12, "os": "Linux"}]})");
+  ASSERT_TRUE(devices);
+  EXPECT_EQ(devices->devices.at(0).deviceid + devices->devices.at(0).os, "12Linux");
+}
+
 TEST(Credentials, ANameThatDoesNotDecodeIsShownUnchanged) {
   EXPECT_EQ(DatabaseServerAPI::ConvertBase64ToString("Wm/DqQ=="), "Zoé");
   for (const char* name : {"", "abc", "a bc", "YWJj\n", "A===", "====", "Anna", "YQpi"}) {
