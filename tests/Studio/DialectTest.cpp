@@ -55,6 +55,22 @@ TEST_F(DialectTest, TheWriterRefusesWhatItCannotReadBack) {
   EXPECT_ANY_THROW(AddList(dict, "holes", std::vector<std::optional<std::string>>(1)));
 }
 
+TEST_F(DialectTest, OnlyTheKindsThatTextCanCarryAreCustomSerializable) {
+  const std::pair<const StoredType*, bool> kinds[] = {{StoredType::Of<int32_t>(), true},
+                                                      {StoredType::Of<std::string>(), true},
+                                                      {StoredType::Of<bool>(), true},
+                                                      {StoredType::Of<Hue>(), true},
+                                                      {StoredType::Of<const StoredType*>(), true},
+                                                      {StoredType::Of<Box>(), true},
+                                                      {StoredType::Of<int64_t>(), false},
+                                                      {StoredType::Of<uint8_t>(), false},
+                                                      {StoredType::Of<float>(), false},
+                                                      {StoredType::Of<Texts>(), false},
+                                                      {nullptr, false}};
+  for (const auto& [type, serializable] : kinds)
+    EXPECT_EQ(CheckIfTypeIsCustomSerializable(type), serializable) << (type ? type->FullName() : "none");
+}
+
 TEST_F(DialectTest, SplitsByBracketDepthWhateverTheQuotes) {
   EXPECT_THAT(FromJsonToStringList("[]"), IsEmpty());
   EXPECT_THAT(FromJsonToStringList("[,]"), ElementsAre("", ""));
