@@ -108,6 +108,13 @@ TEST_F(SaveDataTest, MissingAndUnreadableFilesGiveNothing) {
   EXPECT_ANY_THROW(Save::DeserializeFromString<PromotionInfoList>(text));
 }
 
+TEST_F(SaveDataTest, BytesBecomeTextWithAMarkWhereTheyAreNoCharacterAndFilesLieUnderTheDataFolder) {
+  EXPECT_EQ(Save::ConvertByteToString("caf\xC3\xA9 \xFF"), "café \uFFFD");
+  EXPECT_FALSE(Save::ConvertByteToString(std::nullopt));
+  EXPECT_EQ(Save::GetAppDataPath(), Save::GetPersistentDataPath() + "/");
+  EXPECT_TRUE(path.starts_with(Save::GetPersistentDataPath()));
+}
+
 TEST_F(SaveDataTest, PreferencesHaveDefaultsAndCanBeWrittenAtOnce) {
   Save::SetInt("kept", 0);
   EXPECT_EQ(Save::GetInt("kept", 4), 0);
