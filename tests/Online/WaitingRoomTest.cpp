@@ -4,6 +4,8 @@
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Text/Localization.h"
 #include "Platform/Ui/Text.h"
+#include "Scripts/_DatabaseRelated/DatabaseServerAPI.h"
+#include "Scripts/_Menu/GameManagerMenuScript.h"
 #include "Scripts/_Menu/RoomListManager.h"
 
 namespace {
@@ -26,6 +28,20 @@ TEST_F(WaitingRoomTest, TheMenuSaysWhyThereIsNoLobby) {
   Provide(std::make_unique<RoomClient>());
   EXPECT_FALSE(OpenLobby(hand));
   EXPECT_EQ(TextAt("NoServer_Panel/Card/Text"), Translate("TextKeys.Online.NoServer"));
+}
+
+TEST_F(WaitingRoomTest, TheLobbyLeadsHomeAndItsFriendsSendALoggedOutPlayerToTheLogin) {
+  OpenMenu(*this);
+  ASSERT_TRUE(OpenLobby(hand));
+  hand.Click("Back_Button");
+  EXPECT_FALSE(GameManagerMenuScript::gm->matchmakingOnlinePanel->IsActive());
+  EXPECT_TRUE(GameManagerMenuScript::gm->gameModesPanel->IsActive());
+
+  ASSERT_TRUE(OpenLobby(hand));
+  hand.Click("Friends_Button");
+  hand.Click("LoggedOut_Panel/Login_Button");
+  EXPECT_FALSE(TryFindObject("Friends_Panel"));
+  EXPECT_TRUE(DatabaseServerAPI::api->loginPanel->IsActive());
 }
 
 TEST_F(WaitingRoomTest, TheTappedRoomIsJoinedEvenAfterTheListHasShifted) {
