@@ -14,11 +14,25 @@ bool Continues(char byte) {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void Append(std::string& text, char32_t code) {
-  if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = kReplacement;
-  const int trailing = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
-  text += char((trailing > 0 ? 0xFF80 >> trailing : 0) | code >> 6 * trailing);
-  for (int left = trailing - 1; left >= 0; --left) text += char(0x80 | (code >> 6 * left & 0x3F));
+struct Character {
+  char32_t code = 0;
+  size_t length = 0;  // 0 when the text does not start with a well-formed character
+};
+
+Character First(std::string_view text) {
+  if (text.empty()) return {};
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return {lead, 1};
+  const auto length = size_t(std::countl_one(lead));
+  if (length < 2 || length > 4 || length > text.size()) return {};
+  char32_t code = lead & (0x7F >> length);
+  for (const char byte : text.substr(1, length - 1)) {
+    if (!Continues(byte)) return {};
+    code = code << 6 | (byte & 0x3F);
+  }
+  constexpr std::array<char32_t, 5> kLeast{0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+  return {code, length};
 }
 
 struct WideEncoding {
@@ -69,25 +83,38 @@ size_t Length(std::string_view text) {
   return text.size() - size_t(std::ranges::count_if(text, Continues));
 }
 
+size_t CharacterLength(std::string_view text) {
+  return First(text).length;
+}
+
 bool IsCharacter(std::string_view bytes) {
-  if (bytes.empty() || bytes.size() > 4 || Next(bytes, 0) != bytes.size()) return false;
-  const auto announced = size_t(std::countl_one(static_cast<unsigned char>(bytes[0])));
-  if (bytes.size() == 1) return announced == 0;
-  if (announced != bytes.size()) return false;
-  char32_t code = bytes[0] & (0x7F >> announced);
-  for (const char byte : bytes.substr(1)) code = code << 6 | (byte & 0x3F);
-  constexpr std::array<char32_t, 5> kLeast{0, 0, 0x80, 0x800, 0x10000};
-  return code >= kLeast[announced] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+  return !bytes.empty() && CharacterLength(bytes) == bytes.size();
+}
+
+std::optional<std::u32string> Decoded(std::string_view text) {
+  std::u32string codes;
+  for (Character character; !text.empty(); text.remove_prefix(character.length)) {
+    character = First(text);
+    if (character.length == 0) return std::nullopt;
+    codes += character.code;
+  }
+  return codes;
+}
+
+void Append(std::string& text, char32_t code) {
+  if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = kReplacement;
+  const int trailing = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+  text += char((trailing > 0 ? 0xFF80 >> trailing : 0) | code >> 6 * trailing);
+  for (int left = trailing - 1; left >= 0; --left) text += char(0x80 | (code >> 6 * left & 0x3F));
 }
 
 std::string Repaired(std::string_view bytes) {
   std::string text;
   while (!bytes.empty()) {
-    const std::string_view first = bytes.substr(0, size_t(std::max(std::countl_one(uint8_t(bytes[0])), 1)));
-    const bool isSound = IsCharacter(first);
-    if (isSound) text += first;
-    if (!isSound) Append(text, kReplacement);
-    bytes.remove_prefix(isSound ? first.size() : 1);
+    const size_t length = CharacterLength(bytes);
+    if (length > 0) text += bytes.substr(0, length);
+    if (length == 0) Append(text, kReplacement);
+    bytes.remove_prefix(std::max<size_t>(length, 1));
   }
   return text;
 }

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "Platform/Core/Utf8.h"
 #include "Platform/Net/Limits.h"
 
 namespace Protocol {
@@ -12,16 +13,8 @@ namespace {
 // ill-formed, so that a name cannot forge a line of the log.
 std::size_t CharacterLength(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) return lead >= 0x20 && lead != 0x7f ? 1 : 0;
-  const auto length = static_cast<std::size_t>(std::countl_one(lead));
-  if (length < 2 || length > 4 || length > text.size()) return 0;
-  char32_t code = lead & (0x7f >> length);
-  for (unsigned char next : text.substr(1, length - 1)) {
-    if ((next & 0xc0) != 0x80) return 0;
-    code = code << 6 | (next & 0x3f);
-  }
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  return code >= kSmallest[length] && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff) ? length : 0;
+  if (lead < 0x20 || lead == 0x7f) return 0;
+  return Utf8::CharacterLength(text);
 }
 
 std::string_view FitText(std::string_view text, std::size_t limit) {
