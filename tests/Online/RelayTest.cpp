@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "Check/Robot/Referee.h"
 #include "Online/OnlineTest.h"
 #include "Platform/Storage/Prefs.h"

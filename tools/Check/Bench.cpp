@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <optional>
 
 #include "Check/Sandbox.h"
 #include "Check/Screen.h"

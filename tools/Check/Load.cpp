@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <numeric>
 #include <thread>
 
 #include "Backend/Net/EnetTransport.h"

@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include <charconv>
+#include <utility>
 
 #include "Platform/Core/Log.h"
 #include "Platform/Net/Limits.h"

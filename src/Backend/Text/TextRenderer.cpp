@@ -5,6 +5,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <cstring>
+#include <utility>
 
 #include "Backend/Text/Paragraph.h"
 #include "Platform/Storage/Content.h"

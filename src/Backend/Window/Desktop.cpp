@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "Platform/Core/Log.h"
 
 namespace Desktop {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 namespace {
 
 using Type = InputEvent::Type;

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <utility>
+
 #include "Backend/QuietTerminal.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Render/Picture.h"

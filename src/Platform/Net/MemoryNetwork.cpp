@@ -1,5 +1,7 @@
 #include "Platform/Net/MemoryNetwork.h"
 
+#include <utility>
+
 using Kind = TransportEvent::Kind;
 
 class MemoryNetwork::End : public ClientTransport {

@@ -1,5 +1,6 @@
 #include "Platform/Net/Protocol.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 

@@ -1,5 +1,7 @@
 #include "Platform/Net/RoomClient.h"
 
+#include <algorithm>
+
 #include "Platform/Core/Log.h"
 #include "Platform/Net/Limits.h"
 #include "Platform/Net/NetworkIdentity.h"

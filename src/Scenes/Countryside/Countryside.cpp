@@ -1,5 +1,7 @@
 #include "Scenes/Countryside/Countryside.h"
 
+#include <fmt/format.h>
+
 #include "Audio/Scripts/RandomSoundScript.h"
 #include "Platform/Physics/Collider.h"
 #include "Scenes/Countryside/Ground.h"

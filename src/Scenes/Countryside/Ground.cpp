@@ -1,5 +1,7 @@
 #include "Scenes/Countryside/Ground.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <unordered_map>
 

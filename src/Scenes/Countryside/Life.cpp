@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Physics/NavAgent.h"

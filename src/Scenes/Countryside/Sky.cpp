@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Render/Renderer.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Audio/Scripts/AmbianceRandomFXScript.h"
 #include "Audio/Scripts/AudioClipListScript.h"
 #include "Audio/Scripts/RandomSoundScript.h"

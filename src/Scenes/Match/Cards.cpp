@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Scenes/Match/Content/MatchContent.h"
 #include "Scenes/Match/MatchScene.h"
 #include "Scenes/Models/Models.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Platform/Animation/Animator.h"
 #include "Scenes/Match/MatchScene.h"
 #include "Scenes/Widgets/Widgets.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/NavAgent.h"
 #include "Platform/Render/Renderer.h"

@@ -1,5 +1,7 @@
 #include "Scripts/_Game/PlateauManager.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Storage/Prefs.h"

@@ -1,5 +1,7 @@
 #include "Scripts/_Game/StationTopic.h"
 
+#include <fmt/format.h>
+
 #include "Scripts/Class/Landscape.h"
 #include "Scripts/Class/StationClass.h"
 

@@ -1,5 +1,7 @@
 #include "Scripts/_Game/TimerScript.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Net/RoomClient.h"
 #include "Platform/Ui/Text.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"

@@ -1,5 +1,7 @@
 #include "Scripts/_Menu/RoomListManager.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Net/RoomClient.h"
 #include "Platform/Text/Localization.h"
 #include "Platform/Ui/Controls.h"

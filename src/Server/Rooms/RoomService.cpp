@@ -1,5 +1,8 @@
 #include "Server/Rooms/RoomService.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "Platform/Core/Log.h"
 
 namespace {

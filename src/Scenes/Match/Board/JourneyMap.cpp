@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Platform/Animation/Animator.h"
 #include "Scenes/Match/Board/Board.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <ranges>
+
 #include "Scenes/Match/Content/TableEntry.h"
 #include "Scripts/Class/Landscape.h"
 #include "Scripts/_Game/PlateauManager.h"

@@ -1,5 +1,7 @@
 #include "Scenes/Match/Content/TableEntry.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "Platform/Storage/Content.h"

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "Platform/Core/Log.h"
 #include "Scripts/Class/Landscape.h"
 #include "Scripts/Class/StationClass.h"

@@ -1,6 +1,8 @@
 // A peer that returns to its room asks the master for the state of the match; docs/online-protocol.md
 // walks through it.
 
+#include <set>
+
 #include "Platform/Core/Log.h"
 #include "Platform/Net/RoomClient.h"
 #include "Platform/Storage/Prefs.h"

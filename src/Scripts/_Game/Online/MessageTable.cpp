@@ -1,5 +1,7 @@
 #include "Scripts/_Game/Online/MessageTable.h"
 
+#include <set>
+
 #include "Platform/Net/Limits.h"
 #include "Platform/Net/RoomClient.h"
 #include "Platform/Scene/Time.h"

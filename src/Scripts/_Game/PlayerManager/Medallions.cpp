@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Image.h"
 #include "Scripts/_Game/GameManager.h"

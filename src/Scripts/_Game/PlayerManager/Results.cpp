@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Storage/Prefs.h"

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "Platform/Storage/Prefs.h"
 #include "Scripts/Class/Landscape.h"
 #include "Scripts/_Game/PlayerManager.h"

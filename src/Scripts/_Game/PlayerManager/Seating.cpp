@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <ranges>
+
 #include "Platform/Animation/Animator.h"
 #include "Platform/Storage/Prefs.h"
 #include "Scripts/MyExtensions.h"

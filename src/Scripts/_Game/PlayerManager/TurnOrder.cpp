@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/Prefs.h"

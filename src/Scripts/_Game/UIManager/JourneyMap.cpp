@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Text.h"

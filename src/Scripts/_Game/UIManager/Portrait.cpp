@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Platform/Animation/Animator.h"
 #include "Platform/Ui/Text.h"
 #include "Scripts/_Game/GameManager.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Platform/Animation/Animator.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Text/Localization.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Platform/Animation/Animator.h"
 #include "Platform/Net/RoomClient.h"
 #include "Platform/Render/Renderer.h"
