@@ -32,6 +32,17 @@ class TutorialTest : public BoardTest {
   }
 
   void SkipShopLessons() { Board().tutoShopDone = Board().tutoCollectionDone = true; }
+
+  // The first inn's meal is over, and the guide points at the objectives.
+  void ReachTheObjectivesLesson() {
+    ReachTheBoard();
+    SkipShopLessons();
+    TapTwice(Station(14));
+    hand.Click("HelpTuto_Relais/Card/Close_Button");
+    RunUntil([] { return Board().isInStationEffect; });
+    for (int press = 0; press < 2; ++press) Interface().QuitRelais(nullptr);
+    hand.Click("DialogueBox_EndTuto/Bubble/Next_Button");
+  }
 };
 
 TEST_F(TutorialTest, TheIntroductionLeadsToTheTravellerChoice) {
@@ -91,13 +102,7 @@ TEST_F(TutorialTest, EachKindOfStationIsExplainedAndItsHelpOpensOnce) {
 }
 
 TEST_F(TutorialTest, AfterTheFirstInnTheTurnWaitsUntilThePlayerPlaysOn) {
-  ReachTheBoard();
-  SkipShopLessons();
-  TapTwice(Station(14));
-  hand.Click("HelpTuto_Relais/Card/Close_Button");
-  RunUntil([] { return Board().isInStationEffect; });
-  for (int press = 0; press < 2; ++press) Interface().QuitRelais(nullptr);
-  hand.Click("DialogueBox_EndTuto/Bubble/Next_Button");
+  ReachTheObjectivesLesson();
   hand.Click("Objectives_Button");
   Interface().CloseAchievementPanel();
   Run(5);
@@ -108,13 +113,7 @@ TEST_F(TutorialTest, AfterTheFirstInnTheTurnWaitsUntilThePlayerPlaysOn) {
 }
 
 TEST_F(TutorialTest, ALookAtAPanoramaFromTheObjectivesLessonLeadsBackToIt) {
-  ReachTheBoard();
-  SkipShopLessons();
-  TapTwice(Station(14));
-  hand.Click("HelpTuto_Relais/Card/Close_Button");
-  RunUntil([] { return Board().isInStationEffect; });
-  for (int press = 0; press < 2; ++press) Interface().QuitRelais(nullptr);
-  hand.Click("DialogueBox_EndTuto/Bubble/Next_Button");
+  ReachTheObjectivesLesson();
   for (int id = 1; id <= 5; ++id) Player(id)->niveauPanoramaRiziere = 1;
   hand.Click("Objectives_Button");
   hand.Click("Top_Panel/Player1_Panel");
