@@ -306,6 +306,18 @@ TEST_F(RelayTest, AReturnIsAnsweredToTheAskerAlone) {
   EXPECT_THAT(room.puppets.back().heard, testing::IsEmpty());
 }
 
+// Colours and order are dealt once, and a peer that returns after the board must take the master's.
+TEST_F(RelayTest, AReturnAfterTheBoardTakesTheMastersColoursAndOrder) {
+  BeginAsMaster();
+  ASSERT_TRUE(Game().gameLaunched);
+  Other().heard.clear();
+  Other().Say("UpdatePlayersPosition", {}, To::Master);
+  room.Settle();
+  const auto players = std::ssize(PlayerManager::pmscript->players);
+  EXPECT_EQ(Other().Count("SendPlayerColor"), players);
+  EXPECT_EQ(Other().Count("SendPlayerOrder"), players);
+}
+
 TEST_F(RelayTest, AFloodOfRequestsDoesNotCostTheMasterHisPlace) {
   BeginAsMaster();
   for (int i = 0; i < 1000; ++i) Other().Say("UpdateCardsDecks", {}, To::Master);

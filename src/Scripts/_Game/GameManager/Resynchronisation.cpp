@@ -125,11 +125,6 @@ void GameManager::AskForPlayersCharacters() {
   Client().Answer([this] {
     for (const auto& pawn : Table().players)
       Send("AddPlayersCharacter", To::All, pawn->id, pawn->personnage->Name());
-    if (OnlineStage() < Stage::Seated) return;
-    for (const auto& pawn : Table().players) {
-      Send("SendPlayerColor", To::All, pawn->id, pawn->couleur.r, pawn->couleur.g, pawn->couleur.b);
-      Send("SendPlayerOrder", To::All, pawn->id, pawn->ordre);
-    }
   });
 }
 
@@ -161,6 +156,11 @@ void GameManager::UpdatePlayersPosition() {
   if (OnlineStage() < Stage::Seated) return;
   Client().Answer([this] {
     Send("SendPlateauJourneyToClients", To::Others, Table().idJourney);
+    // Seated or playing, the returning peer takes the master's colours and order, whoever dealt them.
+    for (const auto& pawn : Table().players) {
+      Send("SendPlayerColor", To::All, pawn->id, pawn->couleur.r, pawn->couleur.g, pawn->couleur.b);
+      Send("SendPlayerOrder", To::All, pawn->id, pawn->ordre);
+    }
     for (const auto& station : PlateauManager::pm->stations) {
       for (const auto& p : station->occupants) {
         const Vec3 at = p->isMoving ? p->targetToMove->Position() : p->Object().Position();
