@@ -1,5 +1,9 @@
+#include <cmath>
+#include <random>
+
 #include "Backend/Audio/AudioOutput.h"
 #include "Check/Robot/MenuPath.h"
+#include "Platform/Audio/AudioMixer.h"
 #include "Platform/Ui/UiEvents.h"
 #include "Support/WorldTest.h"
 
@@ -22,6 +26,26 @@ class SoundSettingsTest : public WorldTest {
     return peak;
   }
 
+  // How much quieter the second point of a slider sounds than the first, in decibels. The hand takes
+  // turns between them for uneven stretches, so that what plays meanwhile weighs the same on both
+  // whatever its beat.
+  float Lowering(Vec2 first, Vec2 second) {
+    Run(3);
+    std::minstd_rand chance;
+    double squares[2] = {};
+    for (int turn = 0; turn < 40; ++turn) {
+      const int point = turn % 4 == 0 || turn % 4 == 3 ? 0 : 1;
+      hand.ClickAt(point == 0 ? first : second);
+      const int frames = std::uniform_int_distribution(12, 36)(chance);
+      for (int frame = 0; frame < frames; ++frame) {
+        Step();
+        output.Record(kFrame);
+        if (frame >= 2) squares[point] += output.MeanSquare();
+      }
+    }
+    return 10 * std::log10(float(squares[1] / squares[0]));
+  }
+
   void ExpectEachMuteButtonToAct() {
     hand.Click("MusicSound");
     hand.Click("FXSound");
@@ -42,6 +66,17 @@ TEST_F(SoundSettingsTest, TheMenusButtonsAndSlidersActOnWhatIsHeard) {
   const Rect slider = UiEvents::ScreenRect(*FindObject("VolumeText/Slider")).value();
   hand.Drag(slider.Center(), slider.At({-0.1f, 0.5f}));
   EXPECT_LT(Level(), kSilent);
+}
+
+TEST_F(SoundSettingsTest, TheVolumeSliderLowersWhatIsHeardInProportion) {
+  OpenMenu(*this);
+  hand.Click("Settings_Button");
+  const Rect slider = UiEvents::ScreenRect(*FindObject("VolumeText/Slider")).value();
+  const float heard = Lowering(slider.At({1, 0.5f}), slider.At({0.7f, 0.5f}));
+  hand.ClickAt(slider.At({0.7f, 0.5f}));
+  const float asked = Service<AudioMixer>().Volume("MasterVol");
+  EXPECT_LT(asked, -6);
+  EXPECT_NEAR(heard, asked, 1);
 }
 
 TEST_F(SoundSettingsTest, ThePauseMenusButtonsActOnWhatIsHeard) {

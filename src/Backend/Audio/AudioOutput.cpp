@@ -4,7 +4,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "Backend/Audio/AudioStream.h"
 #include "Backend/QuietTerminal.h"
@@ -52,6 +55,7 @@ struct AudioOutput::State {
   std::map<long, AudioStream> streams;  // by the id of their voice
   SoundFile recording;
   double framesOwed = 0;
+  float meanSquare = 0;
 };
 
 AudioOutput::AudioOutput() : state_(std::make_unique<State>(OpenQuietly(), nullptr)) {
@@ -94,6 +98,15 @@ float AudioOutput::Record(float seconds) {
     Log::Error("The recording was cut short: {}", sf_strerror(state_->recording.get()));
   }
   float peak = 0;
-  for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+  double squares = 0;
+  for (const float sample : samples) {
+    peak = std::max(peak, std::abs(sample));
+    squares += double(sample) * sample;
+  }
+  state_->meanSquare = samples.empty() ? 0 : float(squares / double(samples.size()));
   return peak;
+}
+
+float AudioOutput::MeanSquare() const {
+  return state_->meanSquare;
 }

@@ -16,6 +16,8 @@ class AudioOutput {
   void Update();
   // Updates, then mixes `seconds` more into the file. Returns their peak, which clips above 1.
   float Record(float seconds);
+  // The mean square of the samples that the last Record mixed.
+  float MeanSquare() const;
 
  private:
   struct State;
