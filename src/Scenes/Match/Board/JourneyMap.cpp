@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "Platform/Animation/Animator.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/Image.h"
 #include "Scenes/Match/Board/Board.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/JourneyMapLayout.h"
@@ -16,6 +20,44 @@ using namespace Ui;
 namespace {
 
 constexpr float kRoadLength = 1000;  // from inn to inn
+constexpr float kScrollTop = 112;
+constexpr float kPointsMiddle = 34;  // above the map's bottom edge
+constexpr float kTabMargin = 6;
+
+// A paper tab that rises from behind the scroll as far as a point's logo stands above it, so that a stack of
+// medallions never stands on the open world.
+struct Tab {
+  Ref<RectTransform> logo;
+  Ref<Image> ground;
+  Ref<RectTransform> place;
+  float half;   // of the logo
+  float reach;  // of the logo and its marks, above its centre
+};
+
+class StackTabs : public Component {
+ public:
+  void Add(const SceneObject& point, SceneObject& tab, float half, float reach) {
+    tabs_.push_back(
+        {point.Find<RectTransform>("logo"), tab.Get<Image>(), tab.Get<RectTransform>(), half, reach});
+  }
+
+  void LateUpdate() override {
+    for (const Tab& tab : tabs_) {
+      const float middle = kPointsMiddle + tab.logo->anchoredPosition.y;
+      tab.ground->SetEnabled(tab.logo->Object().IsActiveInTree() && middle + tab.half > kScrollTop);
+      tab.place->size.y = middle + tab.reach + kTabMargin - tab.place->anchoredPosition.y;
+    }
+  }
+
+ private:
+  std::vector<Tab> tabs_;
+};
+
+void AddTab(SceneObject& tabs, const SceneObject& point, float x, float width, float half, float reach) {
+  SceneObject& tab = AddPlate(tabs, fmt::format("{}_Tab", point.Name()), Place::Bottom(x, 60, width, 0));
+  tab.Get<Image>()->blocksPointer = true;
+  tabs.Get<StackTabs>()->Add(point, tab, half, reach);
+}
 
 // Both the point and its badge stand for the station.
 SceneObject& AddPoint(MatchScene& scene, SceneObject& parent, Name name, float fraction, const Picture& icon,
@@ -29,7 +71,7 @@ SceneObject& AddPoint(MatchScene& scene, SceneObject& parent, Name name, float f
   return point;
 }
 
-void AddDay(MatchScene& scene, SceneObject& points, int day, bool reversed) {
+void AddDay(MatchScene& scene, SceneObject& points, SceneObject& tabs, int day, bool reversed) {
   SceneObject& panel = AddGroup(points, fmt::format("Journee{}{}_Panel", day, reversed ? "_Ulvo" : ""));
   const auto stretch = size_t(reversed ? PlayerManager::kLastDay - day : day - 1);
   const int left = PlateauManager::kInns.at(stretch);
@@ -41,6 +83,7 @@ void AddDay(MatchScene& scene, SceneObject& points, int day, bool reversed) {
         AddPoint(scene, panel, fmt::format("Station_{}_Point", id), float(index - left) / float(right - left),
                  station->iconMap, Place::At(0, JourneyMapLayout::kStationLogo, 48, 48));
     point.Find("logo")->Add<MapStationScript>(station);
+    AddTab(tabs, point, point.Get<RectTransform>()->anchoredPosition.x, 52, 24, 24);
     if (!station->doubleemplacement) continue;
     Image& marker = AddIcon(point, "Emplacement2_Point", Place::At(0, JourneyMapLayout::kSlotMarker, 14, 14),
                             "board/disc");
@@ -49,7 +92,8 @@ void AddDay(MatchScene& scene, SceneObject& points, int day, bool reversed) {
   panel.SetActive(false);
 }
 
-void AddInn(MatchScene& scene, SceneObject& points, Name name, float fraction, Name terminus, Color flag) {
+void AddInn(MatchScene& scene, SceneObject& points, SceneObject& tabs, Name name, float fraction,
+            Name terminus, Color flag) {
   SceneObject& point = AddPoint(scene, points, name, fraction, {"stations/inn"},
                                 Place::At(0, JourneyMapLayout::kEmptyInnLogo, 56, 56));
   const Place corner = Place::TopRight(-14, -10, 30, 30);
@@ -58,6 +102,8 @@ void AddInn(MatchScene& scene, SceneObject& points, Name name, float fraction, N
   mark.color = flag;
   mark.SetEnabled(false);
   AddNumber(point, "NumberDay_Text", fraction > 0 ? Place::At(56, 4, 20, 22) : Place::At(-46, 0, 44, 22), "");
+  // Wide enough for the medallions, and tall enough for the moon or flag on the logo's corner.
+  AddTab(tabs, point, point.Get<RectTransform>()->anchoredPosition.x + 5, 78, 28, 38);
 }
 
 void OpenMedallion(PlayerInfosScript& medallion) {
@@ -112,15 +158,19 @@ void Board::AddJourneyMap(MatchScene& scene) {
   SceneObject& map = AddGroup(*ui.canvas_UI, "Map_Panel", Place::BottomBand(0, 120));
   ui.map_Panel = map;
   ShowWhile(map, "isShow", Motion::FromBottom);
-  AddPlate(map, "Scroll", Place::Bottom(0, 4, kRoadLength + 140, 108)).Get<Image>()->blocksPointer = true;
+  SceneObject& tabs = AddGroup(map, "Tabs");
+  tabs.Add<StackTabs>();
+  AddPlate(map, "Scroll", Place::Bottom(0, 4, kRoadLength + 140, kScrollTop - 4))
+      .Get<Image>()
+      ->blocksPointer = true;
 
   SceneObject& points = AddGroup(map, "Points_Panel", Place::Bottom(0, 18, kRoadLength, 32));
   AddImage(points, "Road", Place::Size(kRoadLength + 20, 30), "board/road");
   for (int day = 1; day <= PlayerManager::kLastDay; ++day) {
-    for (bool reversed : {false, true}) AddDay(scene, points, day, reversed);
+    for (bool reversed : {false, true}) AddDay(scene, points, tabs, day, reversed);
   }
-  AddInn(scene, points, "Relais_Start_Point", 0, "depart", Palette::kRice);
-  AddInn(scene, points, "Relais_End_Point", 1, "arrivee", Palette::kVermilion);
+  AddInn(scene, points, tabs, "Relais_Start_Point", 0, "depart", Palette::kRice);
+  AddInn(scene, points, tabs, "Relais_End_Point", 1, "arrivee", Palette::kVermilion);
   AddCameraButtons(scene);
 
   // Medallions wait below the screen until their players are seated.
