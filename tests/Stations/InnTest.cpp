@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Platform/Render/Renderer.h"
 #include "Platform/Ui/Controls.h"
 #include "Scripts/_Game/CloseUpPaths.h"
 #include "Scripts/_Game/TimerScript.h"
@@ -118,6 +123,20 @@ TEST_F(InnTest, QuillonArrivingLastLosesNoMealWhicheverWayHeLeaves) {
     EXPECT_EQ(Game().repas.size(), meals - mealsEaten);
     EXPECT_EQ(Game().repas.back(), table.back());
   }
+}
+
+// Both cards of one meal may be laid on a table; the second must not look like the first drawn twice.
+TEST_F(InnTest, TwoCopiesOfOneMealComeInDifferentWare) {
+  Begin();
+  std::ranges::stable_partition(Game().repas,
+                                [](const Ref<CardClass>& meal) { return meal->nom == "Hot Pot"; });
+  Enter("Relais");
+  const auto mesh = [](int plate) {
+    return FindObject(fmt::format("Table/PositionRepas{}/Hot Pot(Clone)/Repas", plate))
+        ->Get<MeshRenderer>()
+        ->GetMesh();
+  };
+  EXPECT_NE(mesh(1), mesh(2));
 }
 
 TEST_F(InnTest, TheSummaryShowsEachPlayersMeals) {

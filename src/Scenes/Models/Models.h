@@ -25,8 +25,9 @@ void AddSlotMarker(SceneObject& place, std::string_view kind);
 Color StationColor(std::string_view kind);
 
 // A dish, souvenir or legendary souvenir by its slug ("rice-balls"), or one of "coin", "bundle", "die",
-// "amulet" and "offering-box": about 1 across, on y = 0, best seen from -z.
-MeshPtr ItemMesh(std::string_view slug);
+// "amulet" and "offering-box": about 1 across, on y = 0, best seen from -z. A dish's second serving comes in
+// other ware.
+MeshPtr ItemMesh(std::string_view slug, bool secondServing = false);
 // An object named after the slug that shows that mesh, with no collider.
 Prefab Item(std::string_view slug);
 

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <set>
+#include <string>
+
 #include "Audio/Scripts/RandomSoundScript.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Physics/Collider.h"
@@ -76,8 +79,8 @@ void AddNameTag(SceneObject& dish) {
   tag.Add<NameTag>();
 }
 
-void BuildDish(SceneObject& dish, const std::string& slug, int price) {
-  SceneObject& food = AddModel(dish, "Repas", Models::ItemMesh(slug)).Object();
+void BuildDish(SceneObject& dish, const std::string& slug, int price, bool secondServing) {
+  SceneObject& food = AddModel(dish, "Repas", Models::ItemMesh(slug, secondServing)).Object();
   food.Add<Animator>().Blend(
       "isSelected", 0.25f,
       [&food](float lifted) {
@@ -89,14 +92,16 @@ void BuildDish(SceneObject& dish, const std::string& slug, int price) {
   AddPriceSign(dish, price);
 }
 
+// A meal may have more than one card in the pile, and one table may show two of them.
 void GiveMealsTheirDishes(const Cards& cards) {
+  std::set<std::string> served;
   for (const Ref<CardClass>& card : cards) {
     if (card->categorie != CardClass::Categories::Relais) continue;
     const std::string& picture = card->iconCollection.id;
-    card->modeleRepasMenuRelais = {
-        card->nom, [slug = picture.substr(picture.find('/') + 1), price = card->cout](SceneObject& dish) {
-          BuildDish(dish, slug, price);
-        }};
+    const bool second = !served.insert(card->nom).second;
+    card->modeleRepasMenuRelais = {card->nom,
+                                   [slug = picture.substr(picture.find('/') + 1), price = card->cout,
+                                    second](SceneObject& dish) { BuildDish(dish, slug, price, second); }};
   }
 }
 

@@ -4,6 +4,14 @@ using namespace Palette;
 
 namespace {
 
+// The table may hold two copies of one meal: the second comes in other ware, so that it reads as a second
+// serving and not as the first one drawn twice.
+enum class Serving { First, Second };
+
+Color Ware(Serving serving, Color first, Color second) {
+  return serving == Serving::First ? first : second;
+}
+
 // Each vessel returns a pen on the surface where the food lies.
 MeshBuilder Plate(MeshBuilder m, Color rim) {
   m.Ink(rim).Lathe({{0.3f, 0}, {0.52f, 0.08f}, {0.5f, 0.1f}, {0.4f, 0.06f}}, 20);
@@ -20,16 +28,16 @@ MeshBuilder Bowl(MeshBuilder m, Color glaze, Color band, Color filling) {
   return m.Up(0.36f);
 }
 
-MeshBuilder Board(MeshBuilder m) {
+MeshBuilder Board(MeshBuilder m, Color wood = kPlank) {
   for (auto foot : m.Row(2, 0.6f)) foot.Ink(kCedar).Box(0.1f, 0.09f, 0.56f);
-  m.Up(0.09f).Ink(kPlank).Box(1, 0.07f, 0.62f);
+  m.Up(0.09f).Ink(wood).Box(1, 0.07f, 0.62f);
   return m.Up(0.165f);
 }
 
-MeshBuilder LacquerBox(MeshBuilder m, float height) {
-  m.Ink(kInk).Box(0.92f, height, 0.68f);
+MeshBuilder LacquerBox(MeshBuilder m, float height, Serving serving) {
+  m.Ink(Ware(serving, kInk, Shade(kVermilion, 0.2f))).Box(0.92f, height, 0.68f);
   for (auto crest : m.At(0, height / 2, -0.342f).Row(3, 0.54f)) DrawBlossom(Upright(crest), 0.07f, kGold);
-  const MeshBuilder rim = m.Up(height).Ink(kVermilion);
+  const MeshBuilder rim = m.Up(height).Ink(Ware(serving, kVermilion, kInk));
   rim.Box(0.92f, 0.01f, 0.68f);
   for (auto side : rim.Row(2, 0.9f)) side.Box(0.04f, 0.06f, 0.7f);
   for (float z : {-0.33f, 0.33f}) rim.At(0, 0, z).Box(0.92f, 0.06f, 0.04f);
@@ -96,33 +104,36 @@ std::vector<MeshBuilder> Heap(MeshBuilder m, float radius) {
   return places;
 }
 
-void RiceBalls(MeshBuilder m) {
+void RiceBalls(MeshBuilder m, Serving serving) {
+  if (serving == Serving::Second) m = Plate(m, kIndigo).Scaled(0.85f);
   DrawLeaf(m.Up(0.02f).Scaled(1, 1, 1.4f), 1.15f);
   RiceBall(m.At(-0.16f, 0.03f, -0.1f).Yaw(-10));
   RiceBall(m.At(0.18f, 0.03f, 0.14f).Yaw(12));
 }
 
-void MisoBroth(MeshBuilder m) {
-  m = Bowl(m, kVermilion, kInk, kPlank);
+void MisoBroth(MeshBuilder m, Serving serving) {
+  m = Bowl(m, Ware(serving, kVermilion, kInk), Ware(serving, kInk, kGold), kPlank);
   for (auto cube : m.Up(-0.02f).Around(3, 0.2f)) Tofu(cube, 0.1f);
   for (auto leek : m.Yaw(30).Around(5, 0.29f)) leek.Ink(kRice).Ring(0.035f, 0.014f, 6);
   DrawLeaf(m.Up(0.01f), 0.2f);
 }
 
-void SweetDumplings(MeshBuilder m) {
-  m = Plate(m, kShallows).Yaw(-20);
+void SweetDumplings(MeshBuilder m, Serving serving) {
+  m = Plate(m, Ware(serving, kShallows, kBlossom)).Yaw(-20);
   for (float z : {-0.13f, 0.13f}) DumplingStick(m.At(0, 0, z).Roll(z > 0 ? 10 : 3));
 }
 
-void PickledPlums(MeshBuilder m) {
-  m = Plate(m, kSea);
+void PickledPlums(MeshBuilder m, Serving serving) {
+  m = Plate(m, Ware(serving, kSea, kGold));
   DrawLeaf(m.At(-0.1f, 0.01f, -0.12f).Yaw(20), 0.6f);
   for (auto plum : Heap(m.Up(0.14f), 0.15f))
     plum.Ink(Shade(kVermilion, 0.25f), kVermilion).Lump(0.155f, 0.06f, 10);
 }
 
-void RoastChestnuts(MeshBuilder m) {
-  m.Ink(kPlank).Checked(kStraw).Lathe({{0.25f, 0}, {0.37f, 0.08f}, {0.44f, 0.16f}, {0.47f, 0.24f}}, 24);
+void RoastChestnuts(MeshBuilder m, Serving serving) {
+  m.Ink(Ware(serving, kPlank, kCedar))
+      .Checked(kStraw)
+      .Lathe({{0.25f, 0}, {0.37f, 0.08f}, {0.44f, 0.16f}, {0.47f, 0.24f}}, 24);
   m.Up(0.24f).Ink(kStraw).Ring(0.47f, 0.03f, 20);
   m.Up(0.2f).Ink(kThatch).Disc(0.46f, 20);
   std::vector<MeshBuilder> places = m.Up(0.2f).Around(5, 0.26f);
@@ -134,8 +145,8 @@ void RoastChestnuts(MeshBuilder m) {
   }
 }
 
-void BeanCake(MeshBuilder m) {
-  m = Plate(m, kLeaf).Yaw(-22);
+void BeanCake(MeshBuilder m, Serving serving) {
+  m = Plate(m, Ware(serving, kLeaf, kSea)).Yaw(-22);
   for (float z : {-0.14f, 0.12f}) {
     m.At(0, 0, z).Ink(Shade(kPlum, 0.2f), kPlum).Box(0.48f, 0.32f, 0.18f);
     for (auto nut : m.At(0, 0, z - 0.092f).Row(3, 0.28f))
@@ -144,8 +155,8 @@ void BeanCake(MeshBuilder m) {
   DrawBlossom(m.At(0, 0.32f, 0.12f), 0.09f, kBlossom);
 }
 
-void BuckwheatNoodles(MeshBuilder m) {
-  m = Bowl(m, kIndigo, kSnow, kCedar);
+void BuckwheatNoodles(MeshBuilder m, Serving serving) {
+  m = Bowl(m, Ware(serving, kIndigo, kVermilion), kSnow, kCedar);
   for (float radius : {0.1f, 0.17f, 0.24f, 0.31f})
     m.At(m.Vary(-0.04f, 0.04f), 0.07f - radius * 0.2f, 0).Ink(kSand).Ring(radius, 0.025f, 14);
   for (auto strand : m.Row(4, 0.15f))
@@ -157,8 +168,8 @@ void BuckwheatNoodles(MeshBuilder m) {
   m.At(0.24f, 0.08f, -0.16f).Ink(kBlossom).Ring(0.04f, 0.012f);
 }
 
-void GrilledSkewers(MeshBuilder m) {
-  m = Board(m).Yaw(-14).Up(0.08f);
+void GrilledSkewers(MeshBuilder m, Serving serving) {
+  m = Board(m, Ware(serving, kPlank, kTimber)).Yaw(-14).Up(0.08f);
   for (float z : {-0.19f, 0.f, 0.19f}) {
     m.Ink(kSand).Rod({-0.55f, 0, z}, {0.45f, 0, z}, 0.014f);
     for (auto meat : m.At(0, 0, z).Row(3, 0.52f)) meat.Ink(kCedar, kMaple).Lump(0.095f, 0.15f, 8);
@@ -166,22 +177,22 @@ void GrilledSkewers(MeshBuilder m) {
   }
 }
 
-void SimmeredTofu(MeshBuilder m) {
-  m = Bowl(m, Tint(kPine, 0.3f), kSnow, kGold);
+void SimmeredTofu(MeshBuilder m, Serving serving) {
+  m = Bowl(m, Ware(serving, Tint(kPine, 0.3f), kIndigo), kSnow, kGold);
   for (auto cube : m.Up(-0.02f).Around(3, 0.19f)) Tofu(cube, 0.21f);
   Tofu(m.Up(0.14f), 0.19f);
   DrawLeaf(m.Up(0.31f), 0.2f);
 }
 
-void RolledOmelette(MeshBuilder m) {
-  m = Board(m);
+void RolledOmelette(MeshBuilder m, Serving serving) {
+  m = Board(m, Ware(serving, kPlank, kTimber));
   DrawLeaf(m.Up(0.01f).Scaled(1, 1, 1.3f), 0.9f);
   for (auto slice : m.Yaw(-15).Row(3, 0.52f)) OmeletteSlice(slice.Yaw(40).Pitch(12));
   m.At(0.36f, 0, -0.19f).Ink(kSnow).Dome(0.08f, 0.1f);
 }
 
-void SteamedBuns(MeshBuilder m) {
-  m.Ink(kPlank).Cylinder(0.47f, 0.24f, 20);
+void SteamedBuns(MeshBuilder m, Serving serving) {
+  m.Ink(Ware(serving, kPlank, kCedar)).Cylinder(0.47f, 0.24f, 20);
   for (float y : {0.04f, 0.24f}) m.Up(y).Ink(kStraw).Ring(0.47f, 0.035f, 20);
   for (auto bun : m.Up(0.24f).Around(3, 0.23f)) {
     bun.Ink(kSnow).Lathe({{0.16f, 0}, {0.2f, 0.08f}, {0.16f, 0.18f}}, 14);
@@ -189,15 +200,15 @@ void SteamedBuns(MeshBuilder m) {
   }
 }
 
-void MushroomRice(MeshBuilder m) {
-  m = Bowl(m, kSnow, kIndigo, kSand);
+void MushroomRice(MeshBuilder m, Serving serving) {
+  m = Bowl(m, Ware(serving, kSnow, kSea), Ware(serving, kIndigo, kSnow), kSand);
   m.Ink(kStraw, kGlow).Dome(0.4f, 0.27f, 14);
   for (auto place : m.Up(-0.14f).Around(3, 0)) Mushroom(place.Pitch(28).Up(0.38f));
   DrawLeaf(m.Up(0.3f), 0.16f);
 }
 
-void GlazedEel(MeshBuilder m) {
-  m = LacquerBox(m, 0.26f);
+void GlazedEel(MeshBuilder m, Serving serving) {
+  m = LacquerBox(m, 0.26f, serving);
   m.Ink(kSnow).Box(0.86f, 0.05f, 0.62f);
   for (float z : {-0.15f, 0.15f}) {
     m.At(0, 0.05f, z).Ink(kCedar, kMaple).Taper({0.8f, 0.27f}, {0.76f, 0.2f}, 0.08f);
@@ -206,8 +217,8 @@ void GlazedEel(MeshBuilder m) {
   DrawLeaf(m.Up(0.15f).Yaw(-25), 0.24f);
 }
 
-void SeaBream(MeshBuilder m) {
-  m = Plate(m.Scaled(1.1f, 1, 0.85f), kShallows);
+void SeaBream(MeshBuilder m, Serving serving) {
+  m = Plate(m.Scaled(1.1f, 1, 0.85f), Ware(serving, kShallows, kIndigo));
   DrawLeaf(m.At(0, 0.01f, -0.12f), 0.8f);
   Lemon(m.At(0.25f, 0, -0.26f));
   m = m.At(-0.08f, 0.2f, 0).Pitch(38);
@@ -228,15 +239,15 @@ void SeaBream(MeshBuilder m) {
   m.At(-0.245f, 0.05f, -0.085f).Ink(kInk).Ball(0.025f);
 }
 
-void CrispPrawns(MeshBuilder m) {
-  m = Plate(m, kShallows);
+void CrispPrawns(MeshBuilder m, Serving serving) {
+  m = Plate(m, Ware(serving, kShallows, kIndigo));
   for (float z : {-0.17f, 0.02f, 0.21f}) Prawn(m.At(0, z * 0.15f + 0.02f, z).Yaw(-z * 70).Roll(z * 30 + 5));
   Lemon(m.At(0.22f, 0, -0.28f));
 }
 
-void HotPot(MeshBuilder m) {
+void HotPot(MeshBuilder m, Serving serving) {
   for (auto flame : m.Around(8, 0.24f)) flame.Ink(kVermilion, kGold).Cone(0.08f, 0, 0.22f, 5);
-  m = Bowl(m.Up(0.08f), Tint(kInk, 0.12f), kInk, kMaple);
+  m = Bowl(m.Up(0.08f), Ware(serving, Tint(kInk, 0.12f), Shade(kCedar, 0.2f)), kInk, kMaple);
   for (auto side : m.BothSides()) side.At(0.5f, 0, 0).Ink(kInk).Ring(0.09f, 0.025f);
   Mushroom(m.At(0.02f, 0.03f, 0.14f));
   Tofu(m.At(0.24f, 0, 0.04f), 0.16f);
@@ -245,8 +256,8 @@ void HotPot(MeshBuilder m) {
     slice.Roll(18).Ink(kBlossom).Cylinder(0.09f, 0.025f, 10);
 }
 
-void LacquerFeast(MeshBuilder m) {
-  m = LacquerBox(LacquerBox(m, 0.19f).Up(0.05f), 0.19f);
+void LacquerFeast(MeshBuilder m, Serving serving) {
+  m = LacquerBox(LacquerBox(m, 0.19f, serving).Up(0.05f), 0.19f, serving);
   m.Ink(kVermilion).Box(0.9f, 0.05f, 0.03f);
   m.Ink(kVermilion).Box(0.03f, 0.05f, 0.66f);
   RiceBall(m.At(0.22f, 0, 0.17f).Scaled(0.65f));
@@ -255,8 +266,8 @@ void LacquerFeast(MeshBuilder m) {
   DumplingStick(m.At(0.24f, 0, -0.16f).Scaled(0.55f));
 }
 
-void CrabClaws(MeshBuilder m) {
-  m = Plate(m, kShallows);
+void CrabClaws(MeshBuilder m, Serving serving) {
+  m = Plate(m, Ware(serving, kShallows, kIndigo));
   DrawLeaf(m.Up(0.01f).Scaled(1, 1, 1.4f), 0.75f);
   Lemon(m.At(0, 0, -0.26f));
   for (auto side : m.BothSides()) {
@@ -268,25 +279,31 @@ void CrabClaws(MeshBuilder m) {
   }
 }
 
+template <void (*Draw)(MeshBuilder, Serving)>
+constexpr ItemModel Dish(std::string_view slug) {
+  return {slug, [](MeshBuilder m) { Draw(m, Serving::First); },
+          [](MeshBuilder m) { Draw(m, Serving::Second); }};
+}
+
 constexpr ItemModel kDishes[] = {
-    {"rice-balls", RiceBalls},
-    {"miso-broth", MisoBroth},
-    {"sweet-dumplings", SweetDumplings},
-    {"pickled-plums", PickledPlums},
-    {"roast-chestnuts", RoastChestnuts},
-    {"bean-cake", BeanCake},
-    {"buckwheat-noodles", BuckwheatNoodles},
-    {"grilled-skewers", GrilledSkewers},
-    {"simmered-tofu", SimmeredTofu},
-    {"rolled-omelette", RolledOmelette},
-    {"steamed-buns", SteamedBuns},
-    {"mushroom-rice", MushroomRice},
-    {"glazed-eel", GlazedEel},
-    {"sea-bream", SeaBream},
-    {"crisp-prawns", CrispPrawns},
-    {"hot-pot", HotPot},
-    {"lacquer-feast", LacquerFeast},
-    {"crab-claws", CrabClaws},
+    Dish<RiceBalls>("rice-balls"),
+    Dish<MisoBroth>("miso-broth"),
+    Dish<SweetDumplings>("sweet-dumplings"),
+    Dish<PickledPlums>("pickled-plums"),
+    Dish<RoastChestnuts>("roast-chestnuts"),
+    Dish<BeanCake>("bean-cake"),
+    Dish<BuckwheatNoodles>("buckwheat-noodles"),
+    Dish<GrilledSkewers>("grilled-skewers"),
+    Dish<SimmeredTofu>("simmered-tofu"),
+    Dish<RolledOmelette>("rolled-omelette"),
+    Dish<SteamedBuns>("steamed-buns"),
+    Dish<MushroomRice>("mushroom-rice"),
+    Dish<GlazedEel>("glazed-eel"),
+    Dish<SeaBream>("sea-bream"),
+    Dish<CrispPrawns>("crisp-prawns"),
+    Dish<HotPot>("hot-pot"),
+    Dish<LacquerFeast>("lacquer-feast"),
+    Dish<CrabClaws>("crab-claws"),
 };
 
 }  // namespace

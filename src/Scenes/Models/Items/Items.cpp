@@ -23,10 +23,12 @@ MeshBuilder Upright(MeshBuilder m) {
   return m.Pitch(-90);
 }
 
-MeshPtr Models::ItemMesh(std::string_view slug) {
+MeshPtr Models::ItemMesh(std::string_view slug, bool secondServing) {
   for (const auto models : {DishModels(), SouvenirModels(), TreasureModels()}) {
     const auto found = std::ranges::find(models, slug, &ItemModel::slug);
-    if (found != models.end()) return DrawnMesh(fmt::format("item/{}", slug), found->draw);
+    if (found == models.end()) continue;
+    if (secondServing && found->second) return DrawnMesh(fmt::format("item/{}/second", slug), found->second);
+    return DrawnMesh(fmt::format("item/{}", slug), found->draw);
   }
   Log::Error("No item model is called \"{}\"", slug);
   return ItemMesh("bundle");

@@ -8,6 +8,7 @@
 struct ItemModel {
   std::string_view slug;
   void (*draw)(MeshBuilder);
+  void (*second)(MeshBuilder) = nullptr;  // a dish's second serving, in other ware
 };
 
 std::span<const ItemModel> DishModels();
