@@ -40,6 +40,7 @@ std::array<Ref<LobbyCounter>, 2> AddCounters(SceneObject& card) {
 
 SceneObject& AddJoinQuestion(SceneObject& canvas, RoomListManager& list) {
   const Ui::Dialog dialog = Ui::AddDialog(canvas, "JoinRoom_Panel", {620, 272}, "TextKeys.Online.Join");
+  Ui::GrowOnWideScreens(dialog.card, 24);
   Ui::AddLabel(dialog.card, "Text", Place::Fill(48, 56, 48, 108), "").size = 24;
   Ui::AddButton(dialog.card, "Close_Button", Place::Bottom(-132, 36, 240, 60), "TextKeys.Online.Back",
                 [&root = dialog.root, &list] {
@@ -81,7 +82,7 @@ RoomListManager& AddRoomList(SceneObject& card) {
 }
 
 SceneObject& AddTitledCard(SceneObject& parent, Ui::Name name, float x, float width, Ui::Name title) {
-  SceneObject& card = Ui::AddCard(parent, name, Place::At(x, 16, width, kCardHeight));
+  SceneObject& card = Ui::AddCard(parent, name, Place::At(x, 0, width, kCardHeight));
   Ui::AddBanner(card, "Title", Place::Top(0, -24, 340, 64), title);
   return card;
 }
@@ -91,11 +92,13 @@ SceneObject& AddTitledCard(SceneObject& parent, Ui::Name name, float x, float wi
 void BuildLobby(MenuScene& scene) {
   GameManagerMenuScript& menu = scene.menu;
   SceneObject& lobby = Ui::AddLayer(scene.canvas, "MatchmakingOnline_Panel", Picture{"backdrops/choice"});
-  SceneObject& play = AddTitledCard(lobby, "Play_Panel", -320, 416, "TextKeys.Online.Lobby");
+  SceneObject& cards = Ui::AddGroup(lobby, "Cards", Place::At(0, 16, 1056, kCardHeight));
+  Ui::GrowOnWideScreens(cards, 24);
+  SceneObject& play = AddTitledCard(cards, "Play_Panel", -320, 416, "TextKeys.Online.Lobby");
   AddChoices(play, menu);
   const auto counters = AddCounters(play);
 
-  SceneObject& rooms = AddTitledCard(lobby, "RoomList_Panel", 220, 616, "TextKeys.Online.OpenRooms");
+  SceneObject& rooms = AddTitledCard(cards, "RoomList_Panel", 220, 616, "TextKeys.Online.OpenRooms");
   RoomListManager& list = AddRoomList(rooms);
   list.roomSlot = RoomRow(list, AddJoinQuestion(scene.canvas, list));
   Ui::AddButton(

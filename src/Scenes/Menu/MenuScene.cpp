@@ -53,6 +53,7 @@ SceneObject& AddSheet(SceneObject& parent, Ui::Name name, Vec2 size, Ui::Name ti
   Ui::AddCard(sheet, "Card", Place::Fill());
   Ui::AddBanner(sheet, "Title", Place::Top(0, -24, std::min(size.x - 140, 520.f), 64), title);
   Ui::AddCloseButton(sheet, [&sheet] { sheet.SetActive(false); });
+  Ui::GrowOnWideScreens(sheet, 24);
   sheet.SetActive(false);
   return sheet;
 }

@@ -6,6 +6,7 @@ constexpr int kOverEverySheet = 100;
 
 Ui::Dialog AddMessage(SceneObject& parent, Ui::Name name, Ui::Name title, Ui::Name words) {
   const Ui::Dialog dialog = Ui::AddDialog(parent, name, {620, 290}, title);
+  Ui::GrowOnWideScreens(dialog.card, 24);
   Ui::AddLabel(dialog.card, "Text", Place::Fill(48, 56, 48, 108), words).size = 22;
   dialog.root.SetActive(false);
   return dialog;
@@ -32,6 +33,7 @@ SceneObject& AddNotice(SceneObject& parent, Ui::Name name, Ui::Name title, Ui::N
 
 SceneObject& AddWaiting(SceneObject& parent, Ui::Name name, Ui::Name icon, Ui::Name words) {
   const Ui::Dialog dialog = Ui::AddDialog(parent, name, {480, 200});
+  Ui::GrowOnWideScreens(dialog.card, 0);
   Ui::Pulse(Ui::AddIcon(dialog.card, "Icon", Place::Top(0, 32, 72, 72), icon).Object());
   Ui::AddHeading(dialog.card, "Text", Place::BottomBand(28, 56, 24), words);
   dialog.root.SetActive(false);

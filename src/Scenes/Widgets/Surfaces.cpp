@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "Platform/Ui/Canvas.h"
 #include "Scenes/Widgets/Skin.h"
 #include "Scenes/Widgets/Widgets.h"
 
@@ -29,7 +32,34 @@ void AddTail(SceneObject& bubble, Tail tail) {
   if (!below) object.SetLocalRotation(Euler(0, 0, left ? -90 : 90));
 }
 
+constexpr float kScreenMargin = 24;
+
+class WideScreenGrowth : public Component {
+ public:
+  explicit WideScreenGrowth(float above) : above_(above) {}
+  void OnEnable() override { Fit(); }
+  void LateUpdate() override { Fit(); }
+
+ private:
+  void Fit() {
+    const Place& place = *Object().Get<RectTransform>();
+    const Vec2 screen = Canvas::ScreenSize();
+    const float half = place.size.y / 2;
+    const float room = screen.y / 2 - kScreenMargin;
+    const float y = place.anchoredPosition.y;
+    const float scale = std::min({screen.x / Canvas::kReferenceSize.x, (room - y) / (half + above_),
+                                  (room + y) / std::max(half, 1.f)});
+    Object().SetLocalScale(std::max(scale, 1.f));
+  }
+
+  float above_;
+};
+
 }  // namespace
+
+void GrowOnWideScreens(SceneObject& panel, float above) {
+  panel.Add<WideScreenGrowth>(above);
+}
 
 Image& AddSkin(SceneObject& parent, Name name, const Place& place, const Skin& skin, Color color) {
   Image& image = AddImage(parent, name, place, skin.picture, color);

@@ -52,6 +52,10 @@ struct Dialog {
 };
 Dialog AddDialog(SceneObject& parent, Name name, Vec2 size, Name title = {}, Name cardName = "Card");
 
+// Lets a panel laid out for 1280x720 take part of the spare width of a wider screen: it grows with the
+// screen's width, as far as the height allows with `above` units of it over its top edge.
+void GrowOnWideScreens(SceneObject& panel, float above);
+
 // A speech bubble with its "Text". The tail lies outside the rectangle.
 enum class Tail { None, Left, Right, BottomLeft, BottomRight };
 SceneObject& AddBubble(SceneObject& parent, Name name, const Place& place, Name words, Tail tail);
