@@ -1,5 +1,8 @@
 #include "Board/BoardTest.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Scene/Device.h"
 #include "Platform/Storage/Prefs.h"
+#include "Platform/Ui/UiEvents.h"
 #include "Scripts/_Game/HelpBoxScript.h"
 #include "Scripts/_Game/ItemsGeneratorScript.h"
 #include "Scripts/_Game/ObjectsPoolScript.h"
@@ -80,7 +83,8 @@ TEST_F(StationChoiceTest, TapsDuringAFarmVisitMoveNobodyAndTheTurnPassesOnce) {
 TEST_F(StationChoiceTest, ARepeatedHandOverKeepsTheNextPlayersTurnAndSelection) {
   Start({.humans = 3, .computers = 0});
   TapTwice(StationNamed("Ferme"));
-  Run(5);
+  ASSERT_TRUE(RunUntilNextTurn());
+  Run(2);
   const Ref<PlayerClass> next = Turn().Mover();
   Tap(Station(1));
   Interface().MaskActionPanel();
@@ -115,11 +119,19 @@ TEST_F(StationChoiceTest, TheEffectsOfTapsClearThemselvesAway) {
   EXPECT_FALSE(TryFindObject("StationTouch(Clone)"));
 }
 
-TEST_F(StationChoiceTest, ThrownRewardsAnswerATapOverTheBoardAndOverTheInterface) {
+TEST_F(StationChoiceTest, AFarmShowsItsCoinsToTheTravellerWhenHeIsThereAndTheyAnswerATap) {
   Start();
   TapTwice(StationNamed("Ferme"));
-  Run(1);
   const auto& items = FindObject("CoinGenerator")->Get<ItemsGeneratorScript>()->items;
+  Run(0.5f);
+  ASSERT_TRUE(Player(1)->isMoving);
+  EXPECT_FALSE(items[0]->IsActive());
+
+  ASSERT_TRUE(RunUntil([] { return !Player(1)->isMoving; }, 20));
+  Run(1);
+  const Vec3 feet = Camera::Top()->WorldToScreenPoint(Player(1)->Object().Position());
+  EXPECT_TRUE(Rect({}, Service<Device>().screenSize).Contains(feet) && !UiEvents::ElementAt(feet))
+      << "the close view leaves out the traveller";
   Tap(items[0], false);
   Tap(items[1], true);
   Run(0.1f);
@@ -149,7 +161,8 @@ TEST_F(StationChoiceTest, TheWandererIsExplainedAtHisFirstTurnAndAfterHisFirstMo
   Game().SetTutorial2Players();
   Put(Player(2), Station(2));
   TapTwice(StationNamed("Ferme", 2));
-  Run(5);
+  ASSERT_TRUE(RunUntilNextTurn());
+  Run(2);
   ASSERT_TRUE(Turn().Mover()->isNeutre);
   hand.Click("Tuto2Players_Panel/Card/Close_Button");
 

@@ -1,3 +1,4 @@
+#include "Platform/Animation/Animator.h"
 #include "Platform/Physics/Collider.h"
 #include "Scenes/Match/RoadGeometry.h"
 #include "Scenes/Models/MeshBuilder.h"
@@ -17,6 +18,14 @@ constexpr Vec3 kFarAway{0, 0, -300};
 
 float Bareness(const SceneObject& object) {
   return object.Get<MeshRenderer>()->Colors().front().a;
+}
+
+bool IsPainted(const StationClass& station) {
+  for (const Ref<SceneObject>& part : station.Object().Find("Batiment")->Descendants()) {
+    const Ref<Animator> animator = part->TryGet<Animator>();
+    if (animator && part->tag == "Station" && animator->GetBool("isPainted")) return true;
+  }
+  return false;
 }
 
 class PaintingTest : public MatchTest {
@@ -127,9 +136,14 @@ TEST_F(PaintingTest, TheWashMovesOnWithTheDay) {
   EXPECT_EQ(Bareness(shore), 0);
   EXPECT_EQ(Bareness(fields), 1);
   Manager().idJourney = 2;
+  PlateauManager::pm->SetStationsJourney();
+  PlateauManager::pm->ColorAllJourneyWithoutTime();
   Run(4);
   EXPECT_EQ(Bareness(shore), 1);
   EXPECT_EQ(Bareness(fields), 0);
+  EXPECT_TRUE(IsPainted(*Station(14))) << "the inn where the day begins";
+  EXPECT_FALSE(IsPainted(*Station(13)));
+  EXPECT_TRUE(IsPainted(*Station(15)));
 }
 
 TEST_F(PaintingTest, SwitchesRestWhatIsOutOfSight) {

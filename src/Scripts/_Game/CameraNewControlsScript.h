@@ -190,6 +190,8 @@ class CameraNewControlsScript : public Component {
   void FollowPlayer();
   Vec3 RigGoal() const;
   void ZoomTo(Vec3 localPosition);
+  // Brings the rig over a farm or hot spring where the traveller has just arrived.
+  void FrameArrival(const StationClass& station);
   void ClampZoom();
   static float GestureStep();
   bool TakesDrag(const Gesture& gesture) const;

@@ -16,9 +16,16 @@ void CardCollectionScript::SelectCollectionCard() {
   if (wasZoomed) return;
   isZoomed = true;
   Travel(*anchor, anchor->Position(), kZoom);
+  ShowShade(*anchor, true);
+}
+
+void CardCollectionScript::ShowShade(const SceneObject& anchor, bool shown) {
+  const Ref<SceneObject> parent = anchor.Parent();
+  if (const Ref<SceneObject> shade = parent ? parent->TryFind(kShade) : nullptr) shade->SetActive(shown);
 }
 
 void CardCollectionScript::ReturnCardsUnder(const SceneObject& anchor) {
+  ShowShade(anchor, false);
   for (const Ref<SceneObject>& child : anchor.Children()) {
     const Ref<CardCollectionScript> card = child->Get<CardCollectionScript>();
     card->isZoomed = false;

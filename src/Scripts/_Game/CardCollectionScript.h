@@ -6,6 +6,8 @@
 class CardCollectionScript : public Component {
  public:
   static constexpr const char* kAnchor = "Card_Zoom_Center";
+  // Beside the anchor: a veil over the page while a card is out.
+  static constexpr const char* kShade = "Card_Zoom_Shade";
   static constexpr float kZoom = 3;
   static constexpr float kSeconds = 0.5f;
 
@@ -19,5 +21,6 @@ class CardCollectionScript : public Component {
   bool isZoomed = false;
 
  private:
+  static void ShowShade(const SceneObject& anchor, bool shown);
   void Travel(SceneObject& parent, Vec3 position, float scale);
 };

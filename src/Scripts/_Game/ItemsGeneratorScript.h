@@ -4,6 +4,8 @@
 
 #include "Platform/Scene/SceneObject.h"
 
+class PlayerClass;
+
 // Throws pooled rewards out of a station's building. They only show what the station has already booked.
 class ItemsGeneratorScript : public Component {
  public:
@@ -20,6 +22,6 @@ class ItemsGeneratorScript : public Component {
   bool fired = false;  // starts a burst from where the generator stands
 
  private:
-  Routine ThrowItems();
+  Routine ThrowItems(Ref<PlayerClass> receiver);  // none: at once
   void Throw(SceneObject& item) const;
 };

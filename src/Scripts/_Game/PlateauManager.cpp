@@ -173,7 +173,12 @@ void PlateauManager::SetOutlineColorBatiment() {
   }
 }
 
+Ref<StationClass> PlateauManager::MorningInn() const {
+  return Today() > 1 && Today() <= kDays ? FindStationByID(kInns[Today() - 1]) : nullptr;
+}
+
 void PlateauManager::SetColorsJourney() {
+  if (const Ref<StationClass> inn = MorningInn()) inn->ColorStation();
   for (const Ref<StationClass>& station : StationsOfDay(Today())) station->ColorStation();
 }
 
@@ -184,6 +189,7 @@ void PlateauManager::SetWhiteJourney(int journey) {
 Routine PlateauManager::SetColorsJourneyWithTime(float time) {
   CameraNewControlsScript::ccs->cameraTravelling = true;
   co_await Seconds(1);
+  if (const Ref<StationClass> inn = MorningInn()) MarkForPainting(*inn);
   const std::vector<Ref<StationClass>> ofDay = StationsOfDay(Today());
   for (const Ref<StationClass>& station : ofDay) {
     MarkForPainting(*station);
@@ -194,6 +200,7 @@ Routine PlateauManager::SetColorsJourneyWithTime(float time) {
 
 void PlateauManager::ColorAllJourneyWithoutTime() {
   StopAllRoutines();
+  if (const Ref<StationClass> inn = MorningInn()) MarkForPainting(*inn);
   for (const Ref<StationClass>& station : StationsOfDay(Today())) MarkForPainting(*station);
 }
 

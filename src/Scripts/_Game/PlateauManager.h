@@ -56,6 +56,10 @@ class PlateauManager : public Component {
   bool batimentStayColored = false;
 
  private:
+  // From the second day on, the inn where the day begins: it belongs to the day before, yet its guests stand
+  // before it and set out from it, so it is painted with the new day.
+  Ref<StationClass> MorningInn() const;
+
   bool innsRegrouped_ = false;
   bool renumbered_ = false;
 };

@@ -107,6 +107,7 @@ void TourRewards(Tour& tour, const std::string& kind, const char* name) {
   WalkTo(*player, kind);
   BoardCamera().MoveCameraToBatiment(player->stationActuelle->Object().Find("Batiment"));
   BoardCamera().StartRoutine(BoardCamera().ZoomCameraToBatimentCoroutine());
+  Hand(tour).Await("the arrival", [&] { return !player->isMoving; });
   tour.Shot(name, 1.2f);
 }
 

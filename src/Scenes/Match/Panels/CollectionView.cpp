@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "Platform/Ui/Image.h"
 #include "Scenes/Match/Panels/Panels.h"
 #include "Scripts/Class/Landscape.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
@@ -228,6 +229,10 @@ void BuildCollectionView(MatchScene& scene) {
 
   AddBadges(view.root, ui);
   AddExpansionPage(view.root, view.card, scene);
+  // Only a veil: another card can still be tapped through it.
+  SceneObject& shade = Ui::AddDimmer(view.root, CardCollectionScript::kShade);
+  shade.Get<Image>()->blocksPointer = false;
+  shade.SetActive(false);
   Ui::AddGroup(view.root, CardCollectionScript::kAnchor, Place::Size(0, 0));
   Panels::AddZoom(view.root, "ZoomCard_Image", [&ui] { ui.CloseZoomCard(); });
   Panels::AddZoom(view.root, "ZoomAchievementsCard_Image", [&ui] { ui.CloseZoomAchievementsCard(); });

@@ -2,6 +2,9 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Input/TouchPad.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Scene/Routine.h"
+#include "Scripts/Class/PlayerClass.h"
+#include "Scripts/Class/StationClass.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
@@ -13,6 +16,9 @@ namespace {
 constexpr float kFarHeight = 3.56f;
 constexpr float kNearHeight = -6.18f;
 constexpr float kArrivalHeight = -6.21f;
+// Where the close view of a farm or hot spring aims, from the station's slots toward its building: the
+// traveller stands at the foot of the picture, clear of the journey map.
+constexpr float kArrivalAim = 1.5f;
 
 }  // namespace
 
@@ -46,10 +52,21 @@ void CameraNewControlsScript::ZoomMin() {
   Tween::MoveTo(Object(), {Object().LocalPosition().x, kFarHeight, zoomMin}, {.time = 2, .local = true});
 }
 
+void CameraNewControlsScript::FrameArrival(const StationClass& station) {
+  const Vec3 place = station.Object().Position();
+  character->SetPosition({place.x, character->Position().y, place.z + kArrivalAim});
+  Tween::MoveTo(*Object().Parent(), RigGoal(), {.time = 1, .ease = Ease::InOutQuad});
+}
+
 Routine CameraNewControlsScript::ZoomCameraToBatimentCoroutine() {
   const TurnRecord& turn = PlayerManager::pmscript->turn;
   const int turnNumber = turn.Number();
-  const Ref<StationClass> station = turn.Mover()->stationActuelle;
+  const Ref<PlayerClass> mover = turn.Mover();
+  const Ref<StationClass> station = mover->stationActuelle;
+  // Closing in before the traveller gets there would show the building alone.
+  co_await Until([mover] { return !mover || !mover->isMoving; });
+  if (!turn.IsCurrent(turnNumber)) co_return;
+  FrameArrival(*station);
   ZoomAuto();
   station->LaunchStartAudio();
   co_await Seconds(3);
