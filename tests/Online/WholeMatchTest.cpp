@@ -28,4 +28,16 @@ TEST(OnlineMatch, EndsOnOnePodiumAfterCutsAtEveryStage) {
   EXPECT_NO_THROW(OnlineMatch(2, {.humans = 3, .computers = 1, .reversed = true}, cuts).Play());
 }
 
+// His leave is lost on the cut line, so his place is kept and the match is still in its first turn when he
+// is back in the lobby. He must find the room there, full, and not take the list for empty before it has
+// come and open a second room where nobody would ever join him.
+TEST(OnlineMatch, AMasterWhoLeavesOverACutLineOpensNoSecondRoom) {
+  const std::vector<Fault> faults{
+      {.peer = 0, .kind = Cut, .stage = Stage::Seated},
+      {.peer = 0, .kind = Leave, .turn = 1, .delay = 1.8},
+      {.peer = 1, .kind = IdleInVisit, .stage = Stage::Choosing, .delay = 1.2},
+  };
+  EXPECT_NO_THROW(OnlineMatch(1100667, {.humans = 2, .computers = 2}, faults).Play());
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ using Kind = Fault::Kind;
 constexpr double kPatienceWithFaults = 400;  // the clock stops for one who is away, then runs out for another
 constexpr double kLongerThanAPlaceIsKept = 90;
 constexpr float kUntilACutIsNoticed = 12;
+constexpr float kUntilTheListComes = 5;
 
 // What every peer must agree on besides the match's state: whatever decides later movers.
 MatchState DescribeOnlineMatch() {
@@ -88,7 +89,11 @@ class OnlineMatch::Device {
     game_.Run(float(robot_.Between(1, 20)) / 10);
     if (robot_.hand.TryClick(TryFindObject("Card/Close_Button")) || IsCut()) return false;
     if (!menu.matchmakingOnlinePanel->IsActive() && !OpenLobby(robot_.hand)) return false;
-    if (Service<RoomClient>().RoomList().empty()) return number_ == 0 && OpenRoom(robot_.hand, match_.plan_);
+    // The lobby's panel opens before its list has come, and an empty list would have him open a second room.
+    const RoomClient& client = Service<RoomClient>();
+    game_.RunUntil([&] { return client.InLobby() || !client.IsConnected(); }, kUntilTheListComes);
+    if (!client.InLobby()) return false;
+    if (client.RoomList().empty()) return number_ == 0 && OpenRoom(robot_.hand, match_.plan_);
     if (menu.HowManyRoomsRunning() == 0) return false;
     return robot_.Chance(0.5) ? JoinFirstListedRoom(robot_.hand) : JoinAnyRoom(robot_.hand);
   }
