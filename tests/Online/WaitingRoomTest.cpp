@@ -95,6 +95,30 @@ TEST_F(WaitingRoomTest, AFullRoomReopensForALeaverWhoseIdGoesToTheNextComer) {
   EXPECT_TRUE(Player(4)->isIA);
 }
 
+// The master closes the full room and deals on a line that is already cut, and only comes back to inherit
+// the room again: a newcomer must not walk into the match in the place of a leaver.
+TEST_F(WaitingRoomTest, ARoomDealtOnACutLineIsClosedOnceItsMasterIsBack) {
+  room.Host(3, 0);
+  const std::string name = Game().roomName;
+  room.AddPuppet().client.JoinRoom(name);
+  room.Settle();
+  room.AddPuppet().client.JoinRoom(name);
+  ASSERT_TRUE(RunUntil([] { return !Service<RoomClient>().CurrentRoom().open; }));
+  room.network.Cut(0);
+  room.network.Cut(2);
+  Game().StartOnlineGame();
+  Run(6);
+  room.network.Mend(0);
+  ASSERT_TRUE(RunUntil([] { return Service<RoomClient>().InRoom(); }));
+  Other().client.LeaveRoom();
+  Run(1);
+  ASSERT_TRUE(Game().IsMasterClient());
+  Puppet& newcomer = room.AddPuppet();
+  newcomer.client.JoinRoom(name);
+  room.Settle();
+  EXPECT_FALSE(newcomer.client.InRoom());
+}
+
 TEST_F(WaitingRoomTest, ALeaverWhoHasNotChosenGetsHisFirstOfferAndTheBoardFollows) {
   room.Host(2, 1);
   room.Deal();

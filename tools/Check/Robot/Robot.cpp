@@ -18,7 +18,7 @@ constexpr float kMoment = 0.3f;
 
 // Mischief is about getting in the game's way, not about giving the match up.
 bool GivesUp(const Ref<SceneObject>& element) {
-  constexpr std::string_view kWaysOut[] = {"Menu_Button", "Quit_Button", "Replay_Button"};
+  constexpr std::string_view kWaysOut[] = {"Menu_Button", "Quit_Button", "Replay_Button", "Button_Menu"};
   return element && std::ranges::find(kWaysOut, element->Name()) != std::end(kWaysOut);
 }
 
@@ -109,6 +109,11 @@ bool Robot::Browse() {
   if (browses_ == 0 || !atLeisure || Chance(0.6)) return false;
   --browses_;
   return ClickNamed({"Collection_Button", "Objectives_Button", "Player1_Infos", "Player2_Infos"});
+}
+
+// The second tap of a purchase, unless a dialog has opened over the thing picked up meanwhile.
+void Robot::TapAgain() {
+  if (!GivesUp(UiEvents::ElementAt(hand.LastPoint()))) hand.ClickAt(hand.LastPoint());
 }
 
 Vec2 Robot::AnyPoint() {

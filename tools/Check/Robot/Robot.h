@@ -40,6 +40,7 @@ class Robot {
   bool ClickOneOf(Objects targets);
   bool ClickNamed(std::initializer_list<std::string_view> names);
   Vec2 AnyPoint();
+  void TapAgain();
 
   // Moves.cpp
   bool Move();

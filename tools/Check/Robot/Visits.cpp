@@ -43,7 +43,7 @@ bool Robot::VisitInn() {
   if (appetite_ == 0 || !ClickOneOf(Tagged(scene, "PositionRepasRelais"))) return Leave(scene);
   --appetite_;
   game_.Run(0.5f);
-  hand.ClickAt(hand.LastPoint());
+  TapAgain();
   return true;
 }
 
@@ -53,7 +53,7 @@ bool Robot::VisitShop() {
   if (appetite_ == 0 || !ClickOneOf(Tagged(scene, "Item_Souvenir"))) return Leave(scene);
   --appetite_;
   game_.Run(0.5f);
-  hand.ClickAt(hand.LastPoint());
+  TapAgain();
   return true;
 }
 

@@ -91,6 +91,8 @@ void GameManager::OnMasterClientSwitched() {
 
 void GameManager::TakeOverAsMaster() {
   const Stage stage = OnlineStage();
+  // Whoever dealt may have closed the room on a line that was already cut.
+  if (stage != Stage::Waiting) Client().SetRoomOpen(false);
   if (stage == Stage::Seated) ShowOnlineGameView();
   if (stage == Stage::Playing && HasTurnEnded()) {
     HandOverAsMaster();
