@@ -74,7 +74,10 @@ class RendererTest : public WorldTest {
 TEST_F(RendererTest, ColourWashesInOverOutlinedPaper) {
   block->SetAlpha(1);
   Draw();
-  EXPECT_THAT(At(kLid), Prints(kPaper));
+  // Bare paper, with a thin wash of ink where the colour will be dark: a pale warm grey, no vermilion in it.
+  const Vec3 bare = At(kLid), paper = kPaper;
+  EXPECT_LT(glm::distance(bare, paper), 0.25f);
+  EXPECT_LT(bare.r - bare.b, paper.r - paper.b + 0.08f);
   EXPECT_TRUE(IsInked({-1, 2, 0}));
 
   block->SetAlpha(0);

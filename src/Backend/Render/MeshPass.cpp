@@ -39,7 +39,7 @@ void main() {
   vWash = vec3((world.xz + world.y * vec2(0.4, 0.9)) * 0.07, aOrigin.w);
 #else
   vColor.a = step(0.5, vColor.a);
-  vColor.rgb = mix(kPaper, vColor.rgb, max(vColor.a, aOrigin.w));
+  vColor.rgb = mix(Sketch(vColor.rgb), vColor.rgb, max(vColor.a, aOrigin.w));
 #endif
   float phase = uWind - world.x * 0.035 - world.z * 0.02;
   float gust = 0.7 * Wave(phase) + 0.3 * Wave(phase * 3.0);
@@ -64,7 +64,7 @@ out vec4 oColor;
 const vec3 kHalfTone = vec3(0.91, 0.885, 0.88);
 const vec3 kShade = vec3(0.73, 0.755, 0.85);
 const vec3 kBareHalfTone = vec3(0.975, 0.97, 0.96);
-const vec3 kBareShade = vec3(0.885, 0.875, 0.87);
+const vec3 kBareShade = vec3(0.84, 0.83, 0.83);
 
 float Ramp(float from, float to, float x) {
   return clamp((x - from) / (to - from), 0.0, 1.0);
@@ -79,7 +79,7 @@ void main() {
   float wet = Ramp(0.0, 0.03, soaked);
   float rim = wet * (1.0 - Ramp(0.02, 0.12, soaked));
   paint = mix(0.3 * paint, mix(0.72, 1.0, Ramp(0.1, 0.45, soaked + 0.2 * paint)), wet);
-  color = mix(kPaper, color, mix(vWash.z, 1.0, min(paint + 0.3 * rim, 1.0))) * (1.0 - 0.07 * rim);
+  color = mix(Sketch(color), color, mix(vWash.z, 1.0, min(paint + 0.3 * rim, 1.0))) * (1.0 - 0.07 * rim);
 #endif
   float sun = Ramp(0.17, 0.22, vLight.w);
 #ifdef SHADOWS
@@ -96,7 +96,16 @@ void main() {
 }
 )";
 
-const std::string kPaper = "const vec3 kPaper = vec3(241.0, 230.0, 207.0) / 255.0;\n";
+// Unpainted, a thing is the under-drawing of the print: bare paper, with a thin wash of ink where its colour
+// will be dark, so that roofs, beams and boats keep their shapes before the colour comes.
+const std::string kPaper = R"(
+const vec3 kPaper = vec3(241.0, 230.0, 207.0) / 255.0;
+const vec3 kInkWash = vec3(0.7, 0.6, 0.52);
+vec3 Sketch(vec3 color) {
+  float dark = 1.0 - dot(color, vec3(0.3, 0.55, 0.15));
+  return kPaper * mix(vec3(1.0), kInkWash, 0.55 * dark);
+}
+)";
 constexpr double kWindPeriod = 4.5;
 
 std::vector<const MeshRenderer*> MeshesShownBy(const View& view) {
