@@ -86,8 +86,13 @@ TEST_F(CollectionTest, ZoomingASecondCardReturnsTheFirst) {
   Run(0.6f);
   EXPECT_EQ(FindObject(CardCollectionScript::kAnchor)->ChildCount(), 1u);
   EXPECT_TRUE(TryFindObject(CardCollectionScript::kShade)) << "a card out over the page's words";
+  EXPECT_EQ(Words("Caption/Name_Text"), "Devotion") << "its own words under it";
   EXPECT_EQ(first->Parent()->Name(), "Foresight");
   EXPECT_LT(glm::distance(first->LocalPosition(), home), 0.01f);
+  hand.Click("Caption/Close_Button");
+  EXPECT_EQ(FindObject(CardCollectionScript::kAnchor)->ChildCount(), 0u);
+  hand.Click("Cards/Devotion/Picture");
+  Run(0.6f);
 
   // Turning back puts the zoomed card away, and the second page closes the view as the first does.
   hand.Click("Background2_Image/Back_Button");

@@ -1,6 +1,7 @@
 #include "Scripts/_Game/CardCollectionScript.h"
 
 #include "Platform/Animation/Tween.h"
+#include "Platform/Ui/Text.h"
 
 void CardCollectionScript::Awake() {
   oldParent = Object().Parent();
@@ -17,6 +18,14 @@ void CardCollectionScript::SelectCollectionCard() {
   isZoomed = true;
   Travel(*anchor, anchor->Position(), kZoom);
   ShowShade(*anchor, true);
+  const Ref<SceneObject> shade = anchor->Parent() ? anchor->Parent()->TryFind(kShade) : nullptr;
+  if (!shade || !oldParent) return;
+  // The card's name and rule, as its place in the list shows them, under its picture.
+  for (const char* words : {kName, kRule}) {
+    const Ref<SceneObject> from = oldParent->TryFind(words);
+    const Ref<SceneObject> to = shade->TryFind(std::string(kCaption) + "/" + words);
+    if (to) to->Get<Text>()->text = from ? from->Get<Text>()->text : "";
+  }
 }
 
 void CardCollectionScript::ShowShade(const SceneObject& anchor, bool shown) {

@@ -8,6 +8,10 @@ class CardCollectionScript : public Component {
   static constexpr const char* kAnchor = "Card_Zoom_Center";
   // Beside the anchor: a veil over the page while a card is out.
   static constexpr const char* kShade = "Card_Zoom_Shade";
+  // On the veil, the card's words; and the names of the words on the card's own place in the list.
+  static constexpr const char* kCaption = "Caption";
+  static constexpr const char* kName = "Name_Text";
+  static constexpr const char* kRule = "Rule_Text";
   static constexpr float kZoom = 3;
   static constexpr float kSeconds = 0.5f;
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Image.h"
 #include "Scenes/Match/Panels/Panels.h"
 #include "Scripts/Class/Landscape.h"
@@ -168,8 +169,10 @@ void AddExpansionCard(SceneObject& list, const CardClass& card, Vec2 at) {
   entry.SetLocalPosition({at, 0});
   SceneObject& owned = Ui::AddPlate(entry, "Owned", Place::Fill(), Palette::Tint(Palette::kGold, 0.55f));
   Ui::AddIcon(owned, "Check", Place::TopRight(6, 4, 28, 28), "icons/check");
-  Ui::AddHeading(entry, "Name_Text", Place::TopLeft(88, 2, 260, 28), card.nom, Align::Left).size = 22;
-  Ui::AddLabel(entry, "Rule_Text", Place::Fill(88, 28, 8, 4), card.description, Align::Left).size = 17;
+  Ui::AddHeading(entry, CardCollectionScript::kName, Place::TopLeft(88, 2, 260, 28), card.nom, Align::Left)
+      .size = 22;
+  Ui::AddLabel(entry, CardCollectionScript::kRule, Place::Fill(88, 28, 8, 4), card.description, Align::Left)
+      .size = 17;
   SceneObject& picture = Ui::AddPlate(entry, "Picture", Place::Size(76, 76));
   Ui::AddIcon(picture, "Art", Place::Fill(6), card.iconCollection.id);
   picture.SetLocalPosition({-148, 0, 0});
@@ -232,8 +235,17 @@ void BuildCollectionView(MatchScene& scene) {
   // Only a veil: another card can still be tapped through it.
   SceneObject& shade = Ui::AddDimmer(view.root, CardCollectionScript::kShade);
   shade.Get<Image>()->blocksPointer = false;
+  // A paper card behind the picture, with the name and rule under it as the first page's cards have them.
+  SceneObject& caption = Ui::AddCard(shade, CardCollectionScript::kCaption, Place::Size(480, 520));
+  const auto putBack = [&root = view.root] {
+    CardCollectionScript::ReturnCardsUnder(*root.Find(CardCollectionScript::kAnchor));
+  };
+  Ui::AddHitArea(caption, "Away_Button", Place::Fill(), putBack);
+  Ui::AddCloseButton(caption, putBack).Object().Get<RectTransform>()->Set(Place::At(226, 246, 56, 56));
+  Ui::AddTitle(caption, CardCollectionScript::kName, Place::Top(0, 316, 416, 48), "");
+  Ui::AddLabel(caption, CardCollectionScript::kRule, Place::Top(0, 368, 416, 104), "").size = 22;
   shade.SetActive(false);
-  Ui::AddGroup(view.root, CardCollectionScript::kAnchor, Place::Size(0, 0));
+  Ui::AddGroup(view.root, CardCollectionScript::kAnchor, Place::At(0, 96, 0, 0));
   Panels::AddZoom(view.root, "ZoomCard_Image", [&ui] { ui.CloseZoomCard(); });
   Panels::AddZoom(view.root, "ZoomAchievementsCard_Image", [&ui] { ui.CloseZoomAchievementsCard(); });
   view.root.SetActive(false);
