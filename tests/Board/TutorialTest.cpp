@@ -1,4 +1,5 @@
 #include "Board/BoardTest.h"
+#include "Platform/Animation/Animator.h"
 #include "Platform/Storage/Prefs.h"
 
 namespace {
@@ -56,6 +57,15 @@ TEST_F(TutorialTest, TheIntroductionLeadsToTheTravellerChoice) {
 TEST_F(TutorialTest, TheOpeningLessonsTravelDownTheRoadAndComeBack) {
   ReachTheWelcome();
   Run(3);
+  const auto painted = [](const StationClass& station) {
+    for (const Ref<SceneObject>& part : station.Object().Find("Batiment")->Descendants()) {
+      const Ref<Animator> animator = part->TryGet<Animator>();
+      if (animator && part->tag == "Station" && animator->GetBool("isPainted")) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(painted(*Station(0))) << "the welcome is given before the first inn";
+  EXPECT_FALSE(painted(*Station(1))) << "the rest of the day waits for the guide";
   const SceneObject& rig = *Board().Object().Parent();
   const Vec3 origin = rig.Position();
   ReadOnTo("DialogueBox_Road");

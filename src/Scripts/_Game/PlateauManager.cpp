@@ -174,7 +174,11 @@ void PlateauManager::SetOutlineColorBatiment() {
 }
 
 Ref<StationClass> PlateauManager::MorningInn() const {
-  return Today() > 1 && Today() <= kDays ? FindStationByID(kInns[Today() - 1]) : nullptr;
+  return Today() >= 1 && Today() <= kDays ? FindStationByID(kInns[Today() - 1]) : nullptr;
+}
+
+void PlateauManager::PaintMorningInn() {
+  if (const Ref<StationClass> inn = MorningInn()) MarkForPainting(*inn);
 }
 
 void PlateauManager::SetColorsJourney() {

@@ -43,6 +43,8 @@ class PlateauManager : public Component {
   void SetWhiteJourney(int journey);
   Routine SetColorsJourneyWithTime(float time);
   void ColorAllJourneyWithoutTime();
+  // Only the inn the travellers stand before: the guide shows the rest of the day when his lessons begin.
+  void PaintMorningInn();
   void SetIsPopped();
   void SetWhiteJourneyWithTime();
   static void ColorIt(SceneObject& g, int value);
@@ -56,7 +58,7 @@ class PlateauManager : public Component {
   bool batimentStayColored = false;
 
  private:
-  // From the second day on, the inn where the day begins: it belongs to the day before, yet its guests stand
+  // The inn where the day begins. From the second day on it belongs to the day before, yet its guests stand
   // before it and set out from it, so it is painted with the new day.
   Ref<StationClass> MorningInn() const;
 

@@ -168,7 +168,11 @@ void CameraNewControlsScript::BackToOriginPoint() {
 void CameraNewControlsScript::MoveToPathJourney(int /*nb*/) {
   const int day = PlayerManager::pmscript->idJourney;
   if (day > PlayerManager::kLastDay) return;
-  if (!UIManager::InTutorial()) PlateauManager::pm->ColorAllJourneyWithoutTime();
+  if (UIManager::InTutorial()) {
+    PlateauManager::pm->PaintMorningInn();
+  } else {
+    PlateauManager::pm->ColorAllJourneyWithoutTime();
+  }
   // Only the first day has an opening; a match resumed on a later one must not wait for its end.
   if (day > 1) EndCinematicCamera();
   FinishMoveToPath();
