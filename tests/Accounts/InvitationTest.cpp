@@ -1,6 +1,7 @@
 #include "Accounts/AccountTest.h"
 #include "Accounts/MailServer.h"
 #include "Backend/Net/CurlMail.h"
+#include "Platform/Net/Mail.h"
 
 using namespace testing;
 using nlohmann::json;
@@ -62,6 +63,13 @@ TEST_F(InvitationTest, ReachesNoServerWithABadCertificateOrWithoutItsPassword) {
   }
   EXPECT_THAT(server.Received(), IsEmpty());
   EXPECT_FALSE(Logged("Email sent!"));
+}
+
+TEST_F(InvitationTest, FailsWithoutAMailTransport) {
+  Provide(std::make_unique<Mail>());
+  Field(1)->text = "ann@example.org";
+  ExpectSendingToEndWith("Failed");
+  EXPECT_THAT(server.Received(), IsEmpty());
 }
 
 }  // namespace

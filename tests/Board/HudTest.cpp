@@ -152,8 +152,11 @@ TEST_F(HudTest, TheSettingsShowAndStoreThePreferences) {
   hand.Click("Rename_Button");
   hand.Click("Button_Validation");
   EXPECT_TRUE(Interface().askName_Panel->IsActive()) << "an empty name is not taken";
+  hand.Click("AskName_Panel/Bulle_Panel/Fond_Image/Close_Button");
+  EXPECT_FALSE(Interface().askName_Panel->IsActive());
+  hand.Click("Rename_Button");
   hand.Fill("Titre_Text/InputField", "Ren");
-  hand.Click("Button_Validation");
+  hand.Press(Key::Enter);
   hand.Click("Resume_Button");
   EXPECT_THAT(FindObject("Headline_Text")->Get<Text>()->text, ::testing::HasSubstr("Ren"));
 }

@@ -122,6 +122,14 @@ TEST_F(TutorialTest, AfterTheFirstInnTheTurnWaitsUntilThePlayerPlaysOn) {
   EXPECT_TRUE(Turn().Mover()->isIA);
 }
 
+TEST_F(TutorialTest, AfterTheFirstInnThePlayerCanLeaveForTheMenu) {
+  ReachTheObjectivesLesson();
+  hand.Click("Objectives_Button");
+  Interface().CloseAchievementPanel();
+  hand.Click("DialogueBox_EndTuto2/Bubble/Menu_Button");
+  EXPECT_TRUE(RunUntil([&] { return GetWorld().SceneName() == "menu"; }, 10));
+}
+
 TEST_F(TutorialTest, ALookAtAPanoramaFromTheObjectivesLessonLeadsBackToIt) {
   ReachTheObjectivesLesson();
   for (int id = 1; id <= 5; ++id) Player(id)->niveauPanoramaRiziere = 1;

@@ -1,7 +1,11 @@
 #include "Check/Robot/Hand.h"
 #include "Platform/Animation/SkeletonAnimation.h"
 #include "Platform/Audio/AudioMixer.h"
+#include "Platform/Text/Localization.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/Text.h"
+#include "Platform/Ui/UiEvents.h"
 #include "Support/WorldTest.h"
 
 namespace {
@@ -45,6 +49,8 @@ TEST_F(GalleryTest, TheBenchesAnswerTalkAndCapture) {
   EXPECT_EQ(result.text, "");
   hand.Click("Cancel_Button");
   EXPECT_EQ(result.text, "Last result of confirm: False");
+  hand.Click("Ok_Button");
+  EXPECT_EQ(result.text, "Last result of confirm: True");
 
   hand.Click("Snapshot_Button");
   const Picture shot = FindObject("Snapshot_Image")->Get<Image>()->picture;
@@ -55,6 +61,39 @@ TEST_F(GalleryTest, TheBenchesAnswerTalkAndCapture) {
   for (const char* animation : {"idle_talk", "idle", "idle_talk"}) {
     EXPECT_TRUE(RunUntil([&] { return cook.CurrentAnimation(0) == animation; }, 6)) << animation;
   }
+}
+
+TEST_F(GalleryTest, EachControlOfThePagesAnswersThePointer) {
+  hand.Click("Controls_Tab");
+  const Text& echo = *FindObject("Echo/Text")->Get<Text>();
+  EXPECT_FALSE(FindObject("Locked_Button")->Get<Button>()->IsInteractable());
+  hand.Click("Unlock_Toggle");
+  hand.Click("Locked_Button");
+  EXPECT_EQ(echo.text, Translate("TextKeys.Menu.Continue"));
+  hand.ClickAt(UiEvents::ScreenRect(*FindObject("Values/Column/Slider"))->At({0.99f, 0.5f}));
+  EXPECT_EQ(FindObject("Values/Column/Progress")->Get<Image>()->fillAmount, 1);
+  Dropdown& languages = *FindObject("Values/Column/Dropdown")->Get<Dropdown>();
+  languages.Choose(2);
+  EXPECT_EQ(echo.text, languages.Caption());
+  hand.Fill("Values/Column/InputField", "Ume");
+  EXPECT_EQ(echo.text, "Ume");
+
+  hand.Click("Pictures_Tab");
+  hand.Click(FindObject("List/Content")->Children().back());
+  EXPECT_EQ(FindObject("Frame/Text")->Get<Text>()->text,
+            FindObject("Frame/Picture")->Get<Image>()->picture.id);
+  EXPECT_NE(FindObject("Frame/Text")->Get<Text>()->text, "panoramas/montagne");
+
+  hand.Click("Sounds_Tab");
+  hand.Click("Jukebox_Toggle");
+  EXPECT_TRUE(TryFindObject("Jukebox"));
+
+  hand.Click("Bar/More_Button");
+  hand.Click("Promotion_Tab");
+  hand.Click("Promotion_Window/Close_Button");
+  EXPECT_FALSE(TryFindObject("Promotion_Window"));
+  hand.Click("Promotion_Button");
+  EXPECT_TRUE(TryFindObject("Promotion_Window"));
 }
 
 TEST_F(GalleryTest, EachFaderSetsItsOwnVolume) {

@@ -252,8 +252,9 @@ TEST_F(MenuTest, OnlyAddressesJoinTheMailListAndNoTextMakesTheCheckHang) {
 }
 
 TEST_F(MenuTest, AQuickGameIsOneHumanAgainstThree) {
+  Prefs::SetInt("FirstGame", 1);
   Open();
-  Menu().LaunchQuickGame();
+  hand.Click("QuickGame_Button");
   EXPECT_THAT(Keys({"nbJoueurs", "nbIA", "isOnline"}), ElementsAre(1, 3, 0));
   hand.Await("the match", [&] { return GetWorld().SceneName() == "mainLocal"; });
 }

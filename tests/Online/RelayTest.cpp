@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "Check/Robot/Hand.h"
 #include "Check/Robot/Referee.h"
 #include "Online/OnlineTest.h"
 #include "Platform/Storage/Prefs.h"
@@ -332,6 +333,14 @@ TEST_F(RelayTest, APeerThatStaysCutOffGoesBackToTheMenuAfterAMinute) {
   EXPECT_TRUE(Game().reconnectingToServerPanel->IsActive());
   Run(10);
   EXPECT_EQ(GetWorld().SceneName(), "menu");
+}
+
+TEST_F(RelayTest, ACutOffPeerCanLeaveForTheMenuWithoutWaiting) {
+  BeginAsGuest();
+  room.network.Cut(0);
+  ASSERT_TRUE(RunUntil([&] { return Game().reconnectingToServerPanel->IsActive(); }, 10));
+  Hand(*this).Click("ReconnectingToServer_Panel/Panel/Button_Menu");
+  EXPECT_TRUE(RunUntil([&] { return GetWorld().SceneName() == "menu"; }, 10));
 }
 
 TEST_F(RelayTest, APeerThatComesBackTooLateIsToldThatHisPlaceIsGone) {

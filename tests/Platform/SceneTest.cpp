@@ -108,13 +108,15 @@ TEST_F(SceneTest, AMissingReferenceAbandonsOneCallbackAndNamesThePath) {
     lost = root.AddChild("inn").AddChild("cook").Add<Component>();
     root.AddChild("a").Add<Ticker>([&] { lost->SetEnabled(true); });
     root.AddChild("b").Add<Ticker>([&] { FindObject("inn")->Find("cook"); });
-    root.AddChild("c").Add<Ticker>([&] { ++ticks; });
+    root.AddChild("c").Add<Ticker>([&] { FindObject("inn")->Get<Ticker>(); });
+    root.AddChild("d").Add<Ticker>([&] { ++ticks; });
   });
   lost->Object().Destroy();
   Run(2 * kFrame);
   EXPECT_EQ(ticks, 2);
+  const auto noTicker = HasSubstr("Ticker on \"inn\"");
   EXPECT_THAT(std::exchange(errors, {}),
-              ElementsAre(HasSubstr("inn/cook"), HasSubstr("\"cook\" under \"inn\"")));
+              ElementsAre(noTicker, HasSubstr("inn/cook"), HasSubstr("\"cook\" under \"inn\""), noTicker));
 }
 
 TEST_F(SceneTest, GlobalLookUpsSeeOnlyActiveObjectsFromAnyDepth) {

@@ -33,11 +33,11 @@ void Animator::LateUpdate() {
 bool Animator::Advance(Motion& motion, float delta) {
   using enum Motion::Kind;
   const float step = motion.speed * delta;
-  if (motion.kind == Blend || motion.kind == Follow) {
-    const float goal = motion.kind == Blend ? float(GetBool(motion.name)) : float(GetInteger(motion.name));
+  if (motion.kind == Blend) {
+    const float goal = float(GetBool(motion.name));
     if (motion.value == goal) return false;
     motion.value = MoveTowards(motion.value, goal, step);
-    motion.pose(motion.kind == Blend ? Eased(motion.ease, motion.value) : motion.value);
+    motion.pose(Eased(motion.ease, motion.value));
     return true;
   }
   if (!motion.playing) return false;
@@ -52,7 +52,7 @@ void Animator::PoseAtRest() {
   for (const Motion& motion : motions_) {
     if (motion.kind == Blend) {
       motion.pose(Eased(motion.ease, motion.value));
-    } else if (motion.kind == Follow || motion.playing) {
+    } else if (motion.playing) {
       motion.pose(motion.value);
     }
   }
@@ -99,7 +99,7 @@ void Animator::Rebind() {
   for (Parameter& parameter : parameters_) parameter.value = parameter.initial;
   for (Motion& motion : motions_) {
     motion.playing = motion.kind == Intro || motion.kind == Loop;
-    motion.value = motion.kind == Blend || motion.kind == Follow ? float(GetInteger(motion.name)) : 0;
+    motion.value = motion.kind == Blend ? float(GetInteger(motion.name)) : 0;
   }
   busy_ = true;
   if (IsLive()) PoseAtRest();
@@ -115,10 +115,6 @@ Animator& Animator::AddMotion(Motion motion) {
 
 Animator& Animator::Blend(std::string parameter, float seconds, Pose pose, Ease ease) {
   return AddMotion({Motion::Kind::Blend, std::move(parameter), PerSecond(seconds), std::move(pose), ease});
-}
-
-Animator& Animator::Follow(std::string parameter, float unitsPerSecond, Pose pose) {
-  return AddMotion({Motion::Kind::Follow, std::move(parameter), unitsPerSecond, std::move(pose)});
 }
 
 Animator& Animator::Clip(std::string name, float seconds, Pose pose, bool loop) {

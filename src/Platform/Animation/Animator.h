@@ -35,8 +35,6 @@ class Animator : public Component {
   // Motions, given when the scene is built. They are posed in the order given.
   // pose(weight) as the weight eases between 0 and 1 after a bool.
   Animator& Blend(std::string parameter, float seconds, Pose pose, Ease ease = Ease::InOutQuad);
-  // pose(value) as the value runs after an integer.
-  Animator& Follow(std::string parameter, float unitsPerSecond, Pose pose);
   // pose(t) from 0 to 1, once or in a loop, after SetTrigger or Play.
   Animator& Clip(std::string name, float seconds, Pose pose, bool loop = false);
   // pose(t) from 0 to 1 each time the object becomes active.
@@ -60,7 +58,7 @@ class Animator : public Component {
   };
 
   struct Motion {
-    enum class Kind { Blend, Follow, Clip, Intro, Loop } kind;
+    enum class Kind { Blend, Clip, Intro, Loop } kind;
     std::string name;
     float speed;
     Pose pose;

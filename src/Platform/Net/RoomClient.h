@@ -40,7 +40,6 @@ class RoomClient : public WorldService {
   bool IsConnected() const { return state_ == State::Connected; }
   DisconnectCause LastDisconnectCause() const { return cause_; }
   void SetPlayerName(const std::string& name);
-  const std::string& PlayerName() const { return playerName_; }
   const std::string& UserId() const { return userId_; }
 
   // Lobby.

@@ -17,11 +17,6 @@ std::string RoutineHandle::Result() const {
   return task_ ? task_->result : "";
 }
 
-Routine& Routine::operator=(Routine&& other) noexcept {
-  std::swap(frame_, other.frame_);
-  return *this;
-}
-
 Routine::~Routine() {
   if (frame_) frame_.destroy();
 }
@@ -37,10 +32,6 @@ std::suspend_never Routine::promise_type::yield_value(std::string result) {
 
 Routine::Pause Routine::promise_type::await_transform(Seconds wait) {
   return task->WaitFor(Wait::Scaled, Time::Now() + wait.value);
-}
-
-Routine::Pause Routine::promise_type::await_transform(RealSeconds wait) {
-  return task->WaitFor(Wait::Real, Time::RealNow() + wait.value);
 }
 
 Routine::Pause Routine::promise_type::await_transform(NextFrame) {

@@ -12,9 +12,6 @@
 struct Seconds {  // of scaled time; at least until the next frame
   float value;
 };
-struct RealSeconds {
-  float value;
-};
 struct NextFrame {};
 struct EndOfFrame {};
 struct Until {  // goes on at once when the condition already holds
@@ -61,7 +58,6 @@ class [[nodiscard]] Routine {
     std::suspend_never yield_value(std::string result);
 
     Pause await_transform(Seconds wait);
-    Pause await_transform(RealSeconds wait);
     Pause await_transform(NextFrame);
     Pause await_transform(EndOfFrame);
     Pause await_transform(Until wait);
@@ -72,7 +68,6 @@ class [[nodiscard]] Routine {
   };
 
   Routine(Routine&& other) noexcept : frame_(std::exchange(other.frame_, nullptr)) {}
-  Routine& operator=(Routine&& other) noexcept;
   ~Routine();
 
  private:

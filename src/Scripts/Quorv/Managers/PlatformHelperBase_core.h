@@ -21,12 +21,6 @@ class PlatformHelperBase_core {
   static constexpr int MaxWorkerThreads = 10;
   static constexpr int MaxCompletitionPortThreads = 10;
 
-  // Only recorded: the game has no pool of workers.
-  struct PoolCap {
-    int workerThreads = 0;
-    int completionThreads = 0;
-  };
-
   PlatformHelperBase_core() { PlatformHelperBase_core::init(); }
   virtual ~PlatformHelperBase_core() = default;
 
@@ -41,13 +35,13 @@ class PlatformHelperBase_core {
   virtual Routine VerifyOnlineFeaturePermisson(OnlineFeatureType featureType, bool backgroundCall);
 
   bool LastValidateUserOnlinePermissonsRequestCancelledByUser() const { return cancelledByUser; }
-  PoolCap WorkerPoolCap() const { return poolCap_; }
 
  protected:
   virtual Routine tryToReconnect();
   virtual Routine validateUserOnlinePermissons(OnlineFeatureType featureType, bool backgroundCall);
   virtual bool isConnectedToNetwork() const { return true; }
-  virtual void init() { poolCap_ = {MaxWorkerThreads, MaxCompletitionPortThreads}; }
+  // Would cap a pool of worker threads at the two maxima above; the game has no such pool.
+  virtual void init() {}
 
   void SetBothStates(OnlineFeaturePermissionState state);
 
@@ -59,8 +53,6 @@ class PlatformHelperBase_core {
   Routine Reconnect(OnlineFeatureType featureType);
   Until VerificationEnds(OnlineFeatureType featureType) const;
   int CountOf(OnlineFeaturePermissionState state) const;
-
-  PoolCap poolCap_;
 };
 
 class DefaultPlatformHelper : public PlatformHelperBase_core {
