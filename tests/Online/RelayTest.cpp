@@ -319,6 +319,35 @@ TEST_F(RelayTest, AReturnAfterTheBoardTakesTheMastersColoursAndOrder) {
   EXPECT_EQ(Other().Count("SendPlayerOrder"), players);
 }
 
+// The service keeps nothing for one who is away: the master he comes back to may know another turn by
+// the number of the one the returning peer played.
+TEST_F(RelayTest, AReturnDoesNotReplayATurnThatTheNewMasterNeverHeardOf) {
+  BeginAsGuest();
+  RoomClient& client = Service<RoomClient>();
+  room.network.Cut(1);
+  ASSERT_TRUE(RunUntil([&] { return Game().IsMasterClient(); }));
+  Put(Player(1), Station(5));
+  Put(Player(3), Station(6));
+  GiveTurnTo(Player(1));
+  Turn().MarkMoved();
+  Game().SendFinDeTourToPlayers();
+  room.Settle();
+  ASSERT_TRUE(Turn().MayMove(Player(2)));
+  room.network.Cut(0);
+  ASSERT_TRUE(Manager().DeplacerJoueurSurStation(Station(1)));
+  ASSERT_TRUE(RunUntil([&] { return !client.InRoom(); }));
+  Run(1);
+  room.network.Mend(1);
+  Other().client.Reconnect();
+  room.Settle();
+  Other().client.RejoinRoom(client.CurrentRoom().name);
+  ASSERT_TRUE(RunUntil([&] { return Other().client.IsMasterClient(); }));
+  Other().heard.clear();
+  room.network.Mend(0);
+  ASSERT_TRUE(RunUntil([&] { return Other().Count("AskForTurnState") > 0; }));
+  EXPECT_EQ(Other().Count("DeplacerJoueurSurStation_Online"), 0);
+}
+
 TEST_F(RelayTest, AFloodOfRequestsDoesNotCostTheMasterHisPlace) {
   BeginAsMaster();
   for (int i = 0; i < 1000; ++i) Other().Say("UpdateCardsDecks", {}, To::Master);

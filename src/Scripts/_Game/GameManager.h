@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "Platform/Net/NetworkIdentity.h"
@@ -249,6 +250,8 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   void NameLocalPlayerById();
   void OpenTravellerChoice(const std::string& left, const std::string& right);
   void HandOverAsMaster();
+  void NoteWhoMissesTheTurn();
+  bool HasMissedTurn(int player, int number) const;
   void ShowNewTurn();
   void ReplaceLeavers();
   void StopComputerPlayers();
@@ -265,6 +268,9 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
 
   bool isLeavingScene_ = false;
   int endedTurn_ = 0;
+  // Turn by turn, who was away when it was told. The service keeps nothing for them, so such a one may
+  // have played a turn of his own under that number.
+  std::map<int, std::vector<int>> missedTurns_;
   bool hasAsked_ = false;
   std::vector<int> masterComputers_;
   bool wentOwnWay_ = false;  // it decided things as the master that the room never heard of

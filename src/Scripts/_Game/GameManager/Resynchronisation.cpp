@@ -97,9 +97,11 @@ void GameManager::CatchUpWithMaster() {
   });
 }
 
+// A master who was away when a turn was told knows another turn by its number, and his copy is the match.
 void GameManager::ResendOwnDoings() {
+  const int master = Client().MasterClientId();
   for (Message& message : Client().TakeUndelivered()) {
-    wentOwnWay_ = wentOwnWay_ || IsMastersDecision(message);
+    wentOwnWay_ = wentOwnWay_ || IsMastersDecision(message) || HasMissedTurn(master, message.turn);
     const bool isRequest = message.target == To::Master && message.name != "SendFinDeTourToPlayers";
     if (!wentOwnWay_ && !isRequest && message.recipient == 0) Client().Resend(std::move(message));
   }

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "Platform/Net/RoomClient.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/IAScript.h"
@@ -32,6 +35,7 @@ void GameManager::HandOverAsMaster() {
     return UIManager::uim->IfGameOver();
   }
   if (!Table().AdvanceTurn()) return;
+  NoteWhoMissesTheTurn();
   const Ref<PlayerClass> mover = Table().turn.Mover();
   Send("AnnounceTurn", To::Others, Table().turn.Number(), mover->id);
   ShowNewTurn();
@@ -43,7 +47,23 @@ void GameManager::HandOverAsMaster() {
 
 void GameManager::AnnounceTurn(int number, int mover) {
   Table().turn.Set(number, Table().FindPlayerWithId(mover));
+  NoteWhoMissesTheTurn();
   ShowNewTurn();
+}
+
+// The announcement reaches the others in the order the service relays it, so whoever is away here when it
+// is told or heard has not heard it.
+void GameManager::NoteWhoMissesTheTurn() {
+  std::vector<int>& away = missedTurns_[Table().turn.Number()];
+  away.clear();
+  for (const RoomPlayer& player : Service<RoomClient>().Players()) {
+    if (player.away) away.push_back(player.id);
+  }
+}
+
+bool GameManager::HasMissedTurn(int player, int number) const {
+  const auto found = missedTurns_.find(number);
+  return found != missedTurns_.end() && std::ranges::find(found->second, player) != found->second.end();
 }
 
 void GameManager::ShowNewTurn() {
