@@ -80,10 +80,10 @@ class Listener {
     if (meter_) meter_->Add(framePeak, meanSquare);
   }
 
-  // The level of the next `seconds`, once the last action has settled.
-  Meter Measure(float seconds = kWindow) {
+  // The level of the next window, once the last action has settled, printed under `name`.
+  Meter Measure(std::string_view name) {
     game_.Run(kSettle);
-    return MeasureNow(seconds);
+    return MeasureNow(name);
   }
 
   // The controls' own silences are wanted.
@@ -101,31 +101,25 @@ class Listener {
   void WorkTheMenu() {
     working_ = true;
     hand_.Click("Settings_Button");
-    const Meter full = Measure();
-    Report("menu_full", full);
+    const Meter full = Measure("menu_full");
     CheckProportion();
     MoveVolume(0);
-    const Meter lowest = Measure();
-    Report("menu_volume_lowest", lowest);
+    const Meter lowest = Measure("menu_volume_lowest");
     Expect(lowest.IsSilent(), "the volume slider at its lowest leaves the menu sounding");
     MoveVolume(1);
-    const Meter restored = Measure();
-    Report("menu_volume_restored", restored);
+    const Meter restored = Measure("menu_volume_restored");
     Expect(std::abs(restored.Decibels() - full.Decibels()) < kRestoredTolerance,
            "the volume slider does not restore the level");
 
     Press("MusicSound", "isMusicMuted", 1);
-    const Meter effects = Measure();
-    Report("menu_music_muted", effects);
+    const Meter effects = Measure("menu_music_muted");
     Expect(effects.IsHeard() && effects.Decibels() < full.Decibels() - 1,
            "the menu's music button does not mute the music alone");
     Press("FXSound", "isFxMuted", 1);
-    const Meter none = Measure();
-    Report("menu_both_muted", none);
+    const Meter none = Measure("menu_both_muted");
     Expect(none.IsSilent(), "the menu is heard with music and effects muted");
     Press("FXSound", "isFxMuted", 0);
-    const Meter back = Measure();
-    Report("menu_effects_unmuted", back);
+    const Meter back = Measure("menu_effects_unmuted");
     Expect(std::abs(back.Decibels() - effects.Decibels()) < kRestoredTolerance,
            "unmuting the menu's effects does not restore them");
     hand_.Click("Settings_Panel/Close_Button");
@@ -138,22 +132,18 @@ class Listener {
     hand_.Click("Pause_Button");
     Expect(FindObject("Menu_Panel/MusicSound/MusicOff")->IsActive(),
            "the pause menu does not show the music muted in the menu");
-    const Meter effects = Measure();
-    Report("match_music_muted", effects);
+    const Meter effects = Measure("match_music_muted");
     Expect(effects.IsHeard(), "the match is silent with only its music muted");
     Press("Menu_Panel/FXSound", "isFxMuted", 1);
-    const Meter none = Measure();
-    Report("match_both_muted", none);
+    const Meter none = Measure("match_both_muted");
     Expect(none.IsSilent(), "the match is heard with music and effects muted");
     Press("Menu_Panel/MusicSound", "isMusicMuted", 0);
     AwaitMusic();
-    const Meter music = MeasureNow(kWindow);
-    Report("match_effects_muted", music);
+    const Meter music = MeasureNow("match_effects_muted");
     fmt::print("match_music_volume_db {:.0f}\n", Service<AudioMixer>().Volume("MusicVol"));
     Expect(music.IsHeard(), "unmuting the music in the match does not bring it back");
     Press("Menu_Panel/FXSound", "isFxMuted", 0);
-    const Meter both = Measure();
-    Report("match_both_unmuted", both);
+    const Meter both = Measure("match_both_unmuted");
     Expect(both.IsHeard() && both.Decibels() > effects.Decibels() - kRestoredTolerance,
            "unmuting the effects in the match does not bring them back");
     hand_.Click("Resume_Button");
@@ -161,11 +151,12 @@ class Listener {
   }
 
  private:
-  Meter MeasureNow(float seconds) {
+  Meter MeasureNow(std::string_view name) {
     Meter meter;
     meter_ = &meter;
-    game_.Run(seconds);
+    game_.Run(kWindow);
     meter_ = nullptr;
+    Report(name, meter);
     return meter;
   }
 
