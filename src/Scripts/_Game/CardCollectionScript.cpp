@@ -17,8 +17,7 @@ void CardCollectionScript::SelectCollectionCard() {
   if (wasZoomed) return;
   isZoomed = true;
   Travel(*anchor, anchor->Position(), kZoom);
-  ShowShade(*anchor, true);
-  const Ref<SceneObject> shade = anchor->Parent() ? anchor->Parent()->TryFind(kShade) : nullptr;
+  const Ref<SceneObject> shade = ShowShade(*anchor, true);
   if (!shade || !oldParent) return;
   // The card's name and rule, as its place in the list shows them, under its picture.
   for (const char* words : {kName, kRule}) {
@@ -28,9 +27,11 @@ void CardCollectionScript::SelectCollectionCard() {
   }
 }
 
-void CardCollectionScript::ShowShade(const SceneObject& anchor, bool shown) {
+Ref<SceneObject> CardCollectionScript::ShowShade(const SceneObject& anchor, bool shown) {
   const Ref<SceneObject> parent = anchor.Parent();
-  if (const Ref<SceneObject> shade = parent ? parent->TryFind(kShade) : nullptr) shade->SetActive(shown);
+  const Ref<SceneObject> shade = parent ? parent->TryFind(kShade) : nullptr;
+  if (shade) shade->SetActive(shown);
+  return shade;
 }
 
 void CardCollectionScript::ReturnCardsUnder(const SceneObject& anchor) {

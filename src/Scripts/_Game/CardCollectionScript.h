@@ -25,6 +25,6 @@ class CardCollectionScript : public Component {
   bool isZoomed = false;
 
  private:
-  static void ShowShade(const SceneObject& anchor, bool shown);
+  static Ref<SceneObject> ShowShade(const SceneObject& anchor, bool shown);
   void Travel(SceneObject& parent, Vec3 position, float scale);
 };

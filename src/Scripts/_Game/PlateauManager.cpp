@@ -193,7 +193,7 @@ void PlateauManager::SetWhiteJourney(int journey) {
 Routine PlateauManager::SetColorsJourneyWithTime(float time) {
   CameraNewControlsScript::ccs->cameraTravelling = true;
   co_await Seconds(1);
-  if (const Ref<StationClass> inn = MorningInn()) MarkForPainting(*inn);
+  PaintMorningInn();
   const std::vector<Ref<StationClass>> ofDay = StationsOfDay(Today());
   for (const Ref<StationClass>& station : ofDay) {
     MarkForPainting(*station);
@@ -204,7 +204,7 @@ Routine PlateauManager::SetColorsJourneyWithTime(float time) {
 
 void PlateauManager::ColorAllJourneyWithoutTime() {
   StopAllRoutines();
-  if (const Ref<StationClass> inn = MorningInn()) MarkForPainting(*inn);
+  PaintMorningInn();
   for (const Ref<StationClass>& station : StationsOfDay(Today())) MarkForPainting(*station);
 }
 
