@@ -3,6 +3,7 @@
 #include "Check/Online/LobbyPath.h"
 #include "Check/Online/Party.h"
 #include "Check/Robot/MenuPath.h"
+#include "Check/Robot/Referee.h"
 #include "Check/Robot/Robot.h"
 #include "Check/ScriptedHttp.h"
 #include "Platform/Net/GameServices.h"
@@ -32,7 +33,10 @@ using GameServicesTest = AccountTest;
 TEST_F(GameServicesTest, AFinishedSoloMatchAdvancesAchievementsThatOutlastTheGame) {
   path.Launch();
   EnterMatch(hand, {.traveller = 3});
-  Robot(*this, 1).PlayToPodium();
+  {
+    const Referee referee(*this);
+    Robot(*this, 1).PlayToPodium();
+  }
   Relaunch();
   path.Launch();
   EXPECT_THAT(Completed(), IsSupersetOf({"solo-matches-1", "traveller-vadrel"}));
@@ -100,6 +104,7 @@ TEST_F(GameServicesTest, AnAnswerThatComesAfterTheMenuIsGoneStillEarnsItsTiers) 
 // Returns the local player's points.
 int PlayOnline(Sandbox& game, int peer) {
   Robot robot(game, uint64_t(peer));
+  const Referee referee(game);
   const RoomPlan plan;
   OpenLobby(robot.hand);
   robot.hand.Await("a room", [&] { return peer == 0 || !Service<RoomClient>().RoomList().empty(); }, 60);

@@ -1,3 +1,4 @@
+#include "Check/Robot/Referee.h"
 #include "Check/Robot/Robot.h"
 #include "Platform/Animation/SplinePath.h"
 #include "Platform/Input/Input.h"
@@ -113,6 +114,7 @@ TEST_P(FreeBoardCameraTest, DragsAndZoomsWithinItsLimitsAndAFingerStopsTheCentri
 
 TEST_P(FreeBoardCameraTest, ItsBenchPlaysToTheEndAndSparesTheSavedGame) {
   Files::Replace(SaveManager::File(), "the saved game");
+  const Referee referee(*this);
   robot.PlayToPodium();
   EXPECT_EQ(Files::Read(SaveManager::File()), "the saved game");
 }

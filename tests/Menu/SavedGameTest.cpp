@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "Check/Robot/Hand.h"
+#include "Check/Robot/Referee.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Prefs.h"
@@ -60,6 +61,7 @@ class SavedGameTest : public MatchTest {
   }
 
   void RunToTurnOn(int day) {
+    const Referee referee(*this);
     ASSERT_TRUE(RunUntil([&] { return Manager().idJourney == day && Turn().IsChoosing(); }, 900));
   }
 

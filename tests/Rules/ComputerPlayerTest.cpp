@@ -44,6 +44,72 @@ TEST_F(ComputerPlayerTest, ValuesAStationByProfileLessTenAStep) {
   EXPECT_EQ(Brain().CalculerValeurStation(StationNamed("Temple")), 0);
 }
 
+// Each kind of station one step away, for a traveller whose first profile, second profile or neither is
+// the one it serves. One step costs 10, and a value never falls below 30.
+TEST_F(ComputerPlayerTest, ValuesEveryKindOfStationByWhichProfileItServes) {
+  struct Row {
+    const char* nom;
+    Profile serves;
+    int primary, secondary, neither;
+  };
+  const Row rows[] = {{"Panorama Riziere", Profile::CollectionPanorama, 90, 60, 40},
+                      {"Panorama Montagne", Profile::CollectionPanorama, 90, 60, 40},
+                      {"Panorama Mer", Profile::CollectionPanorama, 90, 60, 40},
+                      {"Source Chaude", Profile::CollectionSourceChaude, 59, 50, 40},
+                      {"Temple", Profile::OffrandeTemple, 90, 60, 40},
+                      {"Echoppe", Profile::CollectionSouvenir, 90, 60, 40},
+                      {"Rencontre", Profile::CollectionRencontre, 90, 60, 40},
+                      {"Relais", Profile::CollectionRepas, 30, 30, 30},
+                      {"Ferme", Profile::CollectionRepas, 40, 40, 40}};
+  Seat(Traveller::Vadrel, 3);
+  for (const Row& row : rows) {
+    const Ref<StationClass> station = StationNamed(row.nom, 1);
+    Put(Me(), Station(station->id - 1));
+    const Profile other =
+        row.serves == Profile::CollectionRencontre ? Profile::CollectionRepas : Profile::CollectionRencontre;
+    const std::tuple<Profile, Profile, int> cases[] = {
+        {row.serves, other, row.primary}, {other, row.serves, row.secondary}, {other, other, row.neither}};
+    for (const auto& [primary, secondary, value] : cases) {
+      Brain().primaryProfil = primary;
+      Brain().secondaryProfil = secondary;
+      EXPECT_EQ(Brain().CalculerValeurStation(station), value)
+          << row.nom << " as " << NameOf(primary) << " then " << NameOf(secondary);
+    }
+  }
+  const Ref<StationClass> mountain = StationNamed("Panorama Montagne", 1);
+  Put(Me(), Station(mountain->id - 1));
+  Brain().primaryProfil = Brain().secondaryProfil = Profile::Default;
+  Me()->niveauPanoramaMontagne = 2;  // 15 a level painted
+  EXPECT_EQ(Brain().CalculerValeurStation(mountain), 70);
+}
+
+// The drawn stall costs 2, 1 and 3. Whatever pack is chosen, the refund comes in before it is paid.
+TEST_F(ComputerPlayerTest, PaysBackABargainOnAPackOfMixedPrices) {
+  Seat(Traveller::Orlevant, 6);
+  const Cards stall{Card("Tea Caddy"), Card("Tea Bowl"), Card("Plum Wine")};
+  const auto costs = [](const Cards& pack) {
+    std::vector<int> prices;
+    for (const Ref<CardClass>& card : pack) prices.push_back(card->cout);
+    return prices;
+  };
+  const std::pair<Traveller, std::function<int(const std::vector<int>&)>> refunds[] = {
+      {Traveller::Orlevant, [](const std::vector<int>& prices) { return std::ranges::max(prices) - 1; }},
+      {Traveller::Lunedrix,
+       [](const std::vector<int>& prices) { return prices.size() > 1 ? std::ranges::min(prices) : 0; }}};
+  for (const auto& [traveller, refund] : refunds) {
+    Become(Me(), traveller);
+    std::set<size_t> sizes;
+    for (int visit = 0; visit < 60; ++visit) {
+      Me()->SetPiece(6);
+      const Cards pack = Brain().ChoisirLesObjetsEchoppe(stall);
+      ASSERT_FALSE(pack.empty());
+      sizes.insert(pack.size());
+      EXPECT_EQ(Me()->piece(), 6 + refund(costs(pack))) << NameOf(traveller) << " buying " << pack.size();
+    }
+    EXPECT_EQ(sizes, (std::set<size_t>{2, 3})) << NameOf(traveller);
+  }
+}
+
 // The road begins: shop, sea, encounter, hot spring, farm.
 TEST_F(ComputerPlayerTest, WeighsStationsOnlyWhenTheNextIsClosedToIt) {
   Seat(Traveller::Vadrel, 3);

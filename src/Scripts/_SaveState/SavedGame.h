@@ -49,6 +49,8 @@ struct SavedGame {
     Position position;
   };
 
+  // What saving this thread's match now would write.
+  static SavedGame OfRunningMatch();
   // None when a tag is missing or the tags do not make a match that can go on.
   static std::optional<SavedGame> Read(const TagStore& store);
   void Write(TagStore& store) const;

@@ -74,7 +74,9 @@ SavedGame::Player RecordOf(const Ref<PlayerClass>& player) {
   return saved;
 }
 
-SavedGame RunningMatch() {
+}  // namespace
+
+SavedGame SavedGame::OfRunningMatch() {
   const GameManager& game = *GameManager::gm;
   const PlayerManager& manager = *PlayerManager::pmscript;
   SavedGame saved{
@@ -84,12 +86,10 @@ SavedGame RunningMatch() {
   return saved;
 }
 
-}  // namespace
-
 bool SaveManager::SaveGame() {
   if (GameManager::gm->onlineGame || !PlayerManager::pmscript->AllPlayersHaveCharacter()) return false;
   TagStore store;
-  RunningMatch().Write(store);
+  SavedGame::OfRunningMatch().Write(store);
   // A good save is never replaced by one that could not be resumed.
   return SavedGame::Read(store) && Files::Replace(File(), store.Encode());
 }

@@ -3,11 +3,14 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "Check/Robot/Hand.h"
+#include "Platform/Storage/TagStore.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_SaveState/SavedGame.h"
 
 namespace {
 
@@ -52,6 +55,24 @@ MatchState DescribeMatch() {
   Players byId = manager.players;
   std::ranges::sort(byId, {}, [](const Ref<PlayerClass>& player) { return player->id; });
   for (const Ref<PlayerClass>& player : byId) DescribePlayer(*player, state);
+  return state;
+}
+
+MatchState DescribeSavedMatch() {
+  TagStore store;
+  SavedGame::OfRunningMatch().Write(store);
+  const std::string encoded = store.Encode();
+  const nlohmann::json tags = nlohmann::json::parse(encoded.substr(encoded.find('\n') + 1));
+  MatchState state;
+  for (const auto& [tag, value] : tags.items()) {
+    if (!value.is_array()) {
+      state.push_back(fmt::format("{}: {}", tag, value.dump()));
+      continue;
+    }
+    std::vector<std::string> numbers;
+    for (const nlohmann::json& number : value) numbers.push_back(fmt::format("{:.3f}", number.get<float>()));
+    state.push_back(fmt::format("{}: {}", tag, fmt::join(numbers, " ")));
+  }
   return state;
 }
 

@@ -8,6 +8,10 @@
 using MatchState = std::vector<std::string>;
 
 MatchState DescribeMatch();
+// Every tag and value that saving the match now would write, a tag a line, so that a resumed match can be
+// held against the one that was saved whole: profiles, orders, amulet flags and all. Positions are rounded
+// to a thousandth of a unit.
+MatchState DescribeSavedMatch();
 
 // Throws a PlayFailure that quotes the first difference.
 void RequireSame(const MatchState& expected, const MatchState& actual, std::string_view when);

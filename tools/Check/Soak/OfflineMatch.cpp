@@ -68,11 +68,13 @@ bool OfflineMatch::SaveAndResumeLater() {
   });
   if (Robot::IsOnPodium()) return false;
   const MatchState saved = DescribeMatch();
+  const MatchState whole = DescribeSavedMatch();
   game.Relaunch();
   OpenMenu(game);
   EnterByButton(robot.hand, "Continue_Button");
   robot.hand.Await("the resumed turn", Robot::MayMove);
   RequireSame(saved, DescribeMatch(), "After resuming");
+  RequireSame(whole, DescribeSavedMatch(), "After resuming, in what a save holds");
   Tally(fmt::format("resumed on day {}", PlayerManager::pmscript->idJourney));
   return true;
 }
