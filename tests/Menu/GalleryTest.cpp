@@ -46,6 +46,10 @@ TEST_F(GalleryTest, ModelsGoByTheNamesThatPlayersKnowInTheChosenLanguage) {
   Step();
   EXPECT_EQ(shown("inn"), "Auberge");
   EXPECT_EQ(shown("riziere"), Translate("TextKeys.Stations.Riziere.Name"));
+  std::vector<std::string> stations;
+  for (const Ref<SceneObject>& row : FindObject("List/Content")->Children())
+    stations.push_back(row->Find<Text>("Text")->text);
+  EXPECT_TRUE(std::ranges::is_sorted(stations)) << ::testing::PrintToString(stations);
   folders.Choose(2);
   Step();
   EXPECT_EQ(shown("rice-balls"), "Rice Balls");  // a card's name is the same in every language

@@ -46,16 +46,6 @@ constexpr struct {
               {"meals/", BuildItem},
               {"souvenirs/", BuildItem}};
 
-std::vector<std::string> ModelIds() {
-  const std::vector<std::string> pictures = ContentIds("pictures");
-  std::vector<std::string> ids;
-  for (const auto& kind : kKinds) {
-    std::ranges::copy_if(pictures, std::back_inserter(ids),
-                         [&](const std::string& id) { return id.starts_with(kind.folder); });
-  }
-  return ids;
-}
-
 // The words a player knows the model by: a text key, or a name shown as it stands.
 std::string ShownName(const std::string& id) {
   const std::string slug = ShortName(id);
@@ -71,6 +61,22 @@ std::string ShownName(const std::string& id) {
       return card.name;
   }
   return slug;
+}
+
+// A folder at a time, in the order of the names shown.
+std::vector<std::string> ModelIds() {
+  const std::vector<std::string> pictures = ContentIds("pictures");
+  std::vector<std::string> ids;
+  for (const auto& kind : kKinds) {
+    const auto first = std::ssize(ids);
+    std::ranges::copy_if(pictures, std::back_inserter(ids),
+                         [&](const std::string& id) { return id.starts_with(kind.folder); });
+    std::ranges::sort(ids.begin() + first, ids.end(), {}, [](const std::string& id) {
+      const std::string name = ShownName(id);
+      return name.starts_with("TextKeys.") ? Translate(name) : name;
+    });
+  }
+  return ids;
 }
 
 std::string FolderName(const std::string& folder) {
