@@ -5,6 +5,7 @@
 #include "Backend/Render/AgingCache.h"
 #include "Backend/Window/Desktop.h"
 #include "Backend/Window/Events.h"
+#include "Backend/Window/Window.h"
 
 namespace {
 
@@ -16,6 +17,24 @@ TEST(DesktopTest, OnlyPlainWebAddressesAreOpened) {
        {"", "https://", "file:///etc/passwd", "--help", " https://a", "https://a b", "https://a\n"}) {
     EXPECT_FALSE(Desktop::IsWebAddress(address)) << address;
   }
+}
+
+TEST(WindowTest, ADesktopWindowKeepsItsShapeAndShrinksToTheRoomTheDisplayLeaves) {
+  const struct {
+    glm::ivec2 wanted, room, fitted;
+  } cases[] = {
+      {{1280, 720}, {1920, 1080}, {1280, 720}},  // never larger than asked
+      {{1280, 720}, {1024, 768}, {1024, 576}},
+      {{1280, 720}, {1280, 690}, {1226, 690}},  // a panel along the foot
+      {{1920, 1080}, {2560, 1440}, {1920, 1080}},
+  };
+  for (const auto& [wanted, room, fitted] : cases) EXPECT_EQ(Window::Fit(wanted, room), fitted) << room.x;
+
+  // The driver that shows nothing has one display, of 1024 by 768.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const Window window(Window::Kind::Desktop, {1280, 720});
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(window.PixelSize(), glm::ivec2(1024, 576));
 }
 
 TEST(ImagesTest, WhatIsEncodedDecodesUpToTheSizeLimit) {

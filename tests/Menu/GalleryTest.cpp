@@ -31,6 +31,32 @@ TEST_F(GalleryTest, EveryListedModelExistsAndTheBackKeyLeadsToTheMenu) {
   EXPECT_EQ(GetWorld().SceneName(), "menu");
 }
 
+TEST_F(GalleryTest, ModelsGoByTheNamesThatPlayersKnowInTheChosenLanguage) {
+  Service<Localization>().SetLanguage("fr");
+  GetWorld().LoadScene("assetPreviewScene");
+  Step();
+  Dropdown& folders = *FindObject("Folder_Dropdown")->Get<Dropdown>();
+  EXPECT_THAT(folders.options, ::testing::ElementsAre("Voyageurs", "Étapes", "Repas", "Souvenirs"));
+  const auto shown = [this](const std::string& item) {
+    return FindObject("List/Content/" + item + "/Text")->Get<Text>()->text;
+  };
+  EXPECT_EQ(shown("ansefor"), "Ansefor");
+  EXPECT_EQ(shown("neutre"), "Le vagabond");
+  folders.Choose(1);
+  Step();
+  EXPECT_EQ(shown("inn"), "Auberge");
+  EXPECT_EQ(shown("riziere"), Translate("TextKeys.Stations.Riziere.Name"));
+  std::vector<std::string> stations;
+  for (const Ref<SceneObject>& row : FindObject("List/Content")->Children())
+    stations.push_back(row->Find<Text>("Text")->text);
+  EXPECT_TRUE(std::ranges::is_sorted(stations)) << ::testing::PrintToString(stations);
+  folders.Choose(2);
+  Step();
+  EXPECT_EQ(shown("rice-balls"), "Rice Balls");  // a card's name is the same in every language
+  hand.Click("List/Content/rice-balls");
+  EXPECT_TRUE(TryFindObject("Turntable/rice-balls(Clone)"));
+}
+
 TEST_F(GalleryTest, ASoundEndsWithItsPage) {
   hand.Click("Sounds_Tab");
   hand.Click("List/Content/road");

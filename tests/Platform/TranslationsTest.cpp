@@ -57,4 +57,29 @@ TEST(Translations, EveryLanguageMatchesTheEnglishTexts) {
   }
 }
 
+TEST(Translations, EveryTextOnHowToPointHasATwinForTheMouse) {
+  Sandbox game;
+  static const std::regex kTouchWords(R"(\b(tap|pinch|swipe)\w*)", std::regex::icase);
+  const std::string mouse(Localization::kMouseKey);
+  const Texts english = ShippedTexts("en");
+  for (const auto& [key, text] : english) {
+    if (key.ends_with(mouse)) {
+      EXPECT_TRUE(english.contains(key.substr(0, key.size() - mouse.size())))
+          << key << " is a twin of nothing";
+      EXPECT_FALSE(std::regex_search(text, kTouchWords)) << key;
+    } else if (std::regex_search(text, kTouchWords)) {
+      EXPECT_TRUE(english.contains(key + mouse)) << key << " has no twin";
+    }
+  }
+  // An overlay that rewords a text rewords its twin too.
+  for (const Language& language : kLanguages) {
+    if (language.base.empty()) continue;
+    const Texts texts = ShippedTexts(language.code);
+    for (const auto& [key, text] : texts) {
+      if (english.contains(key + mouse))
+        EXPECT_TRUE(texts.contains(key + mouse)) << language.code << " " << key;
+    }
+  }
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Platform/Input/Input.h"
 #include "Platform/Scene/Device.h"
 #include "Platform/Text/Localization.h"
 #include "Scenes/Widgets/Widgets.h"
@@ -10,6 +11,9 @@
 #include "Support/MatchTest.h"
 
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 constexpr const char* kLoading = "TextKeys.Menu.Loading";
 
@@ -35,6 +39,29 @@ TEST_F(TextComponentsTest, KeysFollowTheLanguageAndSetKeyLastsOnlyUntilItChanges
   EXPECT_EQ(keyed->text, Translate(kLoading));
   EXPECT_EQ(grouped->text, Translate(kLoading));
   EXPECT_EQ(literal->text, "End");
+}
+
+TEST_F(TextComponentsTest, HintsSpeakOfThePointerLastUsedAndFollowItAtOnce) {
+  Ref<Text> hint;
+  GetWorld().Build([&](SceneObject& root) { hint = Ui::AddLabel(root, "Hint", {}, "TextKeys.Shop.Hint"); });
+  Step();
+  const auto use = [this](int pointer, InputEvent::Type type) {
+    Service<Input>().Push({.type = type, .position = {5, 5}, .pointer = pointer, .wheel = 1});
+    Step();
+  };
+  EXPECT_THAT(hint->text, StartsWith("Click a souvenir"));
+  use(1, InputEvent::Type::PointerDown);
+  use(1, InputEvent::Type::PointerUp);
+  EXPECT_THAT(hint->text, StartsWith("Tap a souvenir"));
+  EXPECT_THAT(Translate("TextKeys.Turn.TapAgain"), HasSubstr("tap again"));
+  use(0, InputEvent::Type::PointerMove);  // a mouse that only passes by changes nothing
+  EXPECT_THAT(hint->text, StartsWith("Tap a souvenir"));
+
+  Service<Localization>().SetLanguage("fr");
+  EXPECT_THAT(hint->text, StartsWith("Touchez un souvenir"));
+  use(0, InputEvent::Type::Wheel);
+  EXPECT_THAT(hint->text, StartsWith("Cliquez sur un souvenir"));
+  EXPECT_THAT(Translate("TextKeys.Turn.TapAgain"), HasSubstr("cliquez encore"));
 }
 
 TEST_F(TextComponentsTest, EachStandKeepsItsOwnPowerThroughAChangeOfLanguage) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "Backend/QuietTerminal.h"
@@ -29,7 +30,16 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 4 << 20);
 }
 
-SDL_Window* Open(glm::ivec2 size) {
+// What the display leaves free of panels and docks; empty when it cannot say.
+SDL_Rect UsableArea() {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) return {};
+  return area;
+}
+
+SDL_Window* Open(Window::Kind kind, glm::ivec2 size) {
+  const SDL_Rect area = UsableArea();
+  if (kind == Window::Kind::Desktop && area.w > 0 && area.h > 0) size = Window::Fit(size, {area.w, area.h});
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -68,13 +78,32 @@ Window::Video::~Video() {
 Window::Window(Kind kind, glm::ivec2 size)
     : kind_(kind),
       video_(kind),
-      window_(Open(size), SDL_DestroyWindow),
+      window_(Open(kind, size), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!context_) throw StartupError(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
   if (kind == Kind::Offscreen) return;
   Log::Debug("Drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
   SDL_GL_SetSwapInterval(1);
+  FitInsideBorders(size);
+}
+
+glm::ivec2 Window::Fit(glm::ivec2 wanted, glm::ivec2 room) {
+  const float scale = std::min({1.f, float(room.x) / float(wanted.x), float(room.y) / float(wanted.y)});
+  return glm::max(glm::ivec2(Vec2(wanted) * scale), 1);
+}
+
+// The frame that a window manager puts around the window is known only once it is shown, and counts too.
+void Window::FitInsideBorders(glm::ivec2 wanted) {
+  const SDL_Rect area = UsableArea();
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (area.w <= 0 || SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0) return;
+  if (top + left + bottom + right == 0) return;
+  const glm::ivec2 room{area.w - left - right, area.h - top - bottom};
+  const glm::ivec2 size = Fit(wanted, room);
+  SDL_SetWindowSize(window_.get(), size.x, size.y);
+  SDL_SetWindowPosition(window_.get(), area.x + left + (room.x - size.x) / 2,
+                        area.y + top + (room.y - size.y) / 2);
 }
 
 glm::ivec2 Window::PixelSize() const {

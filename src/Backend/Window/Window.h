@@ -12,8 +12,12 @@ class Window {
  public:
   enum class Kind { Desktop, Offscreen };
 
-  // Throws a StartupError when there is no display or no OpenGL ES 3.
+  // Throws a StartupError when there is no display or no OpenGL ES 3. On a desktop the window shrinks,
+  // keeping its shape, until it fits the room that the display leaves free.
   Window(Kind kind, glm::ivec2 size);
+
+  // The largest size of the shape of `wanted`, and no larger, that fits in `room`.
+  static glm::ivec2 Fit(glm::ivec2 wanted, glm::ivec2 room);
 
   glm::ivec2 PixelSize() const;
   // Window pixels to each of the points in which the system reports the mouse.
@@ -30,6 +34,8 @@ class Window {
     explicit Video(Kind kind);
     ~Video();
   };
+
+  void FitInsideBorders(glm::ivec2 wanted);
 
   Kind kind_;
   Video video_;

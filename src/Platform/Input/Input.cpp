@@ -6,6 +6,7 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Text/Localization.h"
 #include "Platform/Ui/UiEvents.h"
 
 namespace {
@@ -47,6 +48,9 @@ void Input::BeginFrame() {
 }
 
 void Input::Handle(const InputEvent& event) {
+  Localization* words = TryService<Localization>();
+  if (words && (event.type == InputEvent::Type::PointerDown || event.type == InputEvent::Type::Wheel))
+    words->SetPointer(event.pointer == 0 ? Localization::Pointer::Mouse : Localization::Pointer::Touch);
   bool taken = true;
   RunGuarded(nullptr, [&] { taken = Service<UiEvents>().Handle(event); });
   switch (event.type) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/Content.h"
@@ -36,7 +37,19 @@ void Localization::SetLanguage(std::string_view code) {
   languageChanged.Emit(*this);
 }
 
+void Localization::SetPointer(Pointer pointer) {
+  if (std::exchange(pointer_, pointer) != pointer) languageChanged.Emit(*this);
+}
+
 std::string Localization::Text(std::string_view key) {
+  if (pointer_ == Pointer::Mouse) {
+    const std::string mouseKey = std::string(key) + std::string(kMouseKey);
+    if (english_.contains(mouseKey)) return TextOf(mouseKey);
+  }
+  return TextOf(key);
+}
+
+std::string Localization::TextOf(std::string_view key) {
   const Table& table = language_ == kLanguages.data() ? english_ : current_;
   if (const auto found = table.find(key); found != table.end()) return found->second;
   if (missing_.emplace(key).second) Log::Warning("No {} text for \"{}\"", language_->code, key);

@@ -35,7 +35,15 @@ inline constexpr std::array<Language, 12> kLanguages{{
 // The texts of content/texts/<code>/*.json, in English until another language is chosen.
 class Localization : public WorldService {
  public:
+  // What the player last pointed with. A text that tells him how to point has a twin for the mouse, under
+  // its own key followed by kMouseKey; the other is for touch.
+  enum class Pointer { Mouse, Touch };
+  static constexpr std::string_view kMouseKey = ".Mouse";
+
   Localization();
+
+  // A change shows at once, as one of language does.
+  void SetPointer(Pointer pointer);
 
   // An unknown code loads English.
   void SetLanguage(std::string_view code);
@@ -52,7 +60,10 @@ class Localization : public WorldService {
 
   static void Load(std::string_view code, Table& table);
 
+  std::string TextOf(std::string_view key);
+
   const Language* language_ = &kLanguages[0];
+  Pointer pointer_ = Pointer::Mouse;
   Table english_;
   Table current_;
   std::set<std::string> missing_;

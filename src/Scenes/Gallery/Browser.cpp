@@ -38,13 +38,19 @@ std::string ShortName(const std::string& id) {
 }
 
 SceneObject& AddBrowser(GalleryPage page, float width, int columns, std::vector<std::string> ids,
-                        ItemAdder addItem) {
+                        ItemAdder addItem, FolderNamer folderName) {
   SceneObject& card = Ui::AddCard(page.panel, "Browser", Place::Left(0, 0, width, GalleryPage::kSize.y));
-  Dropdown& folders = Ui::AddDropdown(card, "Folder_Dropdown", Place::TopBand(28, 48, 28), FoldersOf(ids));
+  std::vector<std::string> folderIds = FoldersOf(ids);
+  std::vector<std::string> captions = folderIds;
+  if (folderName) std::ranges::transform(folderIds, captions.begin(), folderName);
+  Dropdown& folders =
+      Ui::AddDropdown(card, "Folder_Dropdown", Place::TopBand(28, 48, 28), std::move(captions));
   SceneObject& list = Ui::AddScrollList(card, "List", Place::Fill(28, 88, 20, 28), 6, columns);
-  const auto fill = [&folders, &list, ids = std::move(ids), addItem = std::move(addItem)](SceneObject&) {
+  const auto fill = [&folders, &list, ids = std::move(ids), folderIds = std::move(folderIds),
+                     addItem = std::move(addItem)](SceneObject&) {
+    if (folders.value < 0 || size_t(folders.value) >= folderIds.size()) return;
     for (const std::string& id : ids) {
-      if (FolderOf(id) == folders.Caption()) addItem(list, id);
+      if (FolderOf(id) == folderIds[size_t(folders.value)]) addItem(list, id);
     }
   };
   fill(list);
@@ -56,10 +62,11 @@ SceneObject& AddBrowser(GalleryPage page, float width, int columns, std::vector<
   return list;
 }
 
-void AddListItem(SceneObject& list, const std::string& id, Ui::Name icon, Ui::Action action) {
+void AddListItem(SceneObject& list, const std::string& id, Ui::Name icon, Ui::Action action,
+                 std::string label) {
   SceneObject& row =
       Ui::AddWell(list, ShortName(id), Place::TopBand(0, 48), Palette::Tint(Palette::kCedar, 0.85f));
   Ui::AddIcon(row, "Icon", Place::Left(8, 0, 40, 40), icon);
-  Ui::AddLabel(row, "Text", Place::Fill(60, 0, 8, 0), ShortName(id), Align::Left);
+  Ui::AddLabel(row, "Text", Place::Fill(60, 0, 8, 0), label.empty() ? ShortName(id) : label, Align::Left);
   Ui::MakeButton(row, std::move(action)).swells = false;
 }

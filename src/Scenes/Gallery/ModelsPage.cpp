@@ -3,17 +3,24 @@
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Render/Renderer.h"
+#include "Platform/Text/Localization.h"
 #include "Scenes/Gallery/Gallery.h"
+#include "Scenes/Match/Content/MatchContent.h"
 #include "Scenes/Models/Kit.h"
 #include "Scenes/Models/Models.h"
+#include "Scripts/_Game/StationTopic.h"
 
 namespace {
 
 constexpr float kTableRadius = 2.1f;
 
+std::string Capitalised(std::string word) {
+  word[0] = char(std::toupper(word[0]));
+  return word;
+}
+
 void BuildTraveller(SceneObject& model, std::string name) {
-  name[0] = char(std::toupper(name[0]));
-  Models::Traveller(name).build(model);
+  Models::Traveller(Capitalised(name)).build(model);
   model.SetLocalScale(1.4f);
   model.SetLocalRotation(Euler(0, 180, 0));
 }
@@ -39,14 +46,41 @@ constexpr struct {
               {"meals/", BuildItem},
               {"souvenirs/", BuildItem}};
 
+// The words a player knows the model by: a text key, or a name shown as it stands.
+std::string ShownName(const std::string& id) {
+  const std::string slug = ShortName(id);
+  if (id.starts_with("travellers/"))
+    return slug == "neutre" ? "TextKeys.TwoPlayers.Title" : Capitalised(slug);
+  if (id.starts_with("stations/")) {
+    const auto* topic = std::ranges::find(kStationTopics, slug, &StationTopic::slug);
+    if (topic != kStationTopics.end()) return topic->TextKey("Name");
+  }
+  for (const CardRecord& card : Service<MatchContent>().cards) {
+    if (card.art == slug &&
+        (card.category == CardClass::Categories::Relais || card.category == CardClass::Categories::Echoppe))
+      return card.name;
+  }
+  return slug;
+}
+
+// A folder at a time, in the order of the names shown.
 std::vector<std::string> ModelIds() {
   const std::vector<std::string> pictures = ContentIds("pictures");
   std::vector<std::string> ids;
   for (const auto& kind : kKinds) {
+    const auto first = std::ssize(ids);
     std::ranges::copy_if(pictures, std::back_inserter(ids),
                          [&](const std::string& id) { return id.starts_with(kind.folder); });
+    std::ranges::sort(ids.begin() + first, ids.end(), {}, [](const std::string& id) {
+      const std::string name = ShownName(id);
+      return name.starts_with("TextKeys.") ? Translate(name) : name;
+    });
   }
   return ids;
+}
+
+std::string FolderName(const std::string& folder) {
+  return Translate("TextKeys.Gallery." + Capitalised(folder));
 }
 
 Prefab ModelOf(const std::string& id) {
@@ -77,12 +111,14 @@ void BuildModelsPage(GalleryPage page) {
   const std::vector<std::string> ids = ModelIds();
   if (!ids.empty()) ModelOf(ids.front()).build(turntable.AddChild("Model"));
 
-  AddBrowser(page, 400, 0, ids, [&turntable](SceneObject& list, const std::string& id) {
-    AddListItem(list, id, id.starts_with("travellers/") ? "portraits/" + ShortName(id) : id,
-                [&turntable, id] {
-                  for (const Ref<SceneObject>& shown : turntable.Children()) shown->Destroy();
-                  Instantiate(ModelOf(id), turntable);
-                  turntable.Get<Animator>()->Rebind();
-                });
-  });
+  const auto addItem = [&turntable](SceneObject& list, const std::string& id) {
+    const auto show = [&turntable, id] {
+      for (const Ref<SceneObject>& shown : turntable.Children()) shown->Destroy();
+      Instantiate(ModelOf(id), turntable);
+      turntable.Get<Animator>()->Rebind();
+    };
+    AddListItem(list, id, id.starts_with("travellers/") ? "portraits/" + ShortName(id) : id, show,
+                ShownName(id));
+  };
+  AddBrowser(page, 400, 0, ids, addItem, FolderName);
 }
