@@ -45,6 +45,16 @@ class RealServerTest : public AccountTest {
     }
   }
 
+  // The connected players whom the list offers to add.
+  static std::vector<std::string> Offered() {
+    std::vector<std::string> names;
+    for (const auto& row : FindObject(kPlayers)->Children()) {
+      if (row->Find("Add_Button")->IsActiveInTree())
+        names.push_back(row->Find<Text>("NamePlayer_Text")->text);
+    }
+    return names;
+  }
+
   void AwaitRows(const char* list, const char* text, const std::vector<std::string>& expected) {
     RunUntil([&] { return Rows(list, text) == expected; }, 40);
     ASSERT_EQ(Rows(list, text), expected);
@@ -124,8 +134,10 @@ TEST_F(RealServerTest, FriendsAreAddedRemovedAndJoinedInARoomWithoutTheirName) {
   hand.Fill("NewFriend_Input", "Nobody");
   hand.Press(Key::Enter);
   path.Dismiss("PlayerNotFound_Panel");
+  EXPECT_THAT(Offered(), ElementsAre("Ki?Me"));
   hand.Click("Player/Add_Button");
   AwaitRows(kFriends, "Name_Text", {"Ki?Me"});
+  EXPECT_THAT(Offered(), IsEmpty()) << "a friend is offered again";
   EXPECT_EQ(FindObject("Friend/Connect_Image")->Get<Image>()->picture.id, "ui/offline");
   host.OpenRoom(3);  // which only the periodic look-up can find
   AwaitRows(kFriendRooms, "NameRoom_Text", {"Ki?Me's room - 1/3"});
@@ -135,6 +147,7 @@ TEST_F(RealServerTest, FriendsAreAddedRemovedAndJoinedInARoomWithoutTheirName) {
   hand.Click("Friend/Delete_Button");
   AwaitRows(kFriends, "Name_Text", {});
   AwaitRows(kFriendRooms, "NameRoom_Text", {});
+  EXPECT_THAT(Offered(), ElementsAre("Ki?Me"));
 
   hand.Fill("NewFriend_Input", "Ki?Me");
   hand.Click("FriendList_Panel/Add_Button");

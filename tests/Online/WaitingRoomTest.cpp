@@ -33,6 +33,8 @@ TEST_F(WaitingRoomTest, TheMenuSaysWhyThereIsNoLobby) {
 TEST_F(WaitingRoomTest, TheLobbyLeadsHomeAndItsFriendsSendALoggedOutPlayerToTheLogin) {
   OpenMenu(*this);
   ASSERT_TRUE(OpenLobby(hand));
+  Step();
+  EXPECT_EQ(TextAt("RoomsAvailable_Text"), "0 open rooms");
   hand.Click("Back_Button");
   EXPECT_FALSE(GameManagerMenuScript::gm->matchmakingOnlinePanel->IsActive());
   EXPECT_TRUE(GameManagerMenuScript::gm->gameModesPanel->IsActive());
