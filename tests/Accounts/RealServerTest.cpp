@@ -4,6 +4,7 @@
 #include "Accounts/MailServer.h"
 #include "Backend/Net/CurlHttp.h"
 #include "Check/Accounts/ServerLink.h"
+#include "Check/Online/LobbyPath.h"
 #include "Platform/Storage/Files.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Server/Accounts/HttpsServer.h"
@@ -155,6 +156,34 @@ TEST_F(RealServerTest, FriendsAreAddedRemovedAndJoinedInARoomWithoutTheirName) {
   hand.Await("the room", [&] { return host.Rooms().Players().size() == 2; }, 60);
   EXPECT_THAT(host.Rooms().Players().back().name, StartsWith("Ann"));
   ExpectNowhere({Secret("ProfilToken")});
+}
+
+// He clicked Friends: once he has made an account or logged in, he sees them, not his account.
+TEST_F(RealServerTest, TheFriendsPromptLeadsBackToTheFriendsAfterACreationOrALogin) {
+  const auto expectFriends = [&] {
+    EXPECT_FALSE(Api().accountPanel->IsActive());
+    hand.Await("the players",
+               [] { return TextAt("PlayerList_Panel/Title_Text") == "Players connected : 1"; });
+    EXPECT_THAT(Rows(kPlayers, "NamePlayer_Text"), ElementsAre("Ann"));
+  };
+  ASSERT_TRUE(OpenLobby(hand));
+  hand.Click("Friends_Button");
+  hand.Click("LoggedOut_Panel/Login_Button");
+  path.FillCreation("Ann", "ann@example.org", "a password");
+  path.Submit("CreateAccount_Panel");
+  path.Dismiss("SucceedServer_Panel");
+  path.Settle();
+  expectFriends();
+
+  hand.Click("Friends_Panel/Close_Button");
+  hand.Click("Account_Button");
+  hand.Click("Logout_Button");
+  hand.Await("the logout", [] { return !Api().IsLoggedIn(); });
+  path.Settle();
+  hand.Click("Friends_Button");
+  hand.Click("LoggedOut_Panel/Login_Button");
+  path.LogIn("ann@example.org", "a password");
+  expectFriends();
 }
 
 TEST_F(RealServerTest, AForgottenPasswordIsResetByMailOnlyWhenTheServerHasAMailAccount) {

@@ -42,7 +42,7 @@ TEST_F(WaitingRoomTest, TheLobbyLeadsHomeAndItsFriendsSendALoggedOutPlayerToTheL
   ASSERT_TRUE(OpenLobby(hand));
   hand.Click("Friends_Button");
   hand.Click("LoggedOut_Panel/Login_Button");
-  EXPECT_FALSE(TryFindObject("Friends_Panel"));
+  EXPECT_TRUE(TryFindObject("Friends_Panel")) << "under the login, for when he has logged in";
   EXPECT_TRUE(DatabaseServerAPI::api->loginPanel->IsActive());
 }
 
