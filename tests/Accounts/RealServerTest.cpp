@@ -4,6 +4,7 @@
 #include "Accounts/MailServer.h"
 #include "Backend/Net/CurlHttp.h"
 #include "Check/Accounts/ServerLink.h"
+#include "Check/Online/LobbyPath.h"
 #include "Platform/Storage/Files.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Server/Accounts/HttpsServer.h"
@@ -43,6 +44,16 @@ class RealServerTest : public AccountTest {
       EXPECT_FALSE(Logged(secret)) << secret;
       EXPECT_THAT(serverLog, Not(HasSubstr(secret)));
     }
+  }
+
+  // The connected players whom the list offers to add.
+  static std::vector<std::string> Offered() {
+    std::vector<std::string> names;
+    for (const auto& row : FindObject(kPlayers)->Children()) {
+      if (row->Find("Add_Button")->IsActiveInTree())
+        names.push_back(row->Find<Text>("NamePlayer_Text")->text);
+    }
+    return names;
   }
 
   void AwaitRows(const char* list, const char* text, const std::vector<std::string>& expected) {
@@ -124,8 +135,10 @@ TEST_F(RealServerTest, FriendsAreAddedRemovedAndJoinedInARoomWithoutTheirName) {
   hand.Fill("NewFriend_Input", "Nobody");
   hand.Press(Key::Enter);
   path.Dismiss("PlayerNotFound_Panel");
+  EXPECT_THAT(Offered(), ElementsAre("Ki?Me"));
   hand.Click("Player/Add_Button");
   AwaitRows(kFriends, "Name_Text", {"Ki?Me"});
+  EXPECT_THAT(Offered(), IsEmpty()) << "a friend is offered again";
   EXPECT_EQ(FindObject("Friend/Connect_Image")->Get<Image>()->picture.id, "ui/offline");
   host.OpenRoom(3);  // which only the periodic look-up can find
   AwaitRows(kFriendRooms, "NameRoom_Text", {"Ki?Me's room - 1/3"});
@@ -135,6 +148,7 @@ TEST_F(RealServerTest, FriendsAreAddedRemovedAndJoinedInARoomWithoutTheirName) {
   hand.Click("Friend/Delete_Button");
   AwaitRows(kFriends, "Name_Text", {});
   AwaitRows(kFriendRooms, "NameRoom_Text", {});
+  EXPECT_THAT(Offered(), ElementsAre("Ki?Me"));
 
   hand.Fill("NewFriend_Input", "Ki?Me");
   hand.Click("FriendList_Panel/Add_Button");
@@ -142,6 +156,34 @@ TEST_F(RealServerTest, FriendsAreAddedRemovedAndJoinedInARoomWithoutTheirName) {
   hand.Await("the room", [&] { return host.Rooms().Players().size() == 2; }, 60);
   EXPECT_THAT(host.Rooms().Players().back().name, StartsWith("Ann"));
   ExpectNowhere({Secret("ProfilToken")});
+}
+
+// He clicked Friends: once he has made an account or logged in, he sees them, not his account.
+TEST_F(RealServerTest, TheFriendsPromptLeadsBackToTheFriendsAfterACreationOrALogin) {
+  const auto expectFriends = [&] {
+    EXPECT_FALSE(Api().accountPanel->IsActive());
+    hand.Await("the players",
+               [] { return TextAt("PlayerList_Panel/Title_Text") == "Players connected : 1"; });
+    EXPECT_THAT(Rows(kPlayers, "NamePlayer_Text"), ElementsAre("Ann"));
+  };
+  ASSERT_TRUE(OpenLobby(hand));
+  hand.Click("Friends_Button");
+  hand.Click("LoggedOut_Panel/Login_Button");
+  path.FillCreation("Ann", "ann@example.org", "a password");
+  path.Submit("CreateAccount_Panel");
+  path.Dismiss("SucceedServer_Panel");
+  path.Settle();
+  expectFriends();
+
+  hand.Click("Friends_Panel/Close_Button");
+  hand.Click("Account_Button");
+  hand.Click("Logout_Button");
+  hand.Await("the logout", [] { return !Api().IsLoggedIn(); });
+  path.Settle();
+  hand.Click("Friends_Button");
+  hand.Click("LoggedOut_Panel/Login_Button");
+  path.LogIn("ann@example.org", "a password");
+  expectFriends();
 }
 
 TEST_F(RealServerTest, AForgottenPasswordIsResetByMailOnlyWhenTheServerHasAMailAccount) {

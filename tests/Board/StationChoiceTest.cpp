@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "Board/BoardTest.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Device.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Ui/UiEvents.h"
@@ -108,6 +111,31 @@ TEST_F(StationChoiceTest, ADoubleClickGoesWhereItWasAimedThoughTheCameraSlides) 
   ASSERT_NE(CameraNewControlsScript::StationOf(Input::Pick(aim)), Station(2));
   hand.ClickAt(aim);
   EXPECT_EQ(Player(1)->idStationOccupied, 2);
+}
+
+// The round sign over a building is drawn outside every other target of its station.
+TEST_F(StationChoiceTest, AClickOnTheSignOfEveryKindOfStationSelectsIt) {
+  Start();
+  const auto clickSign = [&](const StationClass& station, const Ref<StationClass>& inView) {
+    Board().ClearSelection();
+    Board().MoveCameraToStation(inView);
+    Run(4);
+    const Ref<SceneObject> building = station.Object().Find("Batiment")->Children().front();
+    const std::optional<Vec2> point = Hand::DrawnAt(*building->Find<SpriteRenderer>("Sign"));
+    ASSERT_TRUE(point) << "off screen";
+    hand.ClickAt(*point);
+  };
+  for (const char* nom : {"Echoppe", "Panorama Mer", "Panorama Riziere", "Panorama Montagne", "Rencontre",
+                          "Source Chaude", "Ferme", "Temple", "Relais"}) {
+    const Ref<StationClass> station = StationNamed(nom);
+    for (const int inView : {station->id, station->id - 1}) {
+      SCOPED_TRACE(fmt::format("the sign of station {} ({}) seen from station {}", station->id, nom, inView));
+      clickSign(*station, Station(inView));
+      EXPECT_TRUE(station->isSelected);
+    }
+  }
+  clickSign(*Station(15), Station(14));
+  EXPECT_FALSE(Station(15)->isSelected) << "a sign of tomorrow";
 }
 
 TEST_F(StationChoiceTest, TheEffectsOfTapsClearThemselvesAway) {

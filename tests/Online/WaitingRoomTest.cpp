@@ -33,6 +33,8 @@ TEST_F(WaitingRoomTest, TheMenuSaysWhyThereIsNoLobby) {
 TEST_F(WaitingRoomTest, TheLobbyLeadsHomeAndItsFriendsSendALoggedOutPlayerToTheLogin) {
   OpenMenu(*this);
   ASSERT_TRUE(OpenLobby(hand));
+  Step();
+  EXPECT_EQ(TextAt("RoomsAvailable_Text"), "0 open rooms");
   hand.Click("Back_Button");
   EXPECT_FALSE(GameManagerMenuScript::gm->matchmakingOnlinePanel->IsActive());
   EXPECT_TRUE(GameManagerMenuScript::gm->gameModesPanel->IsActive());
@@ -40,7 +42,7 @@ TEST_F(WaitingRoomTest, TheLobbyLeadsHomeAndItsFriendsSendALoggedOutPlayerToTheL
   ASSERT_TRUE(OpenLobby(hand));
   hand.Click("Friends_Button");
   hand.Click("LoggedOut_Panel/Login_Button");
-  EXPECT_FALSE(TryFindObject("Friends_Panel"));
+  EXPECT_TRUE(TryFindObject("Friends_Panel")) << "under the login, for when he has logged in";
   EXPECT_TRUE(DatabaseServerAPI::api->loginPanel->IsActive());
 }
 

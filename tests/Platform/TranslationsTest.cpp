@@ -28,6 +28,19 @@ std::multiset<std::string> Placeholders(const std::string& text) {
   return {std::sregex_token_iterator(text.begin(), text.end(), kPlaceholder), std::sregex_token_iterator()};
 }
 
+// The forms of a count's text, which "|" keeps apart.
+std::vector<std::string> Forms(const std::string& text) {
+  std::vector<std::string> forms(1);
+  for (const char c : text) {
+    if (c == '|') {
+      forms.emplace_back();
+    } else {
+      forms.back().push_back(c);
+    }
+  }
+  return forms;
+}
+
 bool TagsAreBalanced(std::string text) {
   static const std::regex kInnermostPair(R"(<(b|i|color)(=#\w+)?>[^<>]*</\1>)");
   while (std::regex_search(text, kInnermostPair)) text = std::regex_replace(text, kInnermostPair, "");
@@ -51,7 +64,14 @@ TEST(Translations, EveryLanguageMatchesTheEnglishTexts) {
         ADD_FAILURE() << key << " is not an English key";
         continue;
       }
-      EXPECT_EQ(Placeholders(text), Placeholders(original->second)) << key;
+      const std::vector<std::string> forms = Forms(text);
+      const std::vector<std::string> englishForms = Forms(original->second);
+      if (englishForms.size() > 1) {
+        EXPECT_EQ(std::ssize(forms), PluralForms(language)) << key << " has a form for each count";
+      }
+      for (const std::string& form : forms) {
+        EXPECT_EQ(Placeholders(form), Placeholders(englishForms.front())) << key;
+      }
       EXPECT_TRUE(TagsAreBalanced(text)) << key;
     }
   }
@@ -80,6 +100,41 @@ TEST(Translations, EveryTextOnHowToPointHasATwinForTheMouse) {
         EXPECT_TRUE(texts.contains(key + mouse)) << language.code << " " << key;
     }
   }
+}
+
+TEST(Translations, ACountTakesTheFormOfItsNumberInEachLanguage) {
+  Sandbox game;
+  const std::pair<std::string_view, std::vector<std::pair<int, std::string>>> cases[] = {
+      {"en", {{0, "0 open rooms"}, {1, "1 open room"}, {2, "2 open rooms"}}},
+      {"en-US", {{1, "1 open room"}, {11, "11 open rooms"}}},
+      {"fr", {{0, "0 salon ouvert"}, {1, "1 salon ouvert"}, {2, "2 salons ouverts"}}},
+      {"fr-CA", {{0, "0 salon ouvert"}, {3, "3 salons ouverts"}}},
+      {"pt-BR", {{0, "0 sala aberta"}, {2, "2 salas abertas"}}},
+      {"de", {{0, "0 offene Räume"}, {1, "1 offener Raum"}}},
+      {"ru-RU",
+       {{1, "1 открытая комната"},
+        {2, "2 открытые комнаты"},
+        {5, "5 открытых комнат"},
+        {0, "0 открытых комнат"},
+        {11, "11 открытых комнат"},
+        {12, "12 открытых комнат"},
+        {21, "21 открытая комната"},
+        {22, "22 открытые комнаты"},
+        {111, "111 открытых комнат"}}},
+      {"uk-UA", {{1, "1 відкрита кімната"}, {3, "3 відкриті кімнати"}, {14, "14 відкритих кімнат"}}},
+      {"ja-JP", {{1, "1部屋が募集中"}, {2, "2部屋が募集中"}}},
+      {"zh-CN", {{0, "0个开放房间"}, {7, "7个开放房间"}}},
+  };
+  for (const auto& [code, counts] : cases) {
+    Service<Localization>().SetLanguage(code);
+    for (const auto& [count, text] : counts) {
+      EXPECT_EQ(TranslateCount("TextKeys.MenuScene.RoomsAvailable", count), text) << code << " " << count;
+    }
+  }
+  Service<Localization>().SetLanguage("ru-RU");
+  EXPECT_EQ(TranslateCount("TextKeys.Online.PlayersConnected", 3), "3 игрока в сети.");
+  EXPECT_EQ(TranslateCount("TextKeys.Nowhere", 2), "TextKeys.Nowhere")
+      << "a missing text is shown as its key";
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ class Localization : public WorldService {
 
   // A key the language lacks gives the English text, else the key, and is logged once.
   std::string Text(std::string_view key);
+  // A count and its noun. The text of `key` holds one form for each plural form of the language, apart by
+  // "|", and "{0}" stands for the count.
+  std::string Count(std::string_view key, int count);
   const std::set<std::string>& MissingKeys() const { return missing_; }
 
   Signal<Localization&> languageChanged;
@@ -69,5 +72,11 @@ class Localization : public WorldService {
   std::set<std::string> missing_;
 };
 
+// How many plural forms the language's count texts hold, and which of them goes with `count`: English
+// says 1 room and 0 rooms, French 0 salon and 2 salons, Russian 1, 2 and 5 rooms each its own way.
+int PluralForms(const Language& language);
+int PluralForm(const Language& language, int count);
+
 // The text of `key` in the current language.
 std::string Translate(std::string_view key);
+std::string TranslateCount(std::string_view key, int count);

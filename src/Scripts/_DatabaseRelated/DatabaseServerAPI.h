@@ -174,6 +174,8 @@ class DatabaseServerAPI : public Component {
   // The service took an edit, a reset or a deletion: its form can close.
   Signal<> formAccepted;
   Signal<> accountCleared;
+  // A login or a token login has succeeded, and its panels are shown.
+  Signal<> signedIn;
 
   int scoreCache = 0;
 

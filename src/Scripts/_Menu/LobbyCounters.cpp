@@ -27,8 +27,8 @@ bool LobbyCounter::ReachLobby() {
   return client.InLobby();
 }
 
-void LobbyCounter::Write(Text& text, int count, std::string_view oneKey, std::string_view manyKey) {
-  text.text = std::to_string(count) + Translate(count > 1 ? manyKey : oneKey);
+void LobbyCounter::Write(Text& text, int count, std::string_view key) {
+  text.text = TranslateCount(key, count);
 }
 
 void CheckPlayersConnectedScript::Start() {
@@ -39,7 +39,7 @@ void CheckPlayersConnectedScript::Start() {
 void CheckPlayersConnectedScript::CheckPlayers() {
   if (!ReachLobby()) return;
   Write(*playerConnectedText, GameManagerMenuScript::gm->HowManyPlayersConnected(),
-        "TextKeys.Online.PlayerConnected", "TextKeys.Online.PlayersConnected");
+        "TextKeys.Online.PlayersConnected");
 }
 
 void CheckRoomsAvailableScript::Start() {
@@ -50,5 +50,5 @@ void CheckRoomsAvailableScript::Start() {
 void CheckRoomsAvailableScript::CheckRooms() {
   if (!ReachLobby()) return;
   Write(*roomAvailableText, GameManagerMenuScript::gm->HowManyRoomsRunning(),
-        "TextKeys.MenuScene.RoomAvailable", "TextKeys.MenuScene.RoomsAvailable");
+        "TextKeys.MenuScene.RoomsAvailable");
 }

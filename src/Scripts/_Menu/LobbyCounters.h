@@ -19,7 +19,7 @@ class LobbyCounter : public Component {
  protected:
   // True when the figure can be read; otherwise it takes the next step toward the lobby.
   static bool ReachLobby();
-  static void Write(Text& text, int count, std::string_view oneKey, std::string_view manyKey);
+  static void Write(Text& text, int count, std::string_view key);
   virtual void Check() = 0;
 
  private:

@@ -1,11 +1,14 @@
 #include "Scripts/_Menu/PlayerListManager.h"
 
+#include <algorithm>
+
 #include "Platform/Core/Log.h"
 #include "Platform/Text/Localization.h"
 #include "Platform/Ui/Text.h"
 #include "Scripts/PlayerPrefsScript.h"
 #include "Scripts/_DatabaseRelated/AccountTrouble.h"
 #include "Scripts/_DatabaseRelated/DatabaseServerAPI.h"
+#include "Scripts/_Menu/GameManagerMenuScript.h"
 #include "Scripts/_Menu/PeopleList.h"
 
 namespace {
@@ -60,10 +63,22 @@ void PlayerListManager::BuildRows() {
     const SceneObject& row = PeopleList::AddRow(content, playerSlot, "Player");
     row.Find<Text>("NamePlayer_Text")->text = playerNames.back();
     row.Find<Image>("AvatarPlayer_Image")->picture = DatabaseServerAPI::api->AvatarPicture(player.avatar);
-    row.Find("Add_Button")->SetActive(playerNames.back() != PlayerPrefsScript::pps->_accountName);
   }
+  OfferOnlyNewFriends();
   Object().Find("Loading_Image")->SetActive(playerNames.empty());
   if (!playerNames.empty()) PeopleList::ShowScrollHints(Object(), playerNames.size() > kRowsInView);
+}
+
+// Neither the player himself nor one who is already his friend can be added.
+void PlayerListManager::OfferOnlyNewFriends() const {
+  const std::vector<std::string>& friends = GameManagerMenuScript::gm->friendListNames;
+  const std::vector<Ref<SceneObject>> rows = Object().Find("PlayerList_Mask/PlayerList_Content")->Children();
+  for (const Ref<SceneObject>& row : rows) {
+    const std::string& name = row->Find<Text>("NamePlayer_Text")->text;
+    row->Find("Add_Button")
+        ->SetActive(name != PlayerPrefsScript::pps->_accountName &&
+                    std::ranges::find(friends, name) == friends.end());
+  }
 }
 
 void PlayerListManager::SetPlayerToAdd(const Text& name) {

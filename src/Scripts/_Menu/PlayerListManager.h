@@ -11,6 +11,9 @@ class Text;
 // The list of the players whom the account service has seen lately.
 class PlayerListManager : public Component {
  public:
+  // The friend list may come back before or after the rows, and changes with every addition.
+  void LateUpdate() override { OfferOnlyNewFriends(); }
+
   void RefreshList();
   void SetPlayerToAdd(const Text& name);
   void AddPlayer();
@@ -27,4 +30,5 @@ class PlayerListManager : public Component {
   Routine Refresh();
   Routine DownloadPlayers(Outcome out);
   void BuildRows();
+  void OfferOnlyNewFriends() const;
 };

@@ -5,6 +5,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Device.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/UiEvents.h"
@@ -63,6 +64,14 @@ std::optional<Vec2> Hand::Reach(const Ref<SceneObject>& target) {
     }
   }
   return std::nullopt;
+}
+
+std::optional<Vec2> Hand::DrawnAt(const Renderer& drawn) {
+  const Ref<Camera> camera = Camera::Top();
+  if (!camera || !drawn.IsVisible()) return std::nullopt;
+  const Vec3 point = camera->WorldToScreenPoint(drawn.WorldBounds().Center());
+  if (point.z <= 0 || !IsOnScreen(point) || UiEvents::ElementAt(point)) return std::nullopt;
+  return Vec2(point);
 }
 
 std::vector<Ref<SceneObject>> Hand::ButtonsInReach(const Ref<SceneObject>& panel) {

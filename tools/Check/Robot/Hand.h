@@ -10,6 +10,8 @@
 #include "Check/Sandbox.h"
 #include "Platform/Input/InputEvent.h"
 
+class Renderer;
+
 // The game did not do what a player may expect of it.
 class PlayFailure : public std::runtime_error {
  public:
@@ -24,6 +26,9 @@ class Hand {
 
   // A screen point where a click lands on this control, or on a collider of this object or under it.
   static std::optional<Vec2> Reach(const Ref<SceneObject>& target);
+  // The screen point where this drawn thing shows its middle, when that is on screen and no control covers
+  // it. Unlike Reach, it does not ask whether a click there lands on the thing.
+  static std::optional<Vec2> DrawnAt(const Renderer& drawn);
   // The buttons under `panel` that can be clicked now.
   static std::vector<Ref<SceneObject>> ButtonsInReach(const Ref<SceneObject>& panel);
 

@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "Check/Robot/Robot.h"
+#include "Platform/Render/Renderer.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
@@ -18,6 +21,13 @@ Ref<SceneObject> MapButtonOf(const StationClass& station) {
   if (!station.IsInn()) return TryFindObject(station.Object().Name() + "_Point/logo");
   const bool reversed = PlayerManager::pmscript->startRelais != PlateauManager::pm->startRelais;
   return TryFindObject(reversed ? "Relais_Start_Point/logo" : "Relais_End_Point/logo");
+}
+
+const SpriteRenderer& SignOf(const StationClass& station) {
+  for (const Ref<SceneObject>& building : station.Object().Find("Batiment")->Children()) {
+    if (const Ref<SceneObject> sign = building->TryFind("Sign")) return *sign->Get<SpriteRenderer>();
+  }
+  throw PlayFailure(fmt::format("Station {} has no sign", station.id));
 }
 
 }  // namespace
@@ -41,7 +51,22 @@ Ref<StationClass> Robot::ChooseStation() {
 }
 
 bool Robot::TapStation(const Ref<StationClass>& station) {
+  if (Chance(0.3) && ClickSign(station)) return true;
   return (Chance(0.7) && hand.TryClick(station->Object())) || hand.TryClick(MapButtonOf(*station));
+}
+
+// A player clicks the round sign of a station as readily as its building: wherever it shows, it must answer.
+bool Robot::ClickSign(const Ref<StationClass>& station) {
+  const std::optional<Vec2> point = Hand::DrawnAt(SignOf(*station));
+  if (!point) return false;
+  const bool confirming = station->isSelected;
+  const Ref<PlayerClass> mover = PlayerManager::pmscript->turn.Mover();
+  hand.ClickAt(*point);
+  if (confirming ? mover->idStationOccupied != station->id : !station->isSelected) {
+    throw PlayFailure(fmt::format("A click on the sign of station {} ({}) did not {} it", station->id,
+                                  station->nom, confirming ? "confirm" : "select"));
+  }
+  return true;
 }
 
 bool Robot::Move() {

@@ -46,6 +46,7 @@ class Robot {
   bool Move();
   Ref<StationClass> ChooseStation();
   bool TapStation(const Ref<StationClass>& station);
+  bool ClickSign(const Ref<StationClass>& station);
 
   // Visits.cpp
   bool Visit();

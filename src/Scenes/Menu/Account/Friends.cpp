@@ -126,13 +126,10 @@ SceneObject& AddLoginPrompt(SceneObject& sheet, DatabaseServerAPI& api) {
   for (const int avatar : {3, 1, 6, 9, 4})
     Ui::AddPortrait(faces, "Face", Place::Size(128, 128), fmt::format("avatars/{}", avatar));
   Ui::AddLabel(prompt, "Text", Place::At(0, -28, 720, 104), "TextKeys.Friends.LogInFirst").size = 24;
+  // The sheet stays open under the login, to which the player came for it.
   Ui::AddPrimaryButton(
       prompt, "Login_Button", Place::At(0, -140, 320, 60), "TextKeys.Account.LogIn",
-      [&sheet, &api] {
-        sheet.SetActive(false);
-        api.OpenLoginMenu();
-      },
-      "icons/person");
+      [&api] { api.OpenLoginMenu(); }, "icons/person");
   return prompt;
 }
 
@@ -156,13 +153,20 @@ void BuildFriends(AccountScene& scene) {
       players.Object(), "Invite_Button", Place::BottomBand(0, 56), "TextKeys.Invitation.Title",
       [&api] { api.tellYourFriendsPanel->SetActive(true); }, "icons/mail");
 
-  // On a child after the lists, which must be awake before they are refreshed.
-  WhenShown(sheet.AddChild("Opening"), [&prompt, &lists, &players, refresh] {
+  const auto open = [&prompt, &lists, &players, refresh] {
     const bool loggedIn = DatabaseServerAPI::IsLoggedIn();
     prompt.SetActive(!loggedIn);
     lists.SetActive(loggedIn);
     players.Object().Find<Text>("Title_Text")->text = Translate("TextKeys.Zz.3.PlayersConnected");
     if (loggedIn) refresh();
+  };
+  // On a child after the lists, which must be awake before they are refreshed.
+  WhenShown(sheet.AddChild("Opening"), open);
+  // Whoever logged in or made an account from the prompt wanted his friends, not his account.
+  api.signedIn.Add([&sheet, &api, open] {
+    if (!sheet.IsActiveInTree()) return;
+    api.accountPanel->SetActive(false);
+    open();
   });
   scene.menu.friendListPanel = sheet;
 }

@@ -20,6 +20,7 @@ constexpr Vec3 kPlot{0, 0, 3.5f};
 constexpr Vec3 kAnnexPlot{-2.1f, 0, -2.6f};
 constexpr uint32_t kVariants = 3;
 constexpr float kBadgeHeight = 1.3f;
+constexpr float kBadgeSize = 1.2f;
 
 float Arch(float t) {
   return std::sin(t * std::numbers::pi_v<float>);
@@ -116,8 +117,13 @@ void AddBuilding(SceneObject& plot, const Building& building, uint32_t variant) 
 
   SpriteRenderer& badge =
       house.AddChild("Sign", kSignPost + kUp * kBadgeHeight)
-          .Add<SpriteRenderer>(Picture{fmt::format("stations/{}", building.kind)}, Vec2(1.2f));
+          .Add<SpriteRenderer>(Picture{fmt::format("stations/{}", building.kind)}, Vec2(kBadgeSize));
   badge.facesCamera = true;
+  // A click on the badge is a click on its station. Its target stands beside the buildings, so that the
+  // opening of each day switches it with theirs.
+  SceneObject& target = plot.AddChild("Sign_Target", kSignPost + kUp * kBadgeHeight);
+  target.tag = "Station";
+  target.Add<SphereCollider>(kBadgeSize / 2);
   animator.Blend(
       "isPainted", 1.4f,
       [&badge, parts = house.GetAllInTree<MeshRenderer>(true)](float weight) {

@@ -78,6 +78,7 @@ Routine DatabaseServerAPI::LoginAccount(std::string profilemail, std::string pro
   GameManagerMenuScript::gm->ConnectToNetworkAndLobby();
   loginPanel->SetActive(false);
   loadingToServer->SetActive(false);
+  signedIn.Emit();
 }
 
 void DatabaseServerAPI::FailLogin(const Ref<SceneObject>& notice, std::string_view trouble) {
@@ -111,6 +112,7 @@ Routine DatabaseServerAPI::LoginAccountWithToken(std::string token) {
   ShowAccount(profile);
   GameManagerMenuScript::gm->ConnectToNetworkAndLobby();
   loadingToServer->SetActive(false);
+  signedIn.Emit();
   co_yield RequestOutcome::kSuccess;
 }
 
