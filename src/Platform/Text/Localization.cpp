@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-<<<<<<< HEAD
 #include <utility>
-=======
 #include <vector>
->>>>>>> screen-c
 
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/Content.h"
