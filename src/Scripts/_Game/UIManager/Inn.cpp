@@ -21,12 +21,12 @@ constexpr std::string_view kMealList = "CanvasSceneRelais/MealList_Panel";
 constexpr std::string_view kMealRow = "Repas";
 constexpr Color kWaivedCoin{1, 1, 1, 0.3f};
 
-SceneObject& Plate(int number) {
-  return *UIManager::uim->sceneRelais->Find(fmt::format("CameraMenuRelais/Table/PositionRepas{}", number));
-}
-
 Ref<SceneObject> PlateRef(int number) {
   return UIManager::uim->sceneRelais->Find(fmt::format("CameraMenuRelais/Table/PositionRepas{}", number));
+}
+
+SceneObject& Plate(int number) {
+  return *PlateRef(number);
 }
 
 SceneObject& MealList() {
