@@ -1,4 +1,5 @@
 #include "Check/Robot/Robot.h"
+#include "Check/Soak/SoakModes.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Ui/Controls.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
@@ -87,12 +88,16 @@ bool Robot::OrderFromTheMenu(const Ref<SceneObject>& scene) {
   std::erase_if(rows, [](const Ref<SceneObject>& row) { return row->Get<Toggle>()->isOn; });
   if (!ClickOneOf(rows)) return false;
   --appetite_;
-  return hand.TryClick(menu->Find("Eat_Button"));
+  if (!hand.TryClick(menu->Find("Eat_Button"))) return false;
+  Tally("inn meal asked for from the menu");
+  return true;
 }
 
 bool Robot::OfferFromTheList(const Ref<SceneObject>& scene) {
   const Ref<SceneObject> list = scene->Find("CanvasSceneTemple/Offering_Panel");
   if (!list->IsActive() && !hand.TryClick(scene->Find("CanvasSceneTemple/Offering_Button"))) return false;
   game_.Run(0.5f);
-  return ClickOneOf(Hand::ButtonsInReach(list->Find("Buttons")));
+  if (!ClickOneOf(Hand::ButtonsInReach(list->Find("Buttons")))) return false;
+  Tally("temple offering from the list");
+  return true;
 }
