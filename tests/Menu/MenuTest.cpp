@@ -168,14 +168,16 @@ TEST_F(MenuTest, NothingOfAnEarlierChoiceReachesTheNextMatch) {
   Open();
   EXPECT_EQ(Prefs::GetInt("isResumeGame"), 0);
   hand.Click("PassAndPlay_Button");
-  hand.Click("PassAndPlay_Panel/Reverse_Toggle");
+  hand.Click("PassAndPlay_Panel/Expansion_Toggle");
+  EXPECT_FALSE(TryFindObject("PassAndPlay_Panel/Reverse_Toggle")) << "offline the road is walked forward";
   hand.Press(Key::Back);
   Menu().ChooseMode({.online = true, .joining = true, .withFriend = true, .friendRoom = "Ume"});
   Menu().LaunchMultiOnlineGame();
   hand.Click("JoinError_Panel/Card/Close_Button");
 
   hand.Click("Solo_Button");
-  EXPECT_THAT(Keys({"nbJoueurs", "nbIA", "isOnline", "isJoining", "isJoiningFriend", "isReturnTrip"}),
+  EXPECT_FALSE(TryFindObject("ChooseTraveler_Panel/Left_Panel/Reverse_Toggle"));
+  EXPECT_THAT(Keys({"nbJoueurs", "nbIA", "isOnline", "isJoining", "isJoiningFriend", "PlayWithWendlecott"}),
               ElementsAre(1, 3, 0, 0, 0, 0));
   EXPECT_EQ(Prefs::GetString("FriendRoom"), "");
 }

@@ -4,6 +4,7 @@
 #include "Check/Robot/Referee.h"
 #include "Online/OnlineTest.h"
 #include "Platform/Storage/Prefs.h"
+#include "Scripts/_Game/CameraNewControlsScript.h"
 
 namespace {
 
@@ -266,6 +267,36 @@ TEST_F(RelayTest, ANewMasterTakesTheComputerPlayersTurnOnWithoutServingHimTwice)
   Other().client.LeaveRoom();
   ASSERT_TRUE(RunUntil([] { return Turn().Number() == 3; }));
   EXPECT_EQ(Player(3)->piece(), coins + 3);
+}
+
+// After a computer player's visit a guest's camera goes over the human who moves next, whether the master's
+// word of his turn comes before the end of the visit's close view or after it.
+class SpectatorTest : public OnlineTest {
+ protected:
+  void ExpectLookAtNextHumanWhenToldAfter(float seconds) {
+    BeginAsGuest();
+    Put(Player(1), Station(2));
+    Put(Player(2), Station(4));
+    Put(Player(3), Station(3));
+    Other().Say("AnnounceTurn", {2, 3});
+    room.Settle();
+    Other().Say("DeplacerJoueurSurStation_Online", {6});
+    Other().Say("IAPlayerArrivedAtStation_ForClients");
+    Run(seconds);
+    Other().Say("AnnounceTurn", {3, 1});
+    Run(4);
+    ASSERT_EQ(Turn().Mover(), Player(1));
+    const Vec3 target = CameraNewControlsScript::ccs->character->Position();
+    EXPECT_LT(glm::distance(target, Station(2)->Object().Position()), 1);
+  }
+};
+
+TEST_F(SpectatorTest, TheMastersWordBeforeTheCloseViewEnds) {
+  ExpectLookAtNextHumanWhenToldAfter(0.5f);
+}
+
+TEST_F(SpectatorTest, TheMastersWordAfterTheCloseViewEnds) {
+  ExpectLookAtNextHumanWhenToldAfter(5);
 }
 
 TEST_F(RelayTest, AGuestRanksOnlyOnceTheMastersBonusesAreIn) {

@@ -1,5 +1,6 @@
 #include "Platform/Scene/Time.h"
 #include "Platform/Storage/Prefs.h"
+#include "Scripts/_Game/ItemsGeneratorScript.h"
 #include "Support/MatchTest.h"
 
 namespace {
@@ -243,6 +244,16 @@ TEST_F(ComputerPlayerTest, WorksWithTheCardsThereAre) {
   for (const char* station : {"Rencontre", "Source Chaude", "Relais"}) Visit(StationNamed(station));
   EXPECT_THAT(Me()->collection, ::testing::IsEmpty());
   EXPECT_EQ(Me()->piece(), 3);
+}
+
+TEST_F(ComputerPlayerTest, AFarmThrowsItsCoinsOutOfItsBuildingForAComputerToo) {
+  Seat(Traveller::Vadrel, 0);
+  const Ref<StationClass> farm = StationNamed("Ferme");
+  const Ref<SceneObject> generator = FindObject("CoinGenerator");
+  Visit(farm);
+  EXPECT_EQ(Me()->piece(), 3);
+  ASSERT_TRUE(RunUntil([&] { return generator->Get<ItemsGeneratorScript>()->items[2]->IsActive(); }, 20));
+  EXPECT_EQ(generator->Position(), farm->Object().Find("Batiment")->Position());
 }
 
 TEST_F(ComputerPlayerTest, ATurnTakenOverFromAnotherPeerPaysTheVisitOnce) {

@@ -47,9 +47,20 @@ TEST_F(MatchControllerTest, TooFewOrTooManyTravellersGoBackToTheMenu) {
   }
 }
 
+// A key that an earlier version's menu stored turns no offline match around.
+TEST_F(MatchControllerTest, EveryOfflineMatchStartsOnTheForwardRoad) {
+  Prefs::SetInt("isReturnTrip", 1);
+  for (const MatchSetup& setup : {MatchSetup{}, MatchSetup{.humans = 3, .computers = 0}}) {
+    Load(setup);
+    EXPECT_FALSE(Game().isUlvoToTokyo);
+    EXPECT_EQ(Manager().startRelais, PlateauManager::pm->startRelais);
+  }
+}
+
 TEST_F(MatchControllerTest, TheTutorialSeatsOneHumanAndFourComputersOnTheStandardRoad) {
   Prefs::SetInt("isTutorial", 1);
-  Load({.humans = 0, .computers = 0, .reversed = true});
+  Prefs::SetInt("isReturnTrip", 1);
+  Load({.humans = 0, .computers = 0});
   EXPECT_EQ(Manager().howManyIAPlayers, 4);
   EXPECT_EQ(Interface().currentPlayer, Player(1));
   EXPECT_FALSE(Game().isUlvoToTokyo);

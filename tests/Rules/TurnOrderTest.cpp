@@ -121,7 +121,7 @@ TEST_F(TurnOrderTest, FriendshipAdmitsOneMoreAndIsSpent) {
   EXPECT_FALSE(Move(Player(3), farm));
 }
 
-TEST_F(TurnOrderTest, VitalityWaitsForTheHandOverAndEndsWithItsHoldersMove) {
+TEST_F(TurnOrderTest, VitalityWaitsForTheHandOverAndHoldsUntilItsHolderMovesFromTheLead) {
   Start({.expansion = true});
   const Ref<PlayerClass> holder = Player(1);
   Put(holder, Station(2));
@@ -132,9 +132,30 @@ TEST_F(TurnOrderTest, VitalityWaitsForTheHandOverAndEndsWithItsHoldersMove) {
   EXPECT_EQ(holder->idStationOccupied, 2);
   Manager().AdvanceTurn();
   ASSERT_EQ(Turn().Mover(), holder);
-  ASSERT_TRUE(Manager().DeplacerJoueurSurStation(StationNamed("Ferme")));
+  // He left a station behind the lead: he moves first again.
+  ASSERT_TRUE(Manager().DeplacerJoueurSurStation(Station(9)));
+  Manager().AdvanceTurn();
+  ASSERT_EQ(Turn().Mover(), holder);
+  EXPECT_TRUE(holder->isVitalityAmuletActivated);
+
+  ASSERT_TRUE(Manager().DeplacerJoueurSurStation(Station(10)));
   Manager().AdvanceTurn();
   EXPECT_EQ(Turn().Mover(), Player(2));
+  EXPECT_FALSE(holder->isVitalityAmuletActivated);
+}
+
+TEST_F(TurnOrderTest, VitalityEndsAtAnInnThatStillWaitsForOthers) {
+  Start({.expansion = true});
+  const Ref<PlayerClass> holder = Player(1);
+  Put(holder, Station(12));
+  Put(Player(2), Station(14));
+  Put(Player(3), Station(10));
+  holder->isVitalityAmuletActivated = true;
+
+  ASSERT_TRUE(Move(holder, Station(14)));
+  Manager().AdvanceTurn();
+  EXPECT_EQ(Turn().Mover(), Player(3));
+  EXPECT_FALSE(holder->isVitalityAmuletActivated);
 }
 
 TEST_F(TurnOrderTest, AnAmuletNeverStandsAPawnOnATakenSlotWhileOneIsFree) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Ui/Controls.h"
 #include "Scripts/_Game/CloseUpPaths.h"
@@ -152,7 +153,8 @@ TEST_F(InnTest, TheSummaryShowsEachPlayersMeals) {
 
 TEST_F(InnTest, AToggleSelectsTheMealOfItsNumberAndOnlyTheInnsListClearsIt) {
   Begin();
-  const Cards meals = Game().selectedCards = {Card("Hot Pot"), Card("Glazed Eel")};
+  Game().selectedCards = {Card("Tea Caddy"), Card("Straw Hat")};  // a shop's, never on the table
+  const Cards meals = Game().savedRepas = {Card("Hot Pot"), Card("Glazed Eel")};
   const auto flip = [&](const char* list, const char* name, bool on) {
     SceneObject& row = GetWorld().Root().AddChild(list).AddChild(name);
     row.Add<Toggle>().isOn = on;
@@ -166,6 +168,35 @@ TEST_F(InnTest, AToggleSelectsTheMealOfItsNumberAndOnlyTheInnsListClearsIt) {
   EXPECT_EQ(flip("Relais_Panel", "Repas3", true), meals[1]);
   EXPECT_EQ(flip("Echoppe_Panel", "Repas2", false), meals[1]);
   EXPECT_FALSE(flip("Relais_Panel", "Repas2", false));
+}
+
+TEST_F(InnTest, TheMenuListsTheTableAndEatsWhatIsChosenOnItOrOnThePlates) {
+  Begin();
+  EnterWith("Glazed Eel");
+  const Cards table = Game().savedRepas;
+  hand.Click("CanvasSceneRelais/MealList_Button");
+  const auto row = [](int plate) { return FindObject(fmt::format("Relais_Panel/Repas{}", plate)); };
+  const Ref<Button> eat = FindObject("MealList_Panel/Eat_Button")->Get<Button>();
+  EXPECT_EQ(row(1)->Find<Text>("Label")->text, "Glazed Eel");
+  EXPECT_EQ(std::ranges::count_if(FindObject("Relais_Panel")->Children(), &SceneObject::IsActive),
+            std::ssize(table));
+  EXPECT_FALSE(eat->interactable);
+
+  hand.Click(row(2));
+  EXPECT_EQ(Interface().saveRepasToggle, table[1]);
+  EXPECT_TRUE(FindObject("PositionRepas2")->Children().at(0)->Find<Animator>("Repas")->GetBool("isSelected"));
+  hand.Click("Table/PositionRepas3");
+  EXPECT_TRUE(row(3)->Get<Toggle>()->isOn);
+  EXPECT_FALSE(row(2)->Get<Toggle>()->isOn);
+  hand.Click(row(3));
+  EXPECT_FALSE(Interface().saveRepasToggle);
+  EXPECT_FALSE(eat->interactable);
+
+  hand.Click(row(1));
+  hand.Click(eat->Object());
+  ExpectOneHandOver();
+  EXPECT_EQ(me->collection, Cards{table[0]});
+  EXPECT_EQ(me->piece(), 4);
 }
 
 TEST_F(InnTest, TheNeutralTravellerTakesAMealOffTheTableAndLosesNone) {

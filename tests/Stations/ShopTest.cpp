@@ -84,6 +84,28 @@ TEST_F(ShopTest, ThePreviewIsWhatThePurchaseScores) {
   EXPECT_EQ(FindObject("Famille_Nourriture_Image/FondText/Text")->Get<Text>()->text, "2");
 }
 
+TEST_F(ShopTest, APriceSignAnswersOnlyOnceItsSouvenirIsSelected) {
+  Begin();
+  me->SetPiece(5);
+  EnterWithPrices({1, 1, 1});
+  const auto sign = [](int spot) { return FindObject(fmt::format("Souvenir{}/Panneauprix", spot)); };
+  EXPECT_FALSE(hand.TryClick(sign(1)));
+  EXPECT_FALSE(hand.TryClick(sign(2)));
+
+  hand.Click(Spot(2));
+  hand.Click(sign(2));
+  EXPECT_EQ(me->collection.size(), 1u);
+  hand.Click(Spot(1));
+  hand.Click("CanvasSceneEchoppe/Leave_Button");
+  ExpectOneHandOver();
+
+  // A sign left answering at the last visit starts the next one asleep.
+  ASSERT_TRUE(Move(me, StationNamed("Echoppe", me->idStationOccupied)));
+  AwaitOpening();
+  EXPECT_FALSE(hand.TryClick(sign(1)));
+  EXPECT_EQ(me->collection.size(), 1u);
+}
+
 TEST_F(ShopTest, AShortPileHidesTheEmptySpotsAndANewVisitRefillsTheRest) {
   Begin();
   EnterWithPrices({1, 1, 1});

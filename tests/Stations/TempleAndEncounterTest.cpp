@@ -52,6 +52,23 @@ TEST_F(TempleTest, AnOfferingAtOnceIsCheckedAgainstThePurse) {
   EXPECT_EQ(me->offrandeTemple, 0);
   Interface().SelectOffrandeTemple(2);
   EXPECT_EQ(me->offrandeTemple, 2);
+  ExpectOneHandOver();
+}
+
+TEST_F(TempleTest, TheListOffersWhatIsLeftOfThreeCoinsAndLeavesTheTemple) {
+  Begin();
+  Enter("Temple");
+  hand.Click("Pieces/Coin1");
+  Run(1.5f);
+  hand.Click("CanvasSceneTemple/Offering_Button");
+  EXPECT_FALSE(hand.TryClick(FindObject("Offering_Panel/Buttons/Offer3_Button")));
+  Interface().SelectOffrandeTemple(3);
+  EXPECT_EQ(me->offrandeTemple, 1);
+
+  hand.Click("Offering_Panel/Buttons/Offer2_Button");
+  ExpectOneHandOver();
+  EXPECT_EQ(me->offrandeTemple, 3);
+  EXPECT_EQ(me->piece(), 4);
 }
 
 class EncounterTest : public CloseUpTest {

@@ -1,5 +1,6 @@
 #include "Support/MatchTest.h"
 
+#include "Check/ReversedRoad.h"
 #include "Platform/Storage/Prefs.h"
 #include "Scripts/MyExtensions.h"
 
@@ -34,8 +35,8 @@ void MatchTest::Load(const MatchSetup& setup) {
   Prefs::SetInt("nbJoueurs", setup.humans);
   Prefs::SetInt("nbIA", setup.computers);
   Prefs::SetString("SoloTravelerChoice", setup.traveller);
-  Prefs::SetInt("isReturnTrip", setup.reversed);
   Prefs::SetInt("PlayWithWendlecott", setup.expansion);
+  if (setup.reversed) ReverseNextMatch(GetWorld());
   GetWorld().LoadScene("mainLocal");
   Step();
 }

@@ -12,7 +12,7 @@ struct MatchSetup {
   int humans = 1;
   int computers = 2;
   std::string traveller = "Vadrel";  // the first human's; the others get travellers whose powers open nothing
-  bool reversed = false;
+  bool reversed = false;             // laid out as an online master's switch or an old saved game has it
   bool expansion = false;
 };
 

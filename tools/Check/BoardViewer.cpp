@@ -1,5 +1,6 @@
 #include "Check/BoardViewer.h"
 
+#include "Check/ReversedRoad.h"
 #include "Check/Robot/Hand.h"
 #include "Platform/Storage/Prefs.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
@@ -11,8 +12,8 @@ void BoardViewer::Load(Sandbox& game, const Setup& setup) {
   Prefs::SetInt("nbJoueurs", setup.humans);
   Prefs::SetInt("nbIA", setup.computers);
   Prefs::SetString("SoloTravelerChoice", setup.traveller);
-  Prefs::SetInt("isReturnTrip", setup.reversed);
   Prefs::SetInt("PlayWithWendlecott", setup.expansion);
+  if (setup.reversed) ReverseNextMatch(game.GetWorld());
   game.GetWorld().LoadScene("mainLocal");
 }
 

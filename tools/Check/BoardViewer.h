@@ -15,7 +15,8 @@ struct Setup {
   bool expansion = false;
 };
 
-// Asks for a match as the menu would. It is there after the next frame.
+// Asks for a match as the menu would, or on the reversed road as an online room may have it. It is there
+// after the next frame.
 void Load(Sandbox& game, const Setup& setup = {});
 // Loads a match and runs it up to a human's first turn. Returns him.
 Ref<PlayerClass> Start(Sandbox& game, const Setup& setup);

@@ -72,12 +72,6 @@ void AddComputerPicker(MenuScene& scene, SceneObject& panel, const Place& place,
             [](SceneObject&, int count) { PlayerPrefsScript::pps->Set_nbIA(count); });
 }
 
-Toggle& AddReversedRoadToggle(SceneObject& parent, const Place& place) {
-  Toggle& toggle = Ui::AddToggle(parent, "Reverse_Toggle", place, "TextKeys.Menu.ReversedRoad");
-  toggle.onValueChanged.Add([](bool on) { PlayerPrefsScript::pps->Set_isReturnTrip(on); });
-  return toggle;
-}
-
 Toggle& AddExpansionToggle(SceneObject& parent, const Place& place) {
   Toggle& toggle = Ui::AddToggle(parent, "Expansion_Toggle", place, "TextKeys.Menu.Expansion");
   toggle.onValueChanged.Add([](bool on) { PlayerPrefsScript::pps->Set_PlayWithWendlecott(on); });
@@ -88,8 +82,7 @@ void BuildCountPanels(MenuScene& scene) {
   SceneObject& panel = AddCountPanel(scene, "PassAndPlay_Panel", 560, "TextKeys.Menu.PassAndPlay",
                                      "TextKeys.Menu.PassAndPlayAbout");
   Ui::AddRule(panel, "Rule", Place::TopBand(364, 12, 60));
-  AddReversedRoadToggle(panel, Place::TopLeft(56, 388, 296, 48));
-  AddExpansionToggle(panel, Place::TopRight(40, 388, 312, 48));
+  AddExpansionToggle(panel, Place::Top(0, 388, 312, 48));
   Ui::AddPrimaryButton(panel, "Start_Button", Place::Bottom(0, 36, 340, 64), "TextKeys.Menu.SetOut",
                        [&menu = scene.menu] { menu.LaunchMultiLocalGame(); });
 

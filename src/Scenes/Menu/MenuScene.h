@@ -37,5 +37,4 @@ SceneObject& AddWaiting(SceneObject& parent, Ui::Name name, Ui::Name icon, Ui::N
 // "HowManyComputers_Text": a heading, and a button for each count that stores it.
 void AddComputerPicker(MenuScene& scene, SceneObject& panel, const Place& place, int fewest, int most);
 // The switches of a match, which store their keys.
-Toggle& AddReversedRoadToggle(SceneObject& parent, const Place& place);
 Toggle& AddExpansionToggle(SceneObject& parent, const Place& place);

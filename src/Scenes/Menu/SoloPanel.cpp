@@ -48,8 +48,7 @@ void AddOptions(Menu& menu, SceneObject& left) {
   AddExpansionToggle(left, Place::TopBand(340, 48, 16)).onValueChanged.Add([&menu](bool) {
     menu.InitTravelerSelection();
   });
-  AddReversedRoadToggle(left, Place::TopBand(396, 48, 16));
-  Ui::AddToggle(left, "Random_Toggle", Place::TopBand(452, 48, 16), "TextKeys.Menu.RandomTraveller")
+  Ui::AddToggle(left, "Random_Toggle", Place::TopBand(396, 48, 16), "TextKeys.Menu.RandomTraveller")
       .onValueChanged.Add([](bool on) {
         PlayerPrefsScript& prefs = *PlayerPrefsScript::pps;
         on ? prefs.Set_RandomCharacterChoice() : prefs.Reset_RandomCharacterChoice();

@@ -172,6 +172,11 @@ class UIManager : public Component {
   void QuitRelais(const Ref<SceneObject>& bouton);
   void SaveToggle(const Ref<SceneObject>& tog);
   void InitMealsPanel();
+  // The list of the meals on the table, beside the taps on the plates: "CanvasSceneRelais/MealList_Panel",
+  // whose toggles "Relais_Panel/Repas<plate>" choose a meal and whose "Eat_Button" eats it.
+  void ShowMealList();
+  void ChooseMealFromList(const Ref<SceneObject>& tog);
+  void EatMealFromList();
 
   Ref<SceneObject> sceneRelais, repasAlreadyeatenButton, repasResumePanel;
   Ref<CardClass> saveRepasToggle;
@@ -183,6 +188,9 @@ class UIManager : public Component {
   Routine LaunchPieceToTemple(Ref<SceneObject> coin);
   void QuitTemple(const Ref<SceneObject>& bouton);
   void SelectOffrandeTemple(int num);
+  // The offering buttons "CanvasSceneTemple/Offering_Panel/Buttons/Offer<coins>_Button", beside the coins to
+  // throw.
+  void ShowOfferingList();
 
   Ref<SceneObject> sceneTemple;
   int indexCoin = 0;
@@ -292,6 +300,7 @@ class UIManager : public Component {
 
   // Inn.
   static void SettleTable(const PlayerClass& guest);
+  void ChoosePlate(SceneObject& gb);
   void LeaveInn();
 
   // Collection and objectives.

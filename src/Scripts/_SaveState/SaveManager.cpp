@@ -49,7 +49,6 @@ bool SaveManager::OpenSave() {
   PlayerPrefsScript& prefs = *PlayerPrefsScript::pps;
   prefs.Set_nbJoueurs(game->HumanCount());
   prefs.Set_nbIA(game->ComputerCount());
-  prefs.Set_isReturnTrip(game->reversed);
   prefs.Set_PlayWithWendlecott(game->expansion);
   opened_ = std::make_shared<const SavedGame>(std::move(*game));
   return true;

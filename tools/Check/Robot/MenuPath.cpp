@@ -16,7 +16,6 @@ void EnterMatch(Hand& hand, const MatchPlan& plan) {
   const bool solo = plan.humans == 1;
   hand.Click(solo ? "Solo_Button" : "PassAndPlay_Button");
   if (plan.expansion) hand.Click("Expansion_Toggle");
-  if (plan.reversed) hand.Click("Reverse_Toggle");
   if (solo) {
     hand.Click(plan.traveller == 0 ? "Random_Toggle"
                                    : fmt::format("Portrait_Panel/Panel/{}", plan.traveller));

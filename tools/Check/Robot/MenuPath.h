@@ -7,7 +7,6 @@ struct MatchPlan {
   int humans = 1;
   int computers = 2;
   int traveller = 0;  // a lone human's portrait, from 1; 0 lets the match offer him two
-  bool reversed = false;
   bool expansion = false;
 };
 

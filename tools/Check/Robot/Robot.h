@@ -53,6 +53,8 @@ class Robot {
   bool VisitInn();
   bool VisitShop();
   bool VisitTemple();
+  bool OrderFromTheMenu(const Ref<SceneObject>& scene);
+  bool OfferFromTheList(const Ref<SceneObject>& scene);
   bool VisitEncounter();
   bool Leave(const Ref<SceneObject>& scene);
 

@@ -1,5 +1,7 @@
 #include "Check/Robot/Robot.h"
+#include "Check/Soak/SoakModes.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Ui/Controls.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/UIManager.h"
@@ -40,6 +42,7 @@ bool Robot::Leave(const Ref<SceneObject>& scene) {
 // One tap picks a thing up and a second buys it; the host may refuse.
 bool Robot::VisitInn() {
   const Ref<SceneObject> scene = UIManager::uim->sceneRelais;
+  if (appetite_ > 0 && Chance(0.3) && OrderFromTheMenu(scene)) return true;
   if (appetite_ == 0 || !ClickOneOf(Tagged(scene, "PositionRepasRelais"))) return Leave(scene);
   --appetite_;
   game_.Run(0.5f);
@@ -61,6 +64,7 @@ bool Robot::VisitTemple() {
   const UIManager& ui = *UIManager::uim;
   const bool wantsToGive = ui.indexCoin < std::max(appetite_, 1) && ui.currentPlayer->piece() > 0;
   if (!wantsToGive) return Leave(ui.sceneTemple);
+  if (Chance(0.25) && OfferFromTheList(ui.sceneTemple)) return true;
   if (Chance(0.5)) return ClickOneOf(Tagged(ui.sceneTemple, "Item_Coin"));
   for (const Ref<SceneObject>& coin : Tagged(ui.sceneTemple, "Item_Coin")) {
     const std::optional<Vec2> point = Hand::Reach(coin);
@@ -73,4 +77,27 @@ bool Robot::VisitTemple() {
 
 bool Robot::VisitEncounter() {
   return ClickOneOf(Hand::ButtonsInReach(UIManager::uim->sceneRencontre));
+}
+
+// The same choices from the lists beside the table and the coins.
+bool Robot::OrderFromTheMenu(const Ref<SceneObject>& scene) {
+  const Ref<SceneObject> menu = scene->Find("CanvasSceneRelais/MealList_Panel");
+  if (!menu->IsActive() && !hand.TryClick(scene->Find("CanvasSceneRelais/MealList_Button"))) return false;
+  game_.Run(0.5f);
+  Objects rows = menu->Find("Relais_Panel")->Children();
+  std::erase_if(rows, [](const Ref<SceneObject>& row) { return row->Get<Toggle>()->isOn; });
+  if (!ClickOneOf(rows)) return false;
+  --appetite_;
+  if (!hand.TryClick(menu->Find("Eat_Button"))) return false;
+  Tally("inn meal asked for from the menu");
+  return true;
+}
+
+bool Robot::OfferFromTheList(const Ref<SceneObject>& scene) {
+  const Ref<SceneObject> list = scene->Find("CanvasSceneTemple/Offering_Panel");
+  if (!list->IsActive() && !hand.TryClick(scene->Find("CanvasSceneTemple/Offering_Button"))) return false;
+  game_.Run(0.5f);
+  if (!ClickOneOf(Hand::ButtonsInReach(list->Find("Buttons")))) return false;
+  Tally("temple offering from the list");
+  return true;
 }

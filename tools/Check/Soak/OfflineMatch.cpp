@@ -51,8 +51,7 @@ MatchPlan OfflineMatch::PlanFor(int humans) {
   const int fewest = std::max(PlayerManager::kMinTravellers - humans, 0);
   return {.humans = humans,
           .computers = robot.Between(fewest, PlayerManager::kMaxTravellers - humans),
-          .traveller = robot.Between(0, kBaseTravellers),
-          .reversed = robot.Chance(0.5)};
+          .traveller = robot.Between(0, kBaseTravellers)};
 }
 
 void OfflineMatch::Enter(const MatchPlan& plan) {

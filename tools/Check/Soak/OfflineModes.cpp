@@ -1,3 +1,4 @@
+#include "Check/ReversedRoad.h"
 #include "Check/Soak/OfflineMatch.h"
 #include "Check/Soak/SoakModes.h"
 #include "Platform/Storage/Prefs.h"
@@ -7,7 +8,6 @@ void SoakComputers(uint64_t seed) {
   OfflineMatch match(seed);
   const MatchPlan plan = match.PlanFor(0);
   Prefs::SetInt("nbIA", plan.computers);
-  Prefs::SetInt("isReturnTrip", plan.reversed);
   match.game.GetWorld().LoadScene("mainLocal");
   match.Finish();
 }
@@ -27,7 +27,7 @@ void SoakPassAndPlay(uint64_t seed) {
 
 void SoakTwoHumans(uint64_t seed) {
   OfflineMatch match(seed);
-  match.Enter({.humans = 2, .computers = 0, .reversed = match.robot.Chance(0.5)});
+  match.Enter({.humans = 2, .computers = 0});
   match.Finish();
 }
 
@@ -56,8 +56,10 @@ void SoakTutorial(uint64_t seed) {
   match.Finish();
 }
 
+// Some are played on the reversed road, as games saved by an earlier version may be, and resume on it.
 void SoakResume(uint64_t seed) {
   OfflineMatch match(seed);
+  if (match.robot.Chance(0.5)) ReverseNextMatch(match.game.GetWorld());
   match.Enter(AnyPlan(match));
   for (int saves = 0; saves < 4 && match.SaveAndResumeLater();) ++saves;
   match.Finish();

@@ -76,7 +76,7 @@ void ChooseTraveller(Tour& tour, Hand& hand) {
 }
 
 void TourTwoPlayers(Tour& tour, Hand& hand) {
-  BoardViewer::Load(tour, {.humans = 2, .computers = 0, .reversed = true});
+  BoardViewer::Load(tour, {.humans = 2, .computers = 0});
   tour.Shot("two-player-offer", 1);
   hand.Click("Tuto2PlayersAsking_Panel/Card/Yes_Button");
   for (int human = 0; human < 2; ++human) ChooseTraveller(tour, hand);
@@ -87,7 +87,7 @@ void TourTwoPlayers(Tour& tour, Hand& hand) {
   }
   tour.Shot("wanderer-hint");
   hand.Click("Tuto2Players_Panel/Card/Close_Button");
-  tour.Shot("wanderer-on-the-reversed-road", 2);
+  tour.Shot("wanderer-on-the-road", 2);
 }
 
 void ShowLesson(Tour& tour, Hand& hand, const std::string& step, float seconds = 1) {

@@ -77,7 +77,7 @@ void TourMenu(Tour& tour) {
 void TourResume(Tour& tour) {
   Robot robot(tour, 1);
   OpenMenu(tour);
-  EnterMatch(robot.hand, {.computers = 3, .traveller = 3, .reversed = true});
+  EnterMatch(robot.hand, {.computers = 3, .traveller = 3});
   robot.PlayUntil([] {
     const PlayerManager& manager = *PlayerManager::pmscript;
     return manager.idJourney == 3 && !manager.allPlayersRelais && Robot::MayMove();

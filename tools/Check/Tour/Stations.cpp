@@ -46,6 +46,12 @@ void TourInn(Tour& tour) {
   const Ref<PlayerClass> player = StartMatch(tour, 0);
   Enter(tour, *player, "Relais");
   tour.Shot("inn");
+  hand.Click("CanvasSceneRelais/MealList_Button");
+  hand.Click("Relais_Panel/Repas2");
+  tour.Shot("inn-menu");
+  hand.Click("MealList_Panel/Eat_Button");
+  tour.Shot("inn-menu-refused");
+  hand.Click("MealList_Panel/Close_Button");
   hand.Click("Table/PositionRepas4");
   tour.Shot("inn-choosing");
   hand.Click("Table/PositionRepas4");
@@ -72,10 +78,16 @@ void TourTemple(Tour& tour) {
   Hand hand(tour);
   Enter(tour, *StartMatch(tour), "Temple");
   tour.Shot("temple");
+  hand.Click("CanvasSceneTemple/Offering_Button");
+  tour.Shot("temple-offerings");
+  hand.Click("Offering_Panel/Close_Button");
   hand.Click("CanvasSceneTemple/Leave_Button");
   tour.Shot("temple-refused");
   hand.Click("Pieces/Coin1");
   tour.Shot("temple-offering", 0.4f);
+  tour.Run(1);
+  hand.Click("CanvasSceneTemple/Offering_Button");
+  tour.Shot("temple-offerings-after-a-coin");
 }
 
 void TourEncounter(Tour& tour, CardClass::Rencontres kind) {

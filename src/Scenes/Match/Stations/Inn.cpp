@@ -164,6 +164,41 @@ void AddLeaveConfirmation(SceneObject& canvas, UIManager& ui) {
   question.root.SetActive(false);
 }
 
+// A row of the list of meals: a toggle that reads out what the plate of its number holds.
+void AddMealRow(SceneObject& rows, int plate, UIManager& ui) {
+  SceneObject& row = Ui::AddPlate(rows, fmt::format("Repas{}", plate), Place::Size(432, 52), kIndigo);
+  Toggle& toggle = row.Add<Toggle>();
+  Image& mark = Ui::AddImage(row, "Mark", Place::Fill(-6), "ui/chosen");
+  mark.border = 24;
+  toggle.mark = mark;
+  toggle.sound = {"fx/tap"};
+  Ui::AddIcon(row, "Icon", Place::Left(8, 0, 40, 40), "icons/meal");
+  Text& name = Ui::AddLabel(row, "Label", Place::Fill(56, 2, 176, 2), "", Align::Left);
+  name.color = kWhite;
+  name.face = Face::Bold;
+  SceneObject& price = Ui::AddRow(row, "Price", Place::Right(84, 0, 84, 28), 0);
+  for (int coin = 1; coin <= 3; ++coin)
+    Ui::AddIcon(price, fmt::format("Coin{}", coin), Place::Size(28, 28), "icons/coin");
+  SceneObject& points = Ui::AddPlate(row, "Points", Place::Right(6, 0, 76, 40));
+  Ui::AddIcon(points, "Icon", Place::Left(4, 0, 30, 30), "icons/point");
+  Ui::AddNumber(points, "Text", Place::Right(6, 0, 36, 26), "");
+  toggle.onValueChanged.Add([&ui, &row](bool) { ui.ChooseMealFromList(row); });
+}
+
+// Beside the table, for whoever would rather choose from a list than tap the dishes. It leaves the cook and
+// the way out in sight.
+void AddMealList(SceneObject& canvas, UIManager& ui) {
+  SceneObject& card = Ui::AddCard(canvas, "MealList_Panel", Place::TopLeft(16, 136, 480, 488));
+  Ui::AddHeading(card, "Title", Place::TopBand(16, 36, 56), "TextKeys.Inn.ListTitle");
+  SceneObject& rows = Ui::AddColumn(card, "Relais_Panel", Place::Fill(24, 64, 24, 96), 4);
+  for (int plate = 1; plate <= PositionRepasScript::kPlates; ++plate) AddMealRow(rows, plate, ui);
+  Ui::AddPrimaryButton(
+      card, "Eat_Button", Place::Bottom(0, 24, 296, 56), "TextKeys.Inn.ListEat",
+      [&ui] { ui.EatMealFromList(); }, "icons/meal");
+  Ui::AddCloseButton(card, [&card] { card.SetActive(false); });
+  Ui::EaseIn(card, Ui::Motion::FromLeft).SetActive(false);
+}
+
 SceneObject& AddInnCanvas(SceneObject& root, UIManager& ui) {
   SceneObject& canvas = Ui::AddScreenCanvas(root, "CanvasSceneRelais", Stage::kCanvasOrder);
   canvas.Get<Canvas>()->SetEnabled(false);
@@ -179,6 +214,10 @@ SceneObject& AddInnCanvas(SceneObject& root, UIManager& ui) {
   ui.repasAlreadyeatenButton = Ui::AddButton(canvas, "Meals_Button", Stage::FooterLeft(),
                                              "TextKeys.Inn.MealsEaten", showMeals, "icons/meal")
                                    .Object();
+  Ui::AddButton(
+      canvas, "MealList_Button", Place::Top(0, 16, 264, 56), "TextKeys.Inn.ListOpen",
+      [&ui] { ui.ShowMealList(); }, "icons/meal");
+  AddMealList(canvas, ui);
   ui.repasResumePanel = AddMealsSummary(canvas);
   AddLeaveConfirmation(canvas, ui);
   return canvas;

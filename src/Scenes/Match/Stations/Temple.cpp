@@ -123,6 +123,22 @@ void AddDonors(SceneObject& chest) {
   Ui::AddCaption(card, "Rule", Place::BottomBand(16, 80, 16), "TextKeys.Temple.Rule");
 }
 
+// Beside the coins to throw, one button an offering. It leaves the priestess's words and the donors in sight.
+void AddOfferingList(SceneObject& canvas, UIManager& ui) {
+  constexpr const char* kOffers[] = {"TextKeys.Temple.OfferOne", "TextKeys.Temple.OfferTwo",
+                                     "TextKeys.Temple.OfferThree"};
+  SceneObject& card = Ui::AddCard(canvas, "Offering_Panel", Place::TopRight(16, 184, 352, 320));
+  Ui::AddHeading(card, "Title", Place::TopBand(16, 36, 56), "TextKeys.Temple.ListTitle");
+  SceneObject& buttons = Ui::AddColumn(card, "Buttons", Place::Fill(24, 64, 24, 24), 12);
+  for (int coins = 1; coins <= std::ssize(kOffers); ++coins) {
+    Ui::AddButton(
+        buttons, fmt::format("Offer{}_Button", coins), Place::Size(304, 56), kOffers[coins - 1],
+        [&ui, coins] { ui.SelectOffrandeTemple(coins); }, "icons/coin");
+  }
+  Ui::AddCloseButton(card, [&card] { card.SetActive(false); });
+  Ui::EaseIn(card, Ui::Motion::FromRight).SetActive(false);
+}
+
 }  // namespace
 
 void BuildTemple(MatchScene& scene) {
@@ -139,6 +155,10 @@ void BuildTemple(MatchScene& scene) {
   SceneObject& canvas = Ui::AddScreenCanvas(root, "CanvasSceneTemple", Stage::kCanvasOrder);
   Stage::AddHint(canvas, "TextKeys.Temple.Hint");
   Stage::AddLeaveButton(canvas, "TextKeys.Station.Leave", [&ui = scene.ui] { ui.QuitTemple(nullptr); });
+  Ui::AddButton(
+      canvas, "Offering_Button", Place::Top(0, 16, 264, 56), "TextKeys.Temple.ListOpen",
+      [&ui = scene.ui] { ui.ShowOfferingList(); }, "icons/coin");
+  AddOfferingList(canvas, scene.ui);
 
   scene.ui.sceneTemple = scene.camera->sceneTemple = root;
   scene.camera->cameraTemple = camera;

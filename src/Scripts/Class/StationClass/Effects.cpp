@@ -87,7 +87,7 @@ Cards StationClass::EffetRelais(const Ref<PlayerClass>& player) {
 
 void StationClass::EffetFerme(const Ref<PlayerClass>& player) {
   PlayerManager::pmscript->AddCoins(player, kFarmCoins);
-  if (!player->isIA) FindObject("CoinGenerator")->Get<ItemsGeneratorScript>()->ShootItems(kFarmCoins);
+  FindObject("CoinGenerator")->Get<ItemsGeneratorScript>()->ShootItems(kFarmCoins);
   UIManager::uim->CreateCoinNotification(player, kFarmCoins);
 }
 

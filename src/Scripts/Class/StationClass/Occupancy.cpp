@@ -85,8 +85,13 @@ void StationClass::RetirerUnOccupant(const Ref<PlayerClass>& player) {
 }
 
 void StationClass::DeplacerJoueur(const Ref<PlayerClass>& player) {
-  // The amulet gave him this move, and ends with it wherever he stands by now.
-  if (player->isVitalityAmuletActivated) UIManager::uim->VitalityAmuletAction(player);
+  // His idStationOccupied still names the station he left: a holder who was passed while he waited keeps the
+  // amulet, and moves first again until he moves from the lead. At an inn that still waits for others he can
+  // go no further today, so the amulet ends there too: kept, it would name him mover with no move to make.
+  const bool fromTheLead = PlayerManager::pmscript->WhoIsAheadOnTheRoad() == player;
+  const bool waitsAtInn = IsInn() && int(occupants.size()) + 1 < emplacements;
+  if (player->isVitalityAmuletActivated && (fromTheLead || waitsAtInn))
+    UIManager::uim->VitalityAmuletAction(player);
   occupants.push_back(player);
   PlacerNouvelOccupant(player);
 }

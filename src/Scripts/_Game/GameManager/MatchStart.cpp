@@ -69,8 +69,7 @@ void GameManager::SetGameStatus() {
   gm = this;
   networkPlayerID = {};
   onlineGame = IsOn("isOnline");
-  isUlvoToTokyo = false;
-  if (!onlineGame && IsOn("isReturnTrip") && !IsOn("isTutorial")) SetParcoursSens();
+  isUlvoToTokyo = false;  // online the master may turn it around; a resumed game keeps the way it was saved
 
   Time::SetScale(1);
   Service<Device>().targetFrameRate = kFrameRate;

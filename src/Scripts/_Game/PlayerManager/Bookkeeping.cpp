@@ -207,10 +207,14 @@ void PlayerManager::IAPlayerArrivedAtStation_ForClients() {
 }
 
 Routine PlayerManager::IAPlayerArrivedAtStation_Online() {
+  const int visit = turn.Number();
   CameraNewControlsScript::ccs->ZoomAuto();
   co_await Seconds(3);
   if (!turn.IsOpen() || !IsUnderWay()) co_return;
   CameraNewControlsScript::ccs->BackToNormalZoom();
+  // The next mover is the one the master names, and his word may come after the close view.
+  co_await Until([this, visit] { return turn.Number() != visit || !IsUnderWay(); });
+  if (!IsUnderWay()) co_return;
   const Ref<PlayerClass> next = NameMover();
   IndicateWhoIsFirst(next, false);
   if (!next->isIA) CameraNewControlsScript::ccs->MoveCameraToStation(next->stationActuelle);

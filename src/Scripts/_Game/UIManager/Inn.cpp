@@ -17,10 +17,29 @@
 namespace {
 
 constexpr std::string_view kLeaveConfirmation = "CanvasSceneRelais/QuitRelais_Panel";
+constexpr std::string_view kMealList = "CanvasSceneRelais/MealList_Panel";
+constexpr std::string_view kMealRow = "Repas";
 constexpr Color kWaivedCoin{1, 1, 1, 0.3f};
 
+Ref<SceneObject> PlateRef(int number) {
+  return UIManager::uim->sceneRelais->Find(fmt::format("CameraMenuRelais/Table/PositionRepas{}", number));
+}
+
 SceneObject& Plate(int number) {
-  return *UIManager::uim->sceneRelais->Find(fmt::format("CameraMenuRelais/Table/PositionRepas{}", number));
+  return *PlateRef(number);
+}
+
+SceneObject& MealList() {
+  return *UIManager::uim->sceneRelais->Find(kMealList);
+}
+
+std::vector<Ref<Toggle>> MealRows() {
+  return MealList().Find("Relais_Panel")->GetAllInTree<Toggle>(true);
+}
+
+// A row "Repas<k>" lists the meal on plate k.
+int PlateOfRow(const SceneObject& row) {
+  return std::stoi(row.Name().substr(kMealRow.size()));
 }
 
 SceneObject& PointCounter() {
@@ -69,6 +88,27 @@ void Eat(SceneObject& plate) {
   PointCounter().SetActive(false);
 }
 
+void ShowMealRow(SceneObject& row, const CardClass& meal, const PlayerClass& guest) {
+  row.Find<Image>("Icon")->picture = meal.iconCollection;
+  row.Find<Text>("Label")->text = meal.nom;
+  row.Find<Text>("Points/Text")->text = fmt::format("+{}", meal.valeurVictoire);
+  for (int coin = 1; coin <= 3; ++coin) {
+    Image& image = *row.Find<Image>(fmt::format("Price/Coin{}", coin));
+    image.Object().SetActive(coin <= meal.cout);
+    image.color = coin == 1 && IsVadrel(guest) ? kWaivedCoin : kWhite;
+  }
+}
+
+// The list's rows and its button follow the meal chosen, on the list or on the table.
+void ShowListChoice() {
+  const UIManager& ui = *UIManager::uim;
+  for (const Ref<Toggle>& row : MealRows()) {
+    row->isOn = ui.saveRepasToggle && PlateOfRow(row->Object()) == ui.idpositionsaved;
+    row->Object().Find<Text>("Label")->color = kWhite;  // its mark tells the chosen row
+  }
+  MealList().Find<Button>("Eat_Button")->interactable = ui.saveRepasToggle && ui.idpositionsaved > 0;
+}
+
 void ShowMealsOf(const PlayerClass& player, SceneObject& row) {
   row.Find<Image>("Background/Cadre/Portrait")->picture = player.personnage->portrait;
   int number = 0;
@@ -92,6 +132,7 @@ void UIManager::SetRelaisMenu(Cards cards) {
   PointCounter().SetActive(false);
   repasResumePanel->SetActive(false);
   sceneRelais->Find(kLeaveConfirmation)->SetActive(false);
+  MealList().SetActive(false);
   sceneRelais->Find<ChangeTextDynamicScript>("CanvasSceneRelais/Hint/Text")
       ->Show(currentPlayer->isNeutre ? "TextKeys.Inn.HintNeutral" : "TextKeys.Inn.Hint");
 }
@@ -101,18 +142,23 @@ void UIManager::SelectRepasRelais(const Ref<SceneObject>& gb) {
   const PositionRepasScript& plate = *gb->Get<PositionRepasScript>();
   if (plate.position == idpositionsaved && plate.cardLinked == saveRepasToggle) {
     idpositionsaved = 0;
-    if (!AcheterRepasRelais()) return;
+    if (!AcheterRepasRelais()) return ShowListChoice();
     Eat(*gb);
     saveRepasToggle = nullptr;
     return LeaveInn();
   }
   CleanRepasTable();
-  idpositionsaved = plate.position;
   saveRepasToggle = plate.cardLinked;
-  Highlight(*gb, *saveRepasToggle);
+  ChoosePlate(*gb);
+}
+
+void UIManager::ChoosePlate(SceneObject& gb) {
+  idpositionsaved = gb.Get<PositionRepasScript>()->position;
+  Highlight(gb, *saveRepasToggle);
   CookSays(currentPlayer->isNeutre ? "TextKeys.Inn.CuistotNeutral" : "TextKeys.MainScene.CuistotAreYouSure");
   PointCounter().SetActive(!currentPlayer->isNeutre);
   PointCounter().Find<Text>("Text")->text = fmt::format("+{}", saveRepasToggle->valeurVictoire);
+  ShowListChoice();
 }
 
 bool UIManager::AcheterRepasRelais() {
@@ -145,6 +191,7 @@ void UIManager::CleanRepasTable() {
       dish->Find<Animator>("Repas")->SetBool("isSelected", false);
     }
   }
+  ShowListChoice();
 }
 
 void UIManager::ResetRepasTable() {
@@ -180,13 +227,15 @@ void UIManager::LeaveInn() {
   GameManager::gm->Send("SendFinDeTourToPlayers", To::Others);
 }
 
+// The rows are numbered as the plates are, whose meals are the ones laid out at the inn: the cards drawn for
+// a shop or an encounter are never on the table.
 void UIManager::SaveToggle(const Ref<SceneObject>& tog) {
   if (!tog->Get<Toggle>()->isOn) {
     tog->Find<Text>("Label")->color = kWhite;
     if (tog->Parent()->Name() == "Relais_Panel") saveRepasToggle = nullptr;
     return;
   }
-  const Cards& meals = GameManager::gm->selectedCards;
+  const Cards& meals = GameManager::gm->savedRepas;
   for (size_t i = 0; i < meals.size(); ++i) {
     if (tog->Name() == fmt::format("Repas{}", i + 1)) saveRepasToggle = meals[i];
   }
@@ -203,4 +252,31 @@ void UIManager::InitMealsPanel() {
       ShowMealsOf(*player, *row);
     }
   }
+}
+
+void UIManager::ShowMealList() {
+  if (!CameraNewControlsScript::ccs->isInStationEffect) return;
+  const Cards& meals = GameManager::gm->savedRepas;
+  for (const Ref<Toggle>& row : MealRows()) {
+    const int plate = PlateOfRow(row->Object());
+    row->Object().SetActive(plate <= std::ssize(meals));
+    if (row->Object().IsActive()) ShowMealRow(row->Object(), *meals[plate - 1], *currentPlayer);
+  }
+  ShowListChoice();
+  MealList().SetActive(true);
+}
+
+void UIManager::ChooseMealFromList(const Ref<SceneObject>& tog) {
+  if (!CameraNewControlsScript::ccs->isInStationEffect) return ShowListChoice();
+  Toggle& row = *tog->Get<Toggle>();
+  const bool on = row.isOn;
+  CleanRepasTable();
+  row.isOn = on;
+  SaveToggle(tog);
+  if (saveRepasToggle) ChoosePlate(*PlateRef(PlateOfRow(*tog)));
+}
+
+// As the second tap on the plate does.
+void UIManager::EatMealFromList() {
+  if (saveRepasToggle && idpositionsaved > 0) SelectRepasRelais(PlateRef(idpositionsaved));
 }

@@ -204,11 +204,12 @@ void UIManager::SetOtherItemsAnimators(const Ref<SceneObject>& currentitem) {
   }
 }
 
+// A sign answers taps only once its souvenir has been selected, at this visit.
 void UIManager::SetItemsAnimators() {
   for (const Ref<Spot>& spot : Spots()) {
     Deselect(*spot);
     spot->souvenirPanneauPrix->SetActive(true);
-    spot->souvenirPanneauPrix->Get<BoxCollider>()->SetEnabled(true);
+    spot->souvenirPanneauPrix->Get<BoxCollider>()->SetEnabled(false);
   }
   MerchantSays("TextKeys.Game.MarchandDialogue");
 }

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/Tween.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Text.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
@@ -14,6 +17,7 @@
 namespace {
 
 constexpr int kCoins = int(kTempleCoinPlaces.size());
+constexpr std::string_view kOfferingList = "CanvasSceneTemple/Offering_Panel";
 
 SceneObject& InTemple(std::string_view path) {
   return *UIManager::uim->sceneTemple->Find("CameraMenuTemple/Coffre")->Find(path);
@@ -42,6 +46,21 @@ void MoveUp(SceneObject& coin, const TempleCoinPlace& place) {
   Tween::ScaleTo(coin, Vec3(place.scale), {.time = 0.5f, .delay = 0.2f});
 }
 
+SceneObject& OfferingList() {
+  return *UIManager::uim->sceneTemple->Find(kOfferingList);
+}
+
+// Three coins at most go into the box at one visit, thrown or offered at once.
+bool CanOffer(int coins) {
+  const UIManager& ui = *UIManager::uim;
+  return coins >= 1 && ui.indexCoin + coins <= kCoins && coins <= ui.currentPlayer->piece();
+}
+
+void ShowOfferings() {
+  for (int coins = 1; coins <= kCoins; ++coins)
+    OfferingList().Find<Button>(fmt::format("Buttons/Offer{}_Button", coins))->interactable = CanOffer(coins);
+}
+
 }  // namespace
 
 void UIManager::SetTempleMenu() {
@@ -55,6 +74,7 @@ void UIManager::SetTempleMenu() {
     coin.SetActive(index < currentPlayer->piece());
   }
   MakeThrowable(Coin(0));
+  OfferingList().SetActive(false);
   SetTempleScore(PlayerManager::pmscript->ClassementTemple());
   PriestessSays("TextKeys.MainScene.MikoWelcomeTemple");
 }
@@ -84,6 +104,7 @@ Routine UIManager::LaunchPieceToTemple(Ref<SceneObject> coin) {
   co_await Seconds(1);
   if (next < kCoins) MakeThrowable(Coin(next));
   moneybox->SetBool("isSquash", false);
+  ShowOfferings();
 }
 
 void UIManager::QuitTemple(const Ref<SceneObject>& /*bouton*/) {
@@ -97,12 +118,27 @@ void UIManager::QuitTemple(const Ref<SceneObject>& /*bouton*/) {
 }
 
 void UIManager::SelectOffrandeTemple(int num) {
-  if (num < 1 || num > kCoins || num > currentPlayer->piece()) {
+  if (!CanOffer(num)) {
     return Log::Warning(
         "Vous n'avez pas assez de pièce pour faire cette offrande ou vous avez mis plus de 3 pièces qui est "
         "le maximum autorisé.");
   }
   currentPlayer->currentOffrandeTemple = num;
   currentPlayer->stationActuelle->EffetTemple(currentPlayer);
-  MaskActionPanel();
+  const CameraNewControlsScript& camera = *CameraNewControlsScript::ccs;
+  if (camera.closeUp != CameraNewControlsScript::CloseUp::Temple || !camera.isInStationEffect)
+    return MaskActionPanel();
+
+  // In the temple the offering is also the way out, whose end hands the turn over: handed over at once, the
+  // turn would go on beneath the open scene and, online, nobody would be told of it.
+  indexCoin += num;
+  SetTempleScore(PlayerManager::pmscript->ClassementTemple());
+  PriestessSays("TextKeys.Temple.Thanks");
+  QuitTemple(nullptr);
+}
+
+void UIManager::ShowOfferingList() {
+  if (!CameraNewControlsScript::ccs->isInStationEffect) return;
+  ShowOfferings();
+  OfferingList().SetActive(true);
 }
