@@ -69,8 +69,13 @@ MatchState DescribeSavedMatch() {
       state.push_back(fmt::format("{}: {}", tag, value.dump()));
       continue;
     }
+    // A transform is a point, a rotation and a scale. The rotation is left out: a pawn that has just
+    // stopped may still be turning to face the road when the save is made.
     std::vector<std::string> numbers;
-    for (const nlohmann::json& number : value) numbers.push_back(fmt::format("{:.3f}", number.get<float>()));
+    for (size_t i = 0; i < value.size(); ++i) {
+      if (tag.ends_with("_transform") && i >= 3 && i < 7) continue;
+      numbers.push_back(fmt::format("{:.3f}", value[i].get<float>()));
+    }
     state.push_back(fmt::format("{}: {}", tag, fmt::join(numbers, " ")));
   }
   return state;

@@ -10,7 +10,7 @@ using MatchState = std::vector<std::string>;
 MatchState DescribeMatch();
 // Every tag and value that saving the match now would write, a tag a line, so that a resumed match can be
 // held against the one that was saved whole: profiles, orders, amulet flags and all. Positions are rounded
-// to a thousandth of a unit.
+// to a thousandth of a unit; a pawn's facing is left out.
 MatchState DescribeSavedMatch();
 
 // Throws a PlayFailure that quotes the first difference.
