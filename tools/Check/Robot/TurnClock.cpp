@@ -21,14 +21,18 @@ void TurnClock::Observe() {
       std::exchange(wasArmed_, armed) && !armed && clock->minutes <= 0 && clock->secondes <= 0;
   const TurnRecord& turn = match->turn;
   if (armed && turn.IsOpen()) {
-    armedIn_ = {turn.Number(), turn.Mover()->IsLocalHuman() ? turn.Mover()->id : 0, turn.IsChoosing()};
+    const PlayerClass& mover = *turn.Mover();
+    armedIn_ = {turn.Number(), mover.IsLocalHuman() ? mover.id : 0, turn.IsChoosing(),
+                mover.idStationOccupied};
   }
   if (!ranOut || armedIn_.player == 0) return;
   if (armedIn_.turn == allowedTurn_) return Tally("the clock ran out as the soak chose");
   const Ref<PlayerClass> player = match->FindPlayerWithId(armedIn_.player);
-  throw PlayFailure(fmt::format("The turn clock ran out on player {} ({}) {} of turn {}", armedIn_.player,
-                                player && player->personnage ? NameOf(player->personnage->nom) : "gone",
-                                armedIn_.isChoosing ? "before he moved" : "in his visit", armedIn_.turn));
+  const std::string when =
+      armedIn_.isChoosing ? "before he moved" : fmt::format("in his visit to station {}", armedIn_.station);
+  throw PlayFailure(fmt::format("The turn clock ran out on player {} ({}) {} in turn {}", armedIn_.player,
+                                player && player->personnage ? NameOf(player->personnage->nom) : "gone", when,
+                                armedIn_.turn));
 }
 
 void TurnClock::Allow() {

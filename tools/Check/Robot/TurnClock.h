@@ -14,6 +14,7 @@ class TurnClock {
     int turn = 0;
     int player = 0;
     bool isChoosing = false;
+    int station = 0;
   };
 
   bool wasArmed_ = false;
