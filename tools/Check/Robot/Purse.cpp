@@ -154,10 +154,11 @@ void Purses::Gain(Account& account, const PlayerClass& player, const Cards& gain
       Pay(account, PrintedPrice(c), "for " + c.nom);
     } else if (c.callygraphy != CardClass::Calligraphy::Default) {
       Pay(account, 1, "for the calligraphy " + c.nom);
+    } else if (ComesBackUnspent(c)) {
+      if (c.amulet == CardClass::Amulet::Hospitality) account.isTreated = false;
+      account.story.push_back("the unspent " + c.nom + " back");
     } else if (c.amulet != CardClass::Amulet::Default) {
-      // An amulet still at work when the action ends comes back for nothing.
-      if (UIManager::uim->sceneAmulet->IsActiveInTree())
-        Pay(account, PrintedPrice(c), "for the amulet " + c.nom);
+      Pay(account, PrintedPrice(c), "for the amulet " + c.nom);
     } else if (c.categorie == Category::Rencontre) {
       if (c.rencontreNom == CardClass::Rencontres::Kuge) Earn(account, kKugeCoins, "from the Kuge");
       if (c.rencontreNom == CardClass::Rencontres::Miko) Earn(account, 1, "from the Miko");

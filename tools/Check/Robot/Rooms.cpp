@@ -35,6 +35,9 @@ void Rooms::Observe(const Sightings& seen) {
     for (const Ref<CardClass>& card : sighting.lost) {
       if (card->amulet == CardClass::Amulet::Friendship) befriended_.insert(id);
     }
+    for (const Ref<CardClass>& card : sighting.gained) {
+      if (card->amulet == CardClass::Amulet::Friendship && ComesBackUnspent(*card)) befriended_.erase(id);
+    }
     if (!sighting.hasArrived) continue;
     squeezed_.erase(id);
     const StationClass& station = *sighting.player->stationActuelle;

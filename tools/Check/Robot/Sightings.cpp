@@ -4,6 +4,11 @@
 
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_Game/UIManager.h"
+
+bool ComesBackUnspent(const CardClass& card) {
+  return card.amulet != CardClass::Amulet::Default && !UIManager::uim->sceneAmulet->IsActiveInTree();
+}
 
 Cards Missing(const Cards& before, const Cards& now) {
   Cards missing;

@@ -43,5 +43,9 @@ class Sightings {
   Cards mealsBefore_, tableBefore_, mealsNow_, tableNow_;
 };
 
+// An amulet that joins a collection outside the amulet shop is one used and left unspent when the action
+// ended: it comes back, and its effect ends.
+bool ComesBackUnspent(const CardClass& card);
+
 // The cards of `now` that `before` lacks, in the order of `now`.
 Cards Missing(const Cards& before, const Cards& now);
