@@ -11,9 +11,14 @@ bool ComesBackUnspent(const CardClass& card) {
 }
 
 Cards Missing(const Cards& before, const Cards& now) {
-  Cards missing;
+  Cards missing, unmatched = before;
   for (const Ref<CardClass>& card : now) {
-    if (std::ranges::count(now, card) > std::ranges::count(before, card)) missing.push_back(card);
+    const auto found = std::ranges::find(unmatched, card);
+    if (found == unmatched.end()) {
+      missing.push_back(card);
+    } else {
+      unmatched.erase(found);
+    }
   }
   return missing;
 }
