@@ -93,8 +93,12 @@ void Purses::Observe(const Sightings& seen) {
     auto [account, isNew] = accounts_.try_emplace(player.id);
     if (isNew) Open(account->second, player);
     if (sighting.isFirst) continue;
-    if (isDistrusted_ || !Judges(player)) {
-      account->second = {.coins = player.piece()};
+    // One who takes over a purse starts from it at the next hand-over: what was sent before may still come.
+    const int turn = PlayerManager::pmscript->turn.Number();
+    if (isDistrusted_ || !Judges(player)) account->second = {.trustedFrom = turn + 1};
+    if (turn < account->second.trustedFrom) {
+      account->second.coins = player.piece();
+      account->second.story = {fmt::format("{} as the room had it", player.piece())};
       continue;
     }
     if (anseforRolls && sighting.player == mover && player.Is(Traveller::Ansefor)) {
@@ -226,6 +230,7 @@ void Purses::Audit() {
   for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players) {
     const auto account = accounts_.find(player->id);
     if (!player->personnage || account == accounts_.end() || !Judges(*player)) continue;
+    if (PlayerManager::pmscript->turn.Number() < account->second.trustedFrom) continue;
     Account& a = account->second;
     if (!a.problem.empty()) throw PlayFailure(a.problem);
     if (player->piece() != a.coins) {

@@ -27,6 +27,7 @@ class Purses {
     std::vector<int> basket;         // prices of the souvenirs bought at this shop visit
     bool isTreated = false;          // a Hospitality amulet pays his next meal
     bool rollsTheDie = false;        // in this frame, a Fortune amulet or the Ansefor power
+    int trustedFrom = 0;             // the turn from which it is judged
     std::string problem;
   };
 
