@@ -1,4 +1,6 @@
+#include "Check/Robot/Hand.h"
 #include "Check/Robot/Referee.h"
+#include "Check/Robot/TurnClock.h"
 #include "Online/OnlineTest.h"
 #include "Platform/Ui/Text.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
@@ -79,6 +81,28 @@ TEST_P(TimeOutTest, EndsTheVisitOnceAndClosesTheScene) {
   if (GetParam().offerings > 0) EXPECT_EQ(Player(1)->offrandeTemple, GetParam().offerings);
   EXPECT_GE(std::ssize(Player(1)->collection), GetParam().fewestCards);
   EXPECT_NO_THROW(Referee::Audit());
+}
+
+// A leave button that stopped working must not hide behind the clock: only a time-out that was let happen
+// passes.
+TEST_F(TurnTimerTest, TheRefereeFailsAVisitThatOnlyTheClockEnded) {
+  BeginAsMaster();
+  TurnClock clock;
+  const auto runOut = [&] {
+    TimerScript::tm->SetTurnTimer(0, 3);
+    const int turn = Turn().Number();
+    RunUntil([&] {
+      clock.Observe();
+      return Turn().Number() != turn;
+    });
+  };
+  const Ref<StationClass> shop = StationNamed("Echoppe");
+  ASSERT_TRUE(Move(Player(1), shop));
+  clock.Allow();
+  EXPECT_NO_THROW(runOut());
+
+  ASSERT_TRUE(Move(Player(1), StationNamed("Echoppe", shop->id)));
+  EXPECT_THROW(runOut(), PlayFailure);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TimeOutTest,

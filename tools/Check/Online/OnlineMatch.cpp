@@ -172,10 +172,12 @@ class OnlineMatch::Device {
     if (IsMover() && turn.IsChoosing() && TakeDueFault({Kind::Idle})) {
       Note("timed out");
       hasExcuse_ = true;
+      referee_.AllowTimeOut();
       return SitOutTurn();
     }
     if (IsMover() && turn.IsVisiting() && TakeDueFault({Kind::IdleInVisit})) {
       Tally("timed out at " + NameOf(turn.Mover()->stationActuelle->type));
+      referee_.AllowTimeOut();
       return SitOutTurn();
     }
     return false;
@@ -194,6 +196,7 @@ class OnlineMatch::Device {
   // What a cut peer has seen may never have been true for the room.
   void WatchLine() {
     MemoryNetwork& network = match_.party.network;
+    if (IsCut() || IsReconnecting() || network.Now() < trustedFrom_) referee_.Distrust();
     CountDownFaults();
     if (IsCut() && network.Now() >= *mendAt_) {
       network.Mend(number_);

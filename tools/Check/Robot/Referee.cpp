@@ -35,17 +35,15 @@ void AuditCards() {
   }
 }
 
+// Who may stand where is the rule book's; here every traveller stands where the stations say.
 void AuditStations() {
-  // The Friendship amulet squeezes one more in.
-  const int extra = GameManager::HasExpansion() ? 1 : 0;
   size_t standing = 0;
   for (const Ref<StationClass>& station : PlateauManager::pm->stations) {
     standing += station->occupants.size();
     const auto standsHere = [&](const Ref<PlayerClass>& player) {
       return player->stationActuelle == station;
     };
-    if (std::ssize(station->occupants) > station->emplacements + extra ||
-        !std::ranges::all_of(station->occupants, standsHere)) {
+    if (!std::ranges::all_of(station->occupants, standsHere)) {
       throw PlayFailure(fmt::format("Station {} holds travellers it should not", station->id));
     }
   }
@@ -76,9 +74,12 @@ std::string DescribeTurn() {
                      mover.idStationOccupied, mover.stationActuelle->nom);
 }
 
+thread_local Referee* tReferee = nullptr;
+
 }  // namespace
 
 Referee::Referee(Sandbox& game) : game_(game), stepper_(std::move(game.stepper)) {
+  tReferee = this;
   game.stepper = [this] {
     stepper_ ? stepper_() : game_.GetWorld().Step(Sandbox::kFrame);
     Watch();
@@ -87,16 +88,26 @@ Referee::Referee(Sandbox& game) : game_(game), stepper_(std::move(game.stepper))
 
 Referee::~Referee() {
   game_.stepper = std::move(stepper_);
+  if (tReferee == this) tReferee = nullptr;
 }
 
 void Referee::Audit() {
   AuditCards();
   AuditStations();
   AuditScores();
+  if (tReferee) {
+    tReferee->rooms_.Audit();
+    tReferee->purses_.Audit();
+  }
 }
 
 void Referee::Excuse() {
   movedOnAt_ = Time::Now();
+}
+
+void Referee::Distrust() {
+  purses_.Distrust();
+  clock_.Allow();
 }
 
 void Referee::Watch() {
@@ -104,6 +115,15 @@ void Referee::Watch() {
     throw PlayFailure(fmt::format("{}; {}", why, DescribeTurn()));
   };
   if (!game_.errors.empty()) fail(game_.errors.front());
+  try {
+    if (sightings_.Look()) {
+      purses_.Observe(sightings_);
+      rooms_.Observe(sightings_);
+    }
+    clock_.Observe();
+  } catch (const PlayFailure& failure) {
+    fail(failure.what());
+  }
   const int turn = PlayerManager::pmscript ? PlayerManager::pmscript->turn.Number() : 0;
   const bool handedOver = std::exchange(turn_, turn) != turn;
   if (handedOver || scene_ != World::Current().SceneName() || Time::Now() < movedOnAt_) {

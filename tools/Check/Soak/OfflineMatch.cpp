@@ -68,6 +68,7 @@ bool OfflineMatch::SaveAndResumeLater() {
   if (Robot::IsOnPodium()) return false;
   const MatchState saved = DescribeMatch();
   const MatchState whole = DescribeSavedMatch();
+  referee.ExpectResumption();
   game.Relaunch();
   OpenMenu(game);
   EnterByButton(robot.hand, "Continue_Button");
