@@ -83,7 +83,7 @@ void Pay(auto& account, int coins, std::string_view why) {
 void Purses::Observe(const Sightings& seen) {
   if (seen.IsNewMatch() && !std::exchange(carriesOver_, false)) {
     // Online, a scene built anew in the middle of a match hears the purses from the room.
-    joinsLate_ = GameManager::gm->onlineGame && !accounts_.empty();
+    joinsLate_ = std::exchange(joinsUnderWay_, false) || (GameManager::gm->onlineGame && !accounts_.empty());
     accounts_.clear();
   }
   const bool anseforRolls = SeesAnseforRoll();

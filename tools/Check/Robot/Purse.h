@@ -19,6 +19,8 @@ class Purses {
   void Distrust() { isDistrusted_ = true; }
   // The next match is this one resumed from its saved game, so the purses go on from where they were.
   void CarryOver() { carriesOver_ = true; }
+  // The match was under way before the referee came: its purses are taken as they stand.
+  void JoinUnderWay() { joinsUnderWay_ = true; }
 
  private:
   struct Account {
@@ -45,5 +47,6 @@ class Purses {
   bool isDistrusted_ = false;
   bool carriesOver_ = false;
   bool joinsLate_ = false;
+  bool joinsUnderWay_ = false;
   bool anseforShown_ = false;
 };

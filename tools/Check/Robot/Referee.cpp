@@ -80,6 +80,7 @@ thread_local Referee* tReferee = nullptr;
 
 Referee::Referee(Sandbox& game) : game_(game), stepper_(std::move(game.stepper)) {
   tReferee = this;
+  if (PlayerManager::pmscript) purses_.JoinUnderWay();
   game.stepper = [this] {
     stepper_ ? stepper_() : game_.GetWorld().Step(Sandbox::kFrame);
     Watch();
