@@ -47,9 +47,8 @@ TEST(ServerLimitsTest, SlowClientsHoldAFewConnectionsOfTheirAddressAndNotForLong
   const LocalServer server;
   const PlainClient own(server);
   const std::string token = own.SignUp("Watcher", "watcher@example.org");
-  std::atomic<bool> stop = false;
   std::deque<SlowClient> slow;
-  for (int i = 0; i < 24; ++i) slow.emplace_back(server, i % 2 ? "127.0.0.2" : "127.0.0.3", stop);
+  for (int i = 0; i < 24; ++i) slow.emplace_back(server, i % 2 ? "127.0.0.2" : "127.0.0.3");
   const auto holding = [&](int parity) {
     int count = 0;
     for (int i = parity; i < 24; i += 2) count += slow[i].Holds();
@@ -64,7 +63,7 @@ TEST(ServerLimitsTest, SlowClientsHoldAFewConnectionsOfTheirAddressAndNotForLong
   EXPECT_LE(holding(1), 8);
 
   std::this_thread::sleep_for(11s);
-  stop = true;
+  for (SlowClient& client : slow) client.Stop();
   for (SlowClient& client : slow) {
     client.Join();
     EXPECT_GE(client.Cuts(), 1);

@@ -85,10 +85,9 @@ int RunAbuse() {
   if (token.empty() || own.SignUp("Victim", "victim@example.org").empty())
     throw std::runtime_error("the server refused the first accounts");
 
-  std::atomic<bool> stopSlow = false;
   std::deque<SlowClient> slow;
   for (int i = 0; i < kSlowClients; ++i)
-    slow.emplace_back(server, fmt::format("127.0.0.{}", 2 + i % kSlowAddresses), stopSlow);
+    slow.emplace_back(server, fmt::format("127.0.0.{}", 2 + i % kSlowAddresses));
   std::this_thread::sleep_for(3s);
 
   const Clock::time_point floodStart = Clock::now();
@@ -122,7 +121,7 @@ int RunAbuse() {
   }
   const double loginWait = SecondsOf(Clock::now() - floodEnd);
 
-  stopSlow = true;
+  for (SlowClient& client : slow) client.Stop();
   int cuts = 0;
   double longestHeld = 0;
   for (SlowClient& client : slow) {

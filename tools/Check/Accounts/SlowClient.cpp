@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kPace = 2s;  // between header lines
 constexpr auto kBetweenConnections = 1s;
+constexpr std::chrono::milliseconds kStopLook{200};
 
 bool Say(SSL* ssl, std::string_view line) {
   return SSL_write(ssl, line.data(), static_cast<int>(line.size())) > 0;
@@ -23,21 +24,23 @@ bool Say(SSL* ssl, std::string_view line) {
 
 // Waits until the next line is due; false when the server has closed the connection, or answered, meanwhile.
 // What it sends unasked, such as session tickets, is read and ignored.
-bool Wait(SSL* ssl, int socket) {
-  for (const Clock::time_point due = Clock::now() + kPace;;) {
+bool Wait(SSL* ssl, int socket, const std::atomic<bool>& stop) {
+  for (const Clock::time_point due = Clock::now() + kPace; !stop;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now());
+    if (left.count() <= 0) return true;
     pollfd watched{.fd = socket, .events = POLLIN};
-    if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) == 0) return true;
+    if (poll(&watched, 1, static_cast<int>(std::min(left, kStopLook).count())) == 0) continue;
     char byte = 0;
     const int read = SSL_read(ssl, &byte, 1);
     if (read > 0 || SSL_get_error(ssl, read) != SSL_ERROR_WANT_READ) return false;
   }
+  return false;
 }
 
 }  // namespace
 
-SlowClient::SlowClient(const LocalServer& server, std::string from, const std::atomic<bool>& stop)
-    : server_(server), from_(std::move(from)), stop_(stop), thread_([this] {
+SlowClient::SlowClient(const LocalServer& server, std::string from)
+    : server_(server), from_(std::move(from)), thread_([this] {
         // It writes on after the server has cut it, which must not end the program.
         sigset_t pipe{};
         sigemptyset(&pipe);
@@ -52,6 +55,7 @@ SlowClient::SlowClient(const LocalServer& server, std::string from, const std::a
       }) {}
 
 SlowClient::~SlowClient() {
+  Stop();
   Join();
 }
 
@@ -76,7 +80,7 @@ void SlowClient::HoldOne(ssl_ctx_st* context) {
     if (SSL_connect(ssl) == 1 && Say(ssl, "GET /api/profil/slow HTTP/1.1\r\nHost: varnelo\r\n")) {
       holds_ = true;
       fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
-      while (!stop_ && Wait(ssl, socket) && Say(ssl, "X-Slow: on\r\n")) {
+      while (!stop_ && Wait(ssl, socket, stop_) && Say(ssl, "X-Slow: on\r\n")) {
       }
       holds_ = false;
     }
