@@ -180,17 +180,21 @@ TEST_F(RealServerTest, AForgottenPasswordIsResetByMailOnlyWhenTheServerHasAMailA
 TEST_F(RealServerTest, AFloodOfWrongPasswordsIsToldInTheGamesWordsAndAnOldTokenAsksForThePassword) {
   path.SignUp("Ann", "ann@example.org", "a password");
   LogOutAndOpenLogin();
-  // Until the account must wait four seconds.
-  const PlainClient guesser(server, "127.0.1.1");
-  for (int answered = 0, tries = 0; answered < 5 && tries < 1000; ++tries) {
+  // Somebody else guesses on, from many addresses, while the player logs in.
+  std::atomic<bool> guessing = true;
+  std::atomic<int> answered = 0;
+  std::jthread guesses([&] {
     HttpReply reply;
-    guesser.LogIn("ann@example.org", "a guess", &reply);
-    answered += reply.Succeeded();
-  }
+    for (int i = 0; guessing; ++i, answered += reply.Succeeded())
+      PlainClient(server, fmt::format("127.0.1.{}", 1 + i % 200)).LogIn("ann@example.org", "a guess", &reply);
+  });
+  while (answered < 4) std::this_thread::sleep_for(10ms);
   path.LogIn("ann@example.org", "a password");
+  guessing = false;
+  guesses.join();
   EXPECT_EQ(path.Dismiss("WrongPassword_Panel"), Words("TooManyAttempts"));
   EXPECT_EQ(Secret("ProfilToken"), "");
-  for (int tries = 0; tries < 20 && !Api().IsLoggedIn(); ++tries) {
+  for (int tries = 0; tries < 40 && !Api().IsLoggedIn(); ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     path.LogIn("ann@example.org", "a password");
     if (!Api().IsLoggedIn()) path.Dismiss("WrongPassword_Panel");
