@@ -100,9 +100,9 @@ TEST(ServerLimitsTest, WrongPasswordsAndSignUpsAreSpacedOutButTheRightPasswordOp
 
   const PlainClient maker(server, "127.0.1.3");
   int made = 0;
-  for (int i = 0; i < 12; ++i)
+  for (int i = 0; i < 22; ++i)
     made += !maker.SignUp(fmt::format("Maker {}", i), fmt::format("m{}@example.org", i), &reply).empty();
-  EXPECT_EQ(made, 10);
+  EXPECT_EQ(made, 20);
   EXPECT_TRUE(kTooManyAttempts.Matches(reply));
   EXPECT_NE(own.SignUp("Bo", "bo@example.org"), "") << "another address may still sign up";
 }

@@ -64,7 +64,7 @@ constexpr Throttle::Rule kLoginsOfEmail{
 constexpr Throttle::Rule kLoginsOfAddress{
     .free = 20, .firstWait = 1, .longestWait = 5 * kMinute, .memory = kHour};
 constexpr Throttle::Rule kSignUpsOfAddress{
-    .free = 10, .firstWait = kMinute, .longestWait = kHour, .memory = kHour};
+    .free = 20, .firstWait = kMinute, .longestWait = kHour, .memory = kHour};
 constexpr Throttle::Rule kResetsOfAddress{
     .free = 5, .firstWait = kMinute, .longestWait = kHour, .memory = kHour};
 constexpr Throttle::Rule kResetsOfEmail{
