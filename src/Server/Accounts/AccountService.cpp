@@ -111,8 +111,8 @@ void AccountService::Migrate() {
     try {
       database_.Run("UPDATE accounts SET name_key = ? WHERE id = ?", {key, account});
     } catch (const Database::Duplicate&) {
-      // Alike names taken before they were compared so keep them; a control character sets the key apart,
-      // and no new name holds one.
+      // Alike names that were taken before the keys stay as they are: a control character sets the later
+      // one's key apart, and no new name holds one.
       database_.Run("UPDATE accounts SET name_key = ? WHERE id = ?",
                     {key + "\x01" + std::to_string(account), account});
     }
