@@ -95,9 +95,11 @@ int RunAbuse() {
   const PlainClient addressFlooder(server, "127.0.1.2");
   LoginFlood accountFlood(accountFlooder, [](int) { return std::string("victim@example.org"); });
   LoginFlood addressFlood(addressFlooder, [](int i) { return fmt::format("nobody{}@example.org", i); });
-  std::thread resets([&server] {
+  int resetsAsked = 0;
+  std::thread resets([&server, floodStart, &resetsAsked] {
     const PlainClient resetter(server, "127.0.1.3");
-    for (int i = 0; i < kResets; ++i) resetter.Post("api/password/reset/", {{"email", "victim@example.org"}});
+    for (; resetsAsked < kResets && Clock::now() - floodStart < kFlood; ++resetsAsked)
+      resetter.Post("api/password/reset/", {{"email", "victim@example.org"}});
   });
 
   std::vector<double> profileMs;
@@ -111,6 +113,16 @@ int RunAbuse() {
   const int accountAnswered = accountFlood.Answered();
   const int addressAnswered = addressFlood.Answered();
   resets.join();
+  // Now, since a server that has given in may keep what follows waiting for minutes.
+  const double p99 = Percentile(profileMs, 99);
+  fmt::print(
+      "slow_clients {}\nslow_addresses {}\nprofile_requests {}\nprofile_failed {}\nprofile_p50_ms {:.1f}\n"
+      "profile_p99_ms {:.1f}\nprofile_max_ms {:.1f}\naccount_logins_answered_in_a_minute {}\n"
+      "address_logins_answered_in_a_minute {}\nlogins_refused {}\n",
+      kSlowClients, kSlowAddresses, profileMs.size(), profileFailed, Percentile(profileMs, 50), p99,
+      Percentile(profileMs, 100), accountAnswered, addressAnswered,
+      accountFlood.Refused() + addressFlood.Refused());
+  std::fflush(stdout);
 
   // The owner, from his own address, once the account's wait is over.
   const Clock::time_point floodEnd = Clock::now();
@@ -133,17 +145,11 @@ int RunAbuse() {
   // The resets were asked a minute ago or more, which leaves their mails time to arrive.
   const std::size_t mailed = mail.Received().size();
 
-  const double p99 = Percentile(profileMs, 99);
   fmt::print(
-      "slow_clients {}\nslow_addresses {}\nslow_cuts {}\nslow_longest_held_s {:.1f}\nprofile_requests {}\n"
-      "profile_failed {}\nprofile_p50_ms {:.1f}\nprofile_p99_ms {:.1f}\nprofile_max_ms "
-      "{:.1f}\naccount_logins_answered_in_a_minute {}\n"
-      "address_logins_answered_in_a_minute {}\nlogins_refused {}\nresets_asked {}\nresets_mailed {}\n"
-      "right_password_logs_in {}\nright_password_wait_s {:.1f}\nstill_answering {}\n",
-      kSlowClients, kSlowAddresses, cuts, longestHeld, profileMs.size(), profileFailed,
-      Percentile(profileMs, 50), p99, Percentile(profileMs, 100), accountAnswered, addressAnswered,
-      accountFlood.Refused() + addressFlood.Refused(), kResets, mailed, loggedIn ? 1 : 0, loginWait,
-      answering ? 1 : 0);
+      "slow_cuts {}\nslow_longest_held_s {:.1f}\nresets_asked {}\nresets_mailed {}\nright_password_logs_in "
+      "{}\n"
+      "right_password_wait_s {:.1f}\nstill_answering {}\n",
+      cuts, longestHeld, resetsAsked, mailed, loggedIn ? 1 : 0, loginWait, answering ? 1 : 0);
   const bool held = p99 < kMostProfileP99Ms && profileFailed == 0 && accountAnswered <= kMostAccountLogins &&
                     std::cmp_less_equal(mailed, kMostResetsMailed) && loggedIn && answering;
   return held ? 0 : 1;
