@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <condition_variable>
+
 #include "Check/Sandbox.h"
 #include "Platform/Core/Crypto.h"
 #include "Platform/Storage/Files.h"
 #include "Server/Accounts/AccountService.h"
+#include "Server/Accounts/Database.h"
 
 using namespace testing;
 using namespace AccountProtocol;
@@ -15,8 +18,8 @@ constexpr char kSalt[] = "c2FsdA==";
 
 class AccountServiceTest : public Test {
  protected:
-  HttpReply Post(const std::string& path, const HttpFields& form) {
-    return service.Answer("POST", path, HttpRequest::PostForm("", form).body);
+  HttpReply Post(const std::string& path, const HttpFields& form, const std::string& from = "") {
+    return service.Answer("POST", path, HttpRequest::PostForm("", form).body, from);
   }
 
   HttpReply Create(const std::string& name, const std::string& email, const std::string& key = "KEY") {
@@ -37,22 +40,35 @@ class AccountServiceTest : public Test {
   std::string LogIn(const std::string& password) {
     const HttpReply reply =
         Post("/api/login/", {{"email", "ann@example.org"}, {"hash", PasswordHash(password, kSalt)}});
-    return reply.body.empty() ? "" : json::parse(reply.body).get<std::string>();
+    return reply.Succeeded() && !reply.body.empty() ? json::parse(reply.body).get<std::string>() : "";
   }
 
+  // The temporary password, which comes after the answer.
   std::string Reset() {
+    std::unique_lock lock(mailed);
+    const size_t before = mails.size();
+    lock.unlock();
     Post("/api/password/reset/", {{"email", "ann@example.org"}});
+    lock.lock();
+    EXPECT_TRUE(arrived.wait_for(lock, std::chrono::seconds(10), [&] { return mails.size() > before; }));
     return mails.back().body.substr(mails.back().body.find(": ") + 2, 14);
   }
 
   HttpReply Get(const std::string& path) { return service.Answer("GET", path, ""); }
 
   TemporaryFolder folder;
+  std::mutex mailed;
+  std::condition_variable arrived;
   std::vector<MailMessage> mails;
-  std::int64_t now = 1'000'000;
+  std::atomic<std::int64_t> now = 1'000'000;
   AccountService service{{folder.Path() / "accounts", "KEY",
-                          [this](const MailMessage& mail) { return mails.push_back(mail), true; },
-                          [this] { return now; }}};
+                          [this](const MailMessage& mail) {
+                            const std::lock_guard lock(mailed);
+                            mails.push_back(mail);
+                            arrived.notify_all();
+                            return true;
+                          },
+                          [this] { return now.load(); }}};
 };
 
 TEST_F(AccountServiceTest, RefusesDuplicatesBadNamesAndStrangers) {
@@ -122,7 +138,9 @@ TEST_F(AccountServiceTest, ATemporaryPasswordLastsAnHourAndReplacesTheOldOneOnly
   Get("/api/logout/" + second);
   EXPECT_FALSE(Get("/api/profil/" + second).Succeeded());
   EXPECT_TRUE(Post("/api/password/reset/", {{"email", "nobody@example.org"}}).Succeeded());
-  EXPECT_THAT(mails, SizeIs(2));
+  EXPECT_EQ(Reset().size(), 14u) << "the mails go out in order, so none went to nobody";
+  const std::lock_guard lock(mailed);
+  EXPECT_THAT(mails, SizeIs(3));
 }
 
 TEST_F(AccountServiceTest, ANewPasswordEndsTheOldOneAndTheOtherLogins) {
@@ -136,16 +154,67 @@ TEST_F(AccountServiceTest, ANewPasswordEndsTheOldOneAndTheOtherLogins) {
   EXPECT_TRUE(kUnknownToken.Matches(Get("/api/profil/" + elsewhere)));
 }
 
-TEST_F(AccountServiceTest, AScoreNeedsAGameRecordAndOrdersTheRanking) {
+TEST_F(AccountServiceTest, AnAccountsScoreStaysAtZero) {
   const std::string ann = SignUp("ann");
   const std::string bo = SignUp("bo");
-  const std::string score = json{{"name", kGame}, {"score", "12"}}.dump();
-  EXPECT_TRUE(kNotFound.Matches(service.Answer("PUT", "/api/game/" + bo, score)));
+  EXPECT_TRUE(
+      kBadRequest.Matches(Post("/api/game/" + bo, {{"name", kGame}, {"login", ""}, {"score", "12"}})));
   for (const std::string& token : {ann, bo})
-    Post("/api/game/" + token, {{"name", kGame}, {"login", ""}, {"score", "0"}});
-  EXPECT_TRUE(service.Answer("PUT", "/api/game/" + bo, score).Succeeded());
+    EXPECT_TRUE(Post("/api/game/" + token, {{"name", kGame}, {"login", ""}, {"score", "0"}}).Succeeded());
+  const std::string score = json{{"name", kGame}, {"score", "2147483647"}}.dump();
+  EXPECT_TRUE(kNotFound.Matches(service.Answer("PUT", "/api/game/" + bo, score)));
   EXPECT_THAT(Post("/api/lb/" + ann, {{"country", "FR"}, {"nb", "10"}, {"game", kGame}}).body,
-              ContainsRegex("Ym8=.*YW5u"));
+              ContainsRegex(R"("score":"0".*YW5u.*"score":"0".*Ym8=)"));
 }
 
+// Under a flood of wrong passwords, minute after minute.
+TEST_F(AccountServiceTest, WrongPasswordsAreSpacedOutAndTheRightOneStillOpensOnceTheWaitIsOver) {
+  SignUp("ann");
+  for (int minute = 0; minute < 3; ++minute) {
+    int answered = 0;
+    for (int tenth = 0; tenth < 600; ++tenth, now += tenth % 10 == 0) {
+      const HttpReply reply = Post(
+          "/api/login/", {{"email", "ann@example.org"}, {"hash", PasswordHash("guess", kSalt)}}, "1.2.3.4");
+      EXPECT_TRUE(reply.Succeeded() || kTooManyAttempts.Matches(reply)) << reply.body;
+      answered += reply.Succeeded();
+    }
+    EXPECT_LE(answered, 10) << "in minute " << minute;
+    EXPECT_GE(answered, 1) << "in minute " << minute;
+  }
+  EXPECT_EQ(LogIn("old"), "") << "still waiting";
+  std::int64_t waited = 0;
+  for (; LogIn("old").empty() && waited <= 5 * 60; ++waited) ++now;
+  EXPECT_LE(waited, 5 * 60);
+}
+
+TEST(AccountServiceUpgradeTest, AnOlderFileKeepsItsAccountsAndTokensAndItsAlikeNames) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "accounts";
+  {
+    Database older(file, R"(
+CREATE TABLE accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, email TEXT NOT NULL UNIQUE,
+  country TEXT NOT NULL, avatar INTEGER NOT NULL, salt TEXT NOT NULL, proof TEXT NOT NULL,
+  reset_proof TEXT NOT NULL DEFAULT '', reset_until INTEGER NOT NULL DEFAULT 0, seen INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE tokens (digest TEXT PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE);
+INSERT INTO accounts (name, email, country, avatar, salt, proof)
+  VALUES ('Ym9i', 'bob@example.org', 'FR', 0, 'c2FsdA==', ''), ('Qk9C', 'loud@example.org', 'FR', 0, 'c2FsdA==', '');)");
+    for (const std::string token : {"quiet", "loud"})
+      older.Run("INSERT INTO tokens VALUES (?, ?)",
+                {Crypto::ToHex(Crypto::Sha256(token)), token == "quiet" ? 1 : 2});
+  }
+  AccountService service({file, "KEY", {}, [] { return std::int64_t{2'000'000'000}; }});
+  EXPECT_THAT(service.Answer("GET", "/api/profil/quiet", "").body, HasSubstr(R"("name":"Ym9i")"));
+  EXPECT_THAT(service.Answer("GET", "/api/profil/loud", "").body, HasSubstr(R"("name":"Qk9C")"));
+  EXPECT_TRUE(service.Answer("PUT", "/api/profil/loud", R"({"name":"Qk9C"})").Succeeded()) << "its own name";
+  const HttpReply another = service.Answer("POST", "/api/profil/",
+                                           HttpRequest::PostForm("", {{"apikey", "KEY"},
+                                                                      {"name", Crypto::ToBase64("BoB")},
+                                                                      {"email", "c@example.org"},
+                                                                      {"country", "FR"},
+                                                                      {"avatar", "0"},
+                                                                      {"salt", kSalt},
+                                                                      {"hash", "h"}})
+                                               .body);
+  EXPECT_TRUE(kNameTaken.Matches(another)) << another.body;
+}
 }  // namespace

@@ -1,6 +1,6 @@
 #include "Accounts/AccountTest.h"
-#include "Accounts/MailServer.h"
 #include "Backend/Net/CurlMail.h"
+#include "Check/Accounts/MailServer.h"
 #include "Platform/Net/Mail.h"
 
 using namespace testing;

@@ -1,12 +1,15 @@
 #include <future>
 
 #include "Accounts/AccountTest.h"
-#include "Accounts/MailServer.h"
 #include "Backend/Net/CurlHttp.h"
+#include "Check/Accounts/MailServer.h"
+#include "Check/Accounts/PlainClient.h"
 #include "Check/Accounts/ServerLink.h"
 #include "Check/Online/LobbyPath.h"
+#include "Platform/Core/Crypto.h"
 #include "Platform/Storage/Files.h"
 #include "Scripts/_Game/GameManager.h"
+#include "Server/Accounts/Database.h"
 #include "Server/Accounts/HttpsServer.h"
 
 using namespace testing;
@@ -202,6 +205,11 @@ TEST_F(RealServerTest, AForgottenPasswordIsResetByMailOnlyWhenTheServerHasAMailA
   hand.Click("Forgotten_Button");
   path.Submit("ResetPassword_Panel", {{"Email_Input", "Ann@example.org"}});
   path.Dismiss("EmailSent_Panel");
+  // It comes after the answer.
+  for (const auto until = std::chrono::steady_clock::now() + 20s;
+       mail.Received().empty() && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(50ms);
+  }
   const nlohmann::json letter = mail.Received().at(0);
   EXPECT_EQ(letter["to"], nlohmann::json{"ann@example.org"});
   const std::string body = letter["body"];
@@ -209,6 +217,45 @@ TEST_F(RealServerTest, AForgottenPasswordIsResetByMailOnlyWhenTheServerHasAMailA
   path.LogIn("ann@example.org", password);
   EXPECT_TRUE(Api().accountPanel->IsActive());
   ExpectNowhere({password, MailServer::kPassword});
+}
+
+TEST_F(RealServerTest, AFloodOfWrongPasswordsIsToldInTheGamesWordsAndAnOldTokenAsksForThePassword) {
+  path.SignUp("Ann", "ann@example.org", "a password");
+  LogOutAndOpenLogin();
+  // Somebody else guesses on, from many addresses, while the player logs in.
+  std::atomic<bool> guessing = true;
+  std::atomic<int> answered = 0;
+  std::jthread guesses([&] {
+    HttpReply reply;
+    for (int i = 0; guessing; ++i, answered += reply.Succeeded())
+      PlainClient(server, fmt::format("127.0.1.{}", 1 + i % 200)).LogIn("ann@example.org", "a guess", &reply);
+  });
+  while (answered < 4) std::this_thread::sleep_for(10ms);
+  path.LogIn("ann@example.org", "a password");
+  guessing = false;
+  guesses.join();
+  EXPECT_EQ(path.Dismiss("WrongPassword_Panel"), Words("TooManyAttempts"));
+  EXPECT_EQ(Secret("ProfilToken"), "");
+  for (int tries = 0; tries < 40 && !Api().IsLoggedIn(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    path.LogIn("ann@example.org", "a password");
+    if (!Api().IsLoggedIn()) path.Dismiss("WrongPassword_Panel");
+  }
+  ASSERT_TRUE(Api().accountPanel->IsActive());
+
+  server.Kill();
+  Database(server.Data() / "accounts.sqlite", "")
+      .Run("UPDATE tokens SET used = used - 31 * 24 * 60 * 60 WHERE digest = ?",
+           {Crypto::ToHex(Crypto::Sha256(Secret("ProfilToken")))});
+  server.Start();
+  Restart();
+  hand.Click("Account_Button");
+  EXPECT_EQ(path.Dismiss("FailedServer_Panel"), Words("SignedOut"));
+  hand.Await("the logout", [] { return Secret("ProfilToken").empty(); });
+  EXPECT_THAT(Stored(), ElementsAre("", "", "", "", "", "0", "false"));
+  hand.Click("Account_Button");
+  path.LogIn("ann@example.org", "a password");
+  EXPECT_TRUE(Api().accountPanel->IsActive());
 }
 
 TEST_F(RealServerTest, AServerThatMisbehavesIsReportedAndCostsNothingStored) {
@@ -232,7 +279,7 @@ TEST_F(RealServerTest, AServerThatMisbehavesIsReportedAndCostsNothingStored) {
     std::promise<void> told;
     std::atomic<bool> asked = false;
     const HttpsServer faulty("127.0.0.1", 0, fault.identity,
-                             [&, over = told.get_future().share()](auto, auto, auto) {
+                             [&, over = told.get_future().share()](auto, auto, auto, auto) {
                                asked = true;
                                if (!fault.reply.Completed()) over.wait_for(60s);
                                return fault.reply;

@@ -16,6 +16,11 @@ LocalServer::~LocalServer() {
   Stop(SIGTERM);
 }
 
+LocalServer::LocalServer(const std::filesystem::path& mailSettings) {
+  std::filesystem::copy(mailSettings, data_.Path() / "mail.json");
+  Start();
+}
+
 void LocalServer::Kill() {
   Stop(SIGKILL);
 }
@@ -28,7 +33,14 @@ void LocalServer::Start() {
     if (waitpid(process_, nullptr, WNOHANG) != 0) throw std::runtime_error("varnelo-server did not start");
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  roomAddress_ = nlohmann::json::parse(*settings).at("rooms.address");
+  const auto json = nlohmann::json::parse(*settings);
+  roomAddress_ = json.at("rooms.address");
+  certificate_ = json.at("accounts.certificate");
+  // As "https://127.0.0.1:1234/".
+  const std::string accounts = json.at("accounts.address");
+  const std::size_t colon = accounts.rfind(':');
+  host_ = accounts.substr(accounts.find("//") + 2, colon - accounts.find("//") - 2);
+  accountsPort_ = std::stoi(accounts.substr(colon + 1));
 }
 
 double LocalServer::PeakMemoryMb() const {

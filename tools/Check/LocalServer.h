@@ -11,6 +11,8 @@
 class LocalServer {
  public:
   LocalServer() { Start(); }
+  // With the mail settings of that file.
+  explicit LocalServer(const std::filesystem::path& mailSettings);
   ~LocalServer();
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
@@ -22,6 +24,11 @@ class LocalServer {
   const std::filesystem::path& Data() const { return data_.Path(); }
   std::filesystem::path SettingsFile() const { return data_.Path() / "client-settings.json"; }
   const std::string& RoomAddress() const { return roomAddress_; }
+  // Of the accounts, as "127.0.0.1".
+  const std::string& Host() const { return host_; }
+  int AccountsPort() const { return accountsPort_; }
+  // That games must trust, in PEM.
+  const std::string& Certificate() const { return certificate_; }
   double PeakMemoryMb() const;
 
  private:
@@ -31,4 +38,7 @@ class LocalServer {
   TemporaryFolder data_;
   pid_t process_ = 0;
   std::string roomAddress_;
+  std::string host_;
+  int accountsPort_ = 0;
+  std::string certificate_;
 };

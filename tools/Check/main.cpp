@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Check/Abuse.h"
 #include "Check/Bench.h"
 #include "Check/Listen.h"
 #include "Check/Load.h"
@@ -60,6 +61,10 @@ Run DefineLoad(CLI::App& command) {
   return [rooms] { return RunLoad(*rooms); };
 }
 
+Run DefineAbuse(CLI::App&) {
+  return RunAbuse;
+}
+
 struct Command {
   const char* name;
   const char* summary;
@@ -72,6 +77,8 @@ constexpr Command kCommands[] = {
     {"bench", "Measure speed and memory", DefineBench},
     {"listen", "Render the sound of a match and check its levels", DefineListen},
     {"load", "Fill a local server with rooms and measure it", DefineLoad},
+    {"abuse", "Try to wear a local server down as a stranger could, and measure what got through",
+     DefineAbuse},
 };
 
 }  // namespace

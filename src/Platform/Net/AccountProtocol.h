@@ -31,6 +31,7 @@ inline constexpr Refusal kNotFound{404, "No such resource"};
 inline constexpr Refusal kNameTaken{409, "This name is taken"};
 inline constexpr Refusal kEmailTaken{409, "This e-mail address is taken"};
 inline constexpr Refusal kTooManyFriends{409, "The friend list is full"};
+inline constexpr Refusal kTooManyAttempts{429, "Too many attempts"};
 inline constexpr Refusal kServerFault{500, "Server fault"};
 inline constexpr Refusal kMailFailed{502, "The mail could not be sent"};
 inline constexpr Refusal kNoMail{503, "This server sends no mail"};

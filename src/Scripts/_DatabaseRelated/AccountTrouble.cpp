@@ -15,6 +15,7 @@ constexpr std::pair<AccountProtocol::Refusal, std::string_view> kExplanations[] 
     {AccountProtocol::kNameTaken, "TextKeys.Account.NameTaken"},
     {AccountProtocol::kEmailTaken, "TextKeys.Account.EmailTaken"},
     {AccountProtocol::kTooManyFriends, "TextKeys.Account.TooManyFriends"},
+    {AccountProtocol::kTooManyAttempts, "TextKeys.Account.TooManyAttempts"},
     {AccountProtocol::kMailFailed, "TextKeys.Account.MailFailed"},
     {AccountProtocol::kNoMail, "TextKeys.Account.NoMail"},
     {AccountProtocol::kNoSuchProfile, "TextKeys.Account.PlayerNotFound"},

@@ -2,16 +2,19 @@
 
 #include "Platform/Core/Crypto.h"
 #include "Platform/Core/Log.h"
+#include "Server/Accounts/Names.h"
 
 using namespace AccountProtocol;
 
 namespace {
 
-// Names are kept as they travel, in Base64. Times are seconds since 1970.
+// Names are kept as they travel, in Base64, and beside them the key under which no two may be alike. Times
+// are seconds since 1970.
 constexpr char kSchema[] = R"(
 CREATE TABLE IF NOT EXISTS accounts (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   name TEXT NOT NULL UNIQUE,
+  name_key TEXT,
   email TEXT NOT NULL UNIQUE,
   country TEXT NOT NULL,
   avatar INTEGER NOT NULL,
@@ -22,7 +25,8 @@ CREATE TABLE IF NOT EXISTS accounts (
   seen INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS tokens (
   digest TEXT PRIMARY KEY,
-  account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE);
+  account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+  used INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS tokens_of_account ON tokens (account);
 CREATE TABLE IF NOT EXISTS games (
   id INTEGER PRIMARY KEY,
@@ -48,6 +52,24 @@ CREATE INDEX IF NOT EXISTS world_ranking ON world_scores (board, score DESC, rep
 CREATE TABLE IF NOT EXISTS server (id INTEGER PRIMARY KEY CHECK (id = 1), secret TEXT NOT NULL);
 )";
 
+constexpr std::int64_t kMinute = 60;
+constexpr std::int64_t kHour = 60 * kMinute;
+constexpr std::int64_t kDay = 24 * kHour;
+
+// A wrong-password flood gets a few answers a minute for one account, fewer and fewer; the right password,
+// tried once the wait is over, still opens it.
+constexpr Throttle::Rule kLoginsOfEmail{
+    .free = 3, .firstWait = 1, .longestWait = 5 * kMinute, .memory = kHour};
+// Room for the players behind one address, who all mistype now and then.
+constexpr Throttle::Rule kLoginsOfAddress{
+    .free = 20, .firstWait = 1, .longestWait = 5 * kMinute, .memory = kHour};
+constexpr Throttle::Rule kSignUpsOfAddress{
+    .free = 20, .firstWait = kMinute, .longestWait = kHour, .memory = kHour};
+constexpr Throttle::Rule kResetsOfAddress{
+    .free = 5, .firstWait = kMinute, .longestWait = kHour, .memory = kHour};
+constexpr Throttle::Rule kResetsOfEmail{
+    .free = 3, .firstWait = 10 * kMinute, .longestWait = kDay, .memory = kDay};
+
 HttpReply Refuse(const Refusal& refusal) {
   return {refusal.status, refusal.Body()};
 }
@@ -55,13 +77,52 @@ HttpReply Refuse(const Refusal& refusal) {
 }  // namespace
 
 AccountService::AccountService(Options options)
-    : options_(std::move(options)), database_(options_.database, kSchema) {
+    : options_(std::move(options)),
+      database_(options_.database, kSchema),
+      loginsOfEmail_(kLoginsOfEmail),
+      loginsOfAddress_(kLoginsOfAddress),
+      signUpsOfAddress_(kSignUpsOfAddress),
+      resetsOfEmail_(kResetsOfEmail),
+      resetsOfAddress_(kResetsOfAddress),
+      postman_([this](std::stop_token stop) { SendMails(stop); }) {
   database_.Run("INSERT OR IGNORE INTO server VALUES (1, ?)", {Crypto::ToHex(Crypto::RandomBytes(32))});
+  Migrate();
 }
 
-HttpReply AccountService::Answer(std::string_view method, std::string_view target, std::string_view body) {
+AccountService::~AccountService() {
+  postman_.request_stop();
+  mailWaiting_.notify_all();
+}
+
+// Files written before names were compared by their keys, and before tokens ended, are brought up to date.
+void AccountService::Migrate() {
+  const auto lacks = [this](const char* table, const char* column) {
+    return database_.Run("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column}).empty();
+  };
+  if (lacks("tokens", "used")) {
+    database_.Run("ALTER TABLE tokens ADD COLUMN used INTEGER NOT NULL DEFAULT 0");
+    database_.Run("UPDATE tokens SET used = ?", {options_.now()});
+  }
+  if (lacks("accounts", "name_key")) database_.Run("ALTER TABLE accounts ADD COLUMN name_key TEXT");
+  database_.Run("CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_name_key ON accounts (name_key)");
+  for (const Json& row : database_.Run("SELECT id, name FROM accounts WHERE name_key IS NULL ORDER BY id")) {
+    const Id account = row["id"];
+    const std::string key = Names::Key(Crypto::FromBase64(row["name"].get<std::string>()).value_or(""));
+    try {
+      database_.Run("UPDATE accounts SET name_key = ? WHERE id = ?", {key, account});
+    } catch (const Database::Duplicate&) {
+      // Alike names that were taken before the keys stay as they are: a control character sets the later
+      // one's key apart, and no new name holds one.
+      database_.Run("UPDATE accounts SET name_key = ? WHERE id = ?",
+                    {key + "\x01" + std::to_string(account), account});
+    }
+  }
+}
+
+HttpReply AccountService::Answer(std::string_view method, std::string_view target, std::string_view body,
+                                 std::string_view from) {
   try {
-    ApiCall call(method, target, body);
+    ApiCall call(method, target, body, from);
     const Json reply = Route(call);
     return {200, reply.is_null() ? "" : reply.dump()};
   } catch (const Refused& refused) {
@@ -93,7 +154,6 @@ AccountService::Json AccountService::Route(ApiCall& call) {
       {"GET api/users/*/Varnelo/*", &AccountService::GetConnectedPlayers},
       {"POST api/game/*", &AccountService::AddGame},
       {"GET api/game/*", &AccountService::GetGames},
-      {"PUT api/game/*", &AccountService::SetGameScore},
       {"POST api/lb/*", &AccountService::GetAccountRanking},
       {"POST world/score", &AccountService::SetWorldScore},
       {"POST world/top", &AccountService::GetWorldBoard},
@@ -102,6 +162,10 @@ AccountService::Json AccountService::Route(ApiCall& call) {
     if (call.Matches(pattern)) return (this->*handler)(call);
   }
   throw Refused{kNotFound};
+}
+
+void AccountService::Take(Throttle& throttle, const std::string& key) {
+  if (throttle.Take(key, options_.now()) > 0) throw Refused{kTooManyAttempts};
 }
 
 void AccountService::RequireApiKey(const ApiCall& call) const {

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <thread>
 
 #include "Platform/Net/Mail.h"
 #include "Server/Accounts/ApiCall.h"
 #include "Server/Accounts/Database.h"
+#include "Server/Accounts/Throttle.h"
 
-// Accounts, friends and the leaderboards: answers requests, from any thread, whatever carried them.
+// Accounts, friends and the leaderboards: answers requests, from any thread, whatever carried them. Failed
+// logins, sign-ups and password resets are spaced out for each client's address, and logins and resets for
+// each e-mail address as well. Reset mails go out after the answer, which is the same for any address.
 class AccountService {
  public:
   struct Options {
@@ -17,8 +23,14 @@ class AccountService {
   };
 
   explicit AccountService(Options options);
+  // Sends the reset mails still waiting.
+  ~AccountService();
+  AccountService(const AccountService&) = delete;
+  AccountService& operator=(const AccountService&) = delete;
 
-  HttpReply Answer(std::string_view method, std::string_view target, std::string_view body);
+  // `from` is the client's address.
+  HttpReply Answer(std::string_view method, std::string_view target, std::string_view body,
+                   std::string_view from = "");
 
  private:
   using Id = std::int64_t;
@@ -27,6 +39,9 @@ class AccountService {
   Json Route(ApiCall& call);
   static Json Done() { return {{"message", "Done"}}; }
   void RequireApiKey(const ApiCall& call) const;
+  void Migrate();
+  // Refuses the attempt when the key must still wait, and counts it otherwise.
+  void Take(Throttle& throttle, const std::string& key);
 
   // Logins and passwords.
   Json GetSalt(const ApiCall& call);
@@ -38,6 +53,10 @@ class AccountService {
   Id Caller(const ApiCall& call);
   std::string IssueToken(Id account);
   bool ProvePassword(Id account, const std::string& hash);
+  // The same, spaced out for the e-mail address and the client's address.
+  bool ProvePasswordOf(const std::string& email, Id account, const ApiCall& call);
+  void MailTemporaryPassword(const std::string& email, std::int64_t until);
+  void SendMails(const std::stop_token& stop);
 
   // Profiles.
   Json CreateProfile(const ApiCall& call);
@@ -55,11 +74,16 @@ class AccountService {
   // Scores.
   Json AddGame(const ApiCall& call);
   Json GetGames(const ApiCall& call);
-  Json SetGameScore(const ApiCall& call);
   Json GetAccountRanking(const ApiCall& call);
   Json SetWorldScore(const ApiCall& call);
   Json GetWorldBoard(const ApiCall& call);
 
   Options options_;
   Database database_;
+  Throttle loginsOfEmail_, loginsOfAddress_, signUpsOfAddress_, resetsOfEmail_, resetsOfAddress_;
+
+  std::mutex mailMutex_;
+  std::condition_variable_any mailWaiting_;
+  std::deque<std::function<void()>> mails_;
+  std::jthread postman_;  // last, so that it ends first
 };

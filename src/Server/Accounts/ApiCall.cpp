@@ -42,7 +42,9 @@ std::string Unescape(std::string_view text, bool plusIsSpace) {
 
 }  // namespace
 
-ApiCall::ApiCall(std::string_view method, std::string_view target, std::string_view body) : method_(method) {
+ApiCall::ApiCall(std::string_view method, std::string_view target, std::string_view body,
+                 std::string_view from)
+    : method_(method), from_(from) {
   for (const std::string_view segment : Split(target.substr(0, target.find('?')), '/')) {
     Require(PlainText::IsOneLine(segments_.emplace_back(Unescape(segment, false))));
   }

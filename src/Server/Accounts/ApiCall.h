@@ -17,8 +17,11 @@ struct Refused {
 // One request, taken apart. Whatever is malformed or missing is Refused as a bad request.
 class ApiCall {
  public:
-  // `target` is the path as it was sent. The body of a POST is a form, that of a PUT a JSON object.
-  ApiCall(std::string_view method, std::string_view target, std::string_view body);
+  // `target` is the path as it was sent. The body of a POST is a form, that of a PUT a JSON object. `from` is
+  // the client's address.
+  ApiCall(std::string_view method, std::string_view target, std::string_view body, std::string_view from);
+
+  const std::string& From() const { return from_; }
 
   // In a pattern such as "GET api/friends/*/*", each star takes one segment and becomes an Argument.
   bool Matches(std::string_view pattern);
@@ -36,6 +39,7 @@ class ApiCall {
   void ReadJson(std::string_view body);
 
   std::string method_;
+  std::string from_;
   std::vector<std::string> segments_;
   std::vector<std::string> arguments_;
   std::map<std::string, std::string> fields_;

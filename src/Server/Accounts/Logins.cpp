@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "Platform/Core/Crypto.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Text/PlainText.h"
 #include "Server/Accounts/AccountService.h"
 #include "Server/Accounts/SlowHash.h"
@@ -11,7 +12,11 @@ namespace {
 
 constexpr std::int64_t kResetSeconds = 60 * 60;
 constexpr std::int64_t kTokensPerAccount = 20;
+// A token unused for this long ends, and its player logs in again.
+constexpr std::int64_t kTokenLife = 30 * 24 * 60 * 60;
 constexpr std::int64_t kNobody = 0;
+// Mails that wait to go out; more are dropped. The limits for each address keep far below this.
+constexpr std::size_t kMostMailsWaiting = 1000;
 
 // Only this is kept of a token, so a copy of the database logs nobody in.
 std::string Digest(std::string_view token) {
@@ -48,10 +53,21 @@ AccountService::Json AccountService::GetSalt(const ApiCall& call) {
 }
 
 AccountService::Json AccountService::LogIn(const ApiCall& call) {
-  const Json known =
-      database_.Run("SELECT id FROM accounts WHERE email = ?", {PlainText::LowerCased(call.Text("email"))});
+  const std::string email = PlainText::LowerCased(call.Text("email"));
+  const Json known = database_.Run("SELECT id FROM accounts WHERE email = ?", {email});
   const Id account = known.empty() ? kNobody : known[0]["id"].get<Id>();
-  return ProvePassword(account, call.Text("hash")) ? Json(IssueToken(account)) : Json();
+  return ProvePasswordOf(email, account, call) ? Json(IssueToken(account)) : Json();
+}
+
+// An unknown address is spaced out as a known one is, so that the answers tell them apart no more than
+// before.
+bool AccountService::ProvePasswordOf(const std::string& email, Id account, const ApiCall& call) {
+  Take(loginsOfAddress_, call.From());
+  Take(loginsOfEmail_, email);
+  if (!ProvePassword(account, call.Text("hash"))) return false;
+  loginsOfEmail_.Forget(email);
+  loginsOfAddress_.Refund(call.From());
+  return true;
 }
 
 // A temporary password becomes the password when it is used, and ends the account's other logins.
@@ -72,20 +88,29 @@ bool AccountService::ProvePassword(Id account, const std::string& hash) {
 
 std::string AccountService::IssueToken(Id account) {
   const std::string token = Crypto::ToHex(Crypto::RandomBytes(32));
-  database_.Run("INSERT INTO tokens VALUES (?, ?)", {Digest(token), account});
+  database_.Run("INSERT INTO tokens (digest, account, used) VALUES (?, ?, ?)",
+                {Digest(token), account, options_.now()});
   database_.Run(
       "DELETE FROM tokens WHERE rowid IN "
       "(SELECT rowid FROM tokens WHERE account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
       {account, kTokensPerAccount});
+  database_.Run("DELETE FROM tokens WHERE used <= ?", {options_.now() - kTokenLife});
   return token;
 }
 
 AccountService::Id AccountService::Caller(const ApiCall& call) {
-  const Json rows = database_.Run("SELECT account FROM tokens WHERE digest = ?", {Digest(call.Argument(0))});
+  const std::string digest = Digest(call.Argument(0));
+  const std::int64_t now = options_.now();
+  const Json rows = database_.Run("SELECT account, used FROM tokens WHERE digest = ?", {digest});
   if (rows.empty()) throw Refused{kUnknownToken};
+  if (rows[0]["used"].get<std::int64_t>() <= now - kTokenLife) {
+    database_.Run("DELETE FROM tokens WHERE digest = ?", {digest});
+    throw Refused{kUnknownToken};
+  }
   const Id account = rows[0]["account"];
   // To the minute, which spares most requests a write to the disk.
-  database_.Run("UPDATE accounts SET seen = ?1 WHERE id = ?2 AND seen <= ?1 - 60", {options_.now(), account});
+  database_.Run("UPDATE accounts SET seen = ?1 WHERE id = ?2 AND seen <= ?1 - 60", {now, account});
+  database_.Run("UPDATE tokens SET used = ?1 WHERE digest = ?2 AND used <= ?1 - 60", {now, digest});
   return account;
 }
 
@@ -103,16 +128,45 @@ AccountService::Json AccountService::ChangePassword(const ApiCall& call) {
   return Done();
 }
 
+// Answers at once, known address or not, and whether or not the mail then goes out.
 AccountService::Json AccountService::ResetPassword(const ApiCall& call) {
   if (!options_.sendMail) throw Refused{kNoMail};
   const std::string email = PlainText::LowerCased(PlainText::Trimmed(call.Text("email")));
-  const Json known = database_.Run("SELECT salt FROM accounts WHERE email = ?", {email});
-  if (known.empty()) return Done();
+  Take(resetsOfAddress_, call.From());
+  Take(resetsOfEmail_, email);
+  const std::int64_t until = options_.now() + kResetSeconds;
+  const std::lock_guard lock(mailMutex_);
+  if (mails_.size() < kMostMailsWaiting) {
+    mails_.emplace_back([this, email, until] { MailTemporaryPassword(email, until); });
+    mailWaiting_.notify_one();
+  }
+  return Done();
+}
 
+// The temporary password holds before its mail arrives, and is taken back when the mail cannot go.
+void AccountService::MailTemporaryPassword(const std::string& email, std::int64_t until) {
+  const Json known = database_.Run("SELECT salt FROM accounts WHERE email = ?", {email});
+  if (known.empty()) return;
   const std::string password = TemporaryPassword();
   const std::string proof = SlowHash::Make(PasswordHash(password, known[0]["salt"].get<std::string>()));
-  if (!options_.sendMail(ResetMail(email, password))) throw Refused{kMailFailed};
   database_.Run("UPDATE accounts SET reset_proof = ?, reset_until = ? WHERE email = ?",
-                {proof, options_.now() + kResetSeconds, email});
-  return Done();
+                {proof, until, email});
+  if (!options_.sendMail(ResetMail(email, password)))
+    database_.Run("UPDATE accounts SET reset_proof = '', reset_until = 0 WHERE reset_proof = ?", {proof});
+}
+
+void AccountService::SendMails(const std::stop_token& stop) {
+  std::unique_lock lock(mailMutex_);
+  // Once asked to stop, it still sends those that wait.
+  while (mailWaiting_.wait(lock, stop, [this] { return !mails_.empty(); }) || !mails_.empty()) {
+    const std::function<void()> send = std::move(mails_.front());
+    mails_.pop_front();
+    lock.unlock();
+    try {
+      send();
+    } catch (const std::exception& fault) {
+      Log::Error("A reset failed: {}", fault.what());
+    }
+    lock.lock();
+  }
 }

@@ -15,9 +15,12 @@ void RequireThisGame(const std::string& name) {
 
 }  // namespace
 
+// An account's score starts at 0 and no request changes it: the games report their points to the world
+// leaderboard, which is kept by device.
 AccountService::Json AccountService::AddGame(const ApiCall& call) {
   const Id account = Caller(call);
   RequireThisGame(call.Text("name"));
+  if (call.Number("score") != 0) throw Refused{kBadRequest};
   database_.Run("INSERT OR IGNORE INTO games (account, login, score) VALUES (?, ?, ?)",
                 {account, call.Text("login"), call.Number("score")});
   return Done();
@@ -28,15 +31,6 @@ AccountService::Json AccountService::GetGames(const ApiCall& call) {
       "SELECT CAST(id AS TEXT) AS _id, CAST(account AS TEXT) AS userid, ? AS name, login, score, 0 AS __v "
       "FROM games WHERE account = ?",
       {kGame, Caller(call)});
-}
-
-AccountService::Json AccountService::SetGameScore(const ApiCall& call) {
-  const Id account = Caller(call);
-  RequireThisGame(call.Text("name"));
-  const Json changed = database_.Run("UPDATE games SET score = ? WHERE account = ? RETURNING id",
-                                     {call.Number("score"), account});
-  if (changed.empty()) throw Refused{kNotFound};
-  return Done();
 }
 
 AccountService::Json AccountService::GetAccountRanking(const ApiCall& call) {

@@ -3,6 +3,8 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <memory>
+#include <semaphore>
 #include <stdexcept>
 
 #include "Platform/Core/Crypto.h"
@@ -14,8 +16,14 @@ constexpr uint64_t kCost = 1 << 15;
 constexpr uint64_t kBlockSize = 8;
 constexpr uint64_t kMemoryLimit = 64 << 20;
 
+// Each takes 32 MB for a moment; the others wait their turn.
+std::counting_semaphore<> hashing(8);
+
 std::string WithSalt(std::string_view secret, const std::string& salt) {
   std::string digest(32, '\0');
+  hashing.acquire();
+  const std::unique_ptr<std::counting_semaphore<>, void (*)(std::counting_semaphore<>*)> turn(
+      &hashing, [](std::counting_semaphore<>* semaphore) { semaphore->release(); });
   if (!EVP_PBE_scrypt(secret.data(), secret.size(), reinterpret_cast<const unsigned char*>(salt.data()),
                       salt.size(), kCost, kBlockSize, 1, kMemoryLimit,
                       reinterpret_cast<unsigned char*>(digest.data()), digest.size())) {

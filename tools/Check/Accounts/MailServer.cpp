@@ -1,4 +1,4 @@
-#include "Accounts/MailServer.h"
+#include "Check/Accounts/MailServer.h"
 
 #include <thread>
 

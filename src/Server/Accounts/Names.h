@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Display names, as UTF-8.
+namespace Names {
+
+// False for text that is not UTF-8, or that holds a character one cannot see or that changes how others are
+// shown: controls, format characters such as the zero-width space or the right-to-left mark, other invisible
+// ones, and characters that are private or not assigned.
+bool CanBeShown(std::string_view name);
+
+// Equal for names that a reader could take for one another: compatibility forms and case are ignored.
+std::string Key(std::string_view name);
+
+}  // namespace Names
