@@ -1,5 +1,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Backend/Images/Images.h"
 #include "Backend/Render/AgingCache.h"
@@ -8,6 +12,48 @@
 #include "Backend/Window/Window.h"
 
 namespace {
+
+// An X display of 1024 by 768 of its own, with no window manager on it; not started where there is no X
+// server to run.
+class BareDisplay {
+ public:
+  BareDisplay() {
+    int numbers[2];
+    if (pipe(numbers) != 0) return;
+    const std::string fd = std::to_string(numbers[1]);
+    const char* arguments[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+                               "1024x768x24", "-nolisten",  "tcp",      nullptr};
+    const bool spawned =
+        posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0;
+    close(numbers[1]);
+    std::string number;
+    for (char digit; spawned && read(numbers[0], &digit, 1) == 1 && digit != '\n';) number += digit;
+    close(numbers[0]);
+    if (!spawned) server_ = 0;
+    if (number.empty()) return;
+    if (const char* display = getenv("DISPLAY")) before_ = display;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    started_ = true;
+  }
+  ~BareDisplay() {
+    if (started_) before_ ? setenv("DISPLAY", before_->c_str(), 1) : unsetenv("DISPLAY");
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+  bool Started() const { return started_; }
+
+ private:
+  pid_t server_ = 0;
+  bool started_ = false;
+  std::optional<std::string> before_;
+};
+
+glm::ivec2 PlaceOf(SDL_Window* window) {
+  glm::ivec2 place;
+  SDL_GetWindowPosition(window, &place.x, &place.y);
+  return place;
+}
 
 TEST(DesktopTest, OnlyPlainWebAddressesAreOpened) {
   for (const char* address : {"https://example.org/a?b=c&d=$(e)", "http://localhost:8080"}) {
@@ -35,6 +81,30 @@ TEST(WindowTest, ADesktopWindowKeepsItsShapeAndShrinksToTheRoomTheDisplayLeaves)
   const Window window(Window::Kind::Desktop, {1280, 720});
   unsetenv("SDL_VIDEODRIVER");
   EXPECT_EQ(window.PixelSize(), glm::ivec2(1024, 576));
+}
+
+// Asked of nobody, the library would report the display's size while the window stayed as it was, so the
+// picture slipped and clicks missed, even once full screen was off again.
+TEST(WindowTest, WithNoWindowManagerFullScreenCoversTheDisplayAndThenGivesTheWindowBack) {
+  const BareDisplay display;
+  if (!display.Started()) GTEST_SKIP() << "no X server to run";
+  Window window(Window::Kind::Desktop, {1280, 720});
+  SDL_Window* shown = SDL_GL_GetCurrentWindow();
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(Desktop::ArrangesWindows(shown));
+  const glm::ivec2 place = PlaceOf(shown);
+  EXPECT_EQ(window.PixelSize(), glm::ivec2(1024, 576));
+
+  window.SetFullScreen(true);
+  SDL_PumpEvents();
+  EXPECT_EQ(window.PixelSize(), glm::ivec2(1024, 768));
+  EXPECT_EQ(PlaceOf(shown), glm::ivec2(0, 0));
+  EXPECT_EQ(SDL_GetWindowFlags(shown) & SDL_WINDOW_FULLSCREEN, 0u) << "a request that nobody would carry out";
+
+  window.SetFullScreen(false);
+  SDL_PumpEvents();
+  EXPECT_EQ(window.PixelSize(), glm::ivec2(1024, 576));
+  EXPECT_EQ(PlaceOf(shown), place);
 }
 
 TEST(ImagesTest, WhatIsEncodedDecodesUpToTheSizeLimit) {

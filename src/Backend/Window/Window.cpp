@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Backend/QuietTerminal.h"
+#include "Backend/Window/Desktop.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Render/Picture.h"
 #include "Platform/Storage/Content.h"
@@ -124,7 +125,27 @@ bool Window::IsMinimised() const {
 
 void Window::SetFullScreen(bool fullScreen) {
   if (std::exchange(fullScreen_, fullScreen) == fullScreen) return;
+  if (fullScreen ? !Desktop::ArrangesWindows(window_.get()) : coversDisplay_) return CoverDisplay(fullScreen);
   SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+// Nothing else moves a window on a bare display, so a window that covers it is as good as full screen.
+void Window::CoverDisplay(bool cover) {
+  SDL_Window* window = window_.get();
+  coversDisplay_ = cover;
+  if (!cover) {
+    SDL_SetWindowSize(window, windowedSize_.x, windowedSize_.y);
+    return SDL_SetWindowPosition(window, windowedPlace_.x, windowedPlace_.y);
+  }
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0) {
+    coversDisplay_ = false;
+    return Log::Warning("The window cannot fill the screen: {}", SDL_GetError());
+  }
+  SDL_GetWindowPosition(window, &windowedPlace_.x, &windowedPlace_.y);
+  SDL_GetWindowSize(window, &windowedSize_.x, &windowedSize_.y);
+  SDL_SetWindowPosition(window, display.x, display.y);
+  SDL_SetWindowSize(window, display.w, display.h);
 }
 
 void Window::SetIcon(const Bitmap& icon) {
