@@ -1,53 +1,14 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "Backend/Images/Images.h"
 #include "Backend/Render/AgingCache.h"
 #include "Backend/Window/Desktop.h"
 #include "Backend/Window/Events.h"
 #include "Backend/Window/Window.h"
+#include "Support/TestDisplay.h"
 
 namespace {
-
-// An X display of 1024 by 768 of its own, with no window manager on it; not started where there is no X
-// server to run.
-class BareDisplay {
- public:
-  BareDisplay() {
-    int numbers[2];
-    if (pipe(numbers) != 0) return;
-    const std::string fd = std::to_string(numbers[1]);
-    const char* arguments[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
-                               "1024x768x24", "-nolisten",  "tcp",      nullptr};
-    const bool spawned =
-        posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0;
-    close(numbers[1]);
-    std::string number;
-    for (char digit; spawned && read(numbers[0], &digit, 1) == 1 && digit != '\n';) number += digit;
-    close(numbers[0]);
-    if (!spawned) server_ = 0;
-    if (number.empty()) return;
-    if (const char* display = getenv("DISPLAY")) before_ = display;
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    started_ = true;
-  }
-  ~BareDisplay() {
-    if (started_) before_ ? setenv("DISPLAY", before_->c_str(), 1) : unsetenv("DISPLAY");
-    if (server_ <= 0) return;
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
-  }
-  bool Started() const { return started_; }
-
- private:
-  pid_t server_ = 0;
-  bool started_ = false;
-  std::optional<std::string> before_;
-};
 
 glm::ivec2 PlaceOf(SDL_Window* window) {
   glm::ivec2 place;
@@ -86,7 +47,7 @@ TEST(WindowTest, ADesktopWindowKeepsItsShapeAndShrinksToTheRoomTheDisplayLeaves)
 // Asked of nobody, the library would report the display's size while the window stayed as it was, so the
 // picture slipped and clicks missed, even once full screen was off again.
 TEST(WindowTest, WithNoWindowManagerFullScreenCoversTheDisplayAndThenGivesTheWindowBack) {
-  const BareDisplay display;
+  const TestDisplay display({1024, 768}, false);
   if (!display.Started()) GTEST_SKIP() << "no X server to run";
   Window window(Window::Kind::Desktop, {1280, 720});
   SDL_Window* shown = SDL_GL_GetCurrentWindow();
@@ -105,6 +66,19 @@ TEST(WindowTest, WithNoWindowManagerFullScreenCoversTheDisplayAndThenGivesTheWin
   SDL_PumpEvents();
   EXPECT_EQ(window.PixelSize(), glm::ivec2(1024, 576));
   EXPECT_EQ(PlaceOf(shown), place);
+}
+
+// The frame is drawn a moment after the window is shown. Measured too early, it was taken for none, and on a
+// display of the window's own size the frame pushed the foot of the window off the screen.
+TEST(WindowTest, AWindowAndTheFrameAManagerDrawsAroundItFitOnTheDisplay) {
+  const TestDisplay display({1280, 720}, true);
+  if (!display.Started()) GTEST_SKIP() << "no X server to run";
+  const Window window(Window::Kind::Desktop, {1280, 720});
+  SDL_Window* shown = SDL_GL_GetCurrentWindow();
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(Desktop::ArrangesWindows(shown));
+  const glm::ivec2 room{1280 - 2 * TestDisplay::kSide, 720 - TestDisplay::kTop - TestDisplay::kBottom};
+  EXPECT_EQ(window.PixelSize(), Window::Fit({1280, 720}, room));
 }
 
 TEST(ImagesTest, WhatIsEncodedDecodesUpToTheSizeLimit) {

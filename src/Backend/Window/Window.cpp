@@ -17,6 +17,7 @@
 namespace {
 
 constexpr glm::ivec2 kSmallest{640, 360};
+constexpr Uint64 kFramingTime = 300;  // milliseconds
 
 // Without a display the library quietly takes a driver that shows nothing. That is only wanted if asked for.
 bool ShowsNothing() {
@@ -94,12 +95,19 @@ glm::ivec2 Window::Fit(glm::ivec2 wanted, glm::ivec2 room) {
   return glm::max(glm::ivec2(Vec2(wanted) * scale), 1);
 }
 
-// The frame that a window manager puts around the window is known only once it is shown, and counts too.
+// The frame that a window manager puts around the window counts too. It is known only once the manager has
+// framed the window, a moment after it is shown, so that moment is awaited, though not for long: a manager
+// that draws no frame never reports one.
 void Window::FitInsideBorders(glm::ivec2 wanted) {
   const SDL_Rect area = UsableArea();
+  if (area.w <= 0 || !Desktop::ArrangesWindows(window_.get())) return;
   int top = 0, left = 0, bottom = 0, right = 0;
-  if (area.w <= 0 || SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0) return;
-  if (top + left + bottom + right == 0) return;
+  for (const Uint64 given = SDL_GetTicks64() + kFramingTime;; SDL_Delay(5)) {
+    SDL_PumpEvents();
+    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0) return;
+    if (top + left + bottom + right > 0) break;
+    if (SDL_GetTicks64() > given) return;
+  }
   const glm::ivec2 room{area.w - left - right, area.h - top - bottom};
   const glm::ivec2 size = Fit(wanted, room);
   SDL_SetWindowSize(window_.get(), size.x, size.y);
