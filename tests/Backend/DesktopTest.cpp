@@ -6,8 +6,15 @@
 #include "Backend/Window/Desktop.h"
 #include "Backend/Window/Events.h"
 #include "Backend/Window/Window.h"
+#include "Support/TestDisplay.h"
 
 namespace {
+
+glm::ivec2 PlaceOf(SDL_Window* window) {
+  glm::ivec2 place;
+  SDL_GetWindowPosition(window, &place.x, &place.y);
+  return place;
+}
 
 TEST(DesktopTest, OnlyPlainWebAddressesAreOpened) {
   for (const char* address : {"https://example.org/a?b=c&d=$(e)", "http://localhost:8080"}) {
@@ -35,6 +42,43 @@ TEST(WindowTest, ADesktopWindowKeepsItsShapeAndShrinksToTheRoomTheDisplayLeaves)
   const Window window(Window::Kind::Desktop, {1280, 720});
   unsetenv("SDL_VIDEODRIVER");
   EXPECT_EQ(window.PixelSize(), glm::ivec2(1024, 576));
+}
+
+// Asked of nobody, the library would report the display's size while the window stayed as it was, so the
+// picture slipped and clicks missed, even once full screen was off again.
+TEST(WindowTest, WithNoWindowManagerFullScreenCoversTheDisplayAndThenGivesTheWindowBack) {
+  const TestDisplay display({1024, 768}, false);
+  if (!display.Started()) GTEST_SKIP() << "no X server to run";
+  Window window(Window::Kind::Desktop, {1280, 720});
+  SDL_Window* shown = SDL_GL_GetCurrentWindow();
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(Desktop::ArrangesWindows(shown));
+  const glm::ivec2 place = PlaceOf(shown);
+  EXPECT_EQ(window.PixelSize(), glm::ivec2(1024, 576));
+
+  window.SetFullScreen(true);
+  SDL_PumpEvents();
+  EXPECT_EQ(window.PixelSize(), glm::ivec2(1024, 768));
+  EXPECT_EQ(PlaceOf(shown), glm::ivec2(0, 0));
+  EXPECT_EQ(SDL_GetWindowFlags(shown) & SDL_WINDOW_FULLSCREEN, 0u) << "a request that nobody would carry out";
+
+  window.SetFullScreen(false);
+  SDL_PumpEvents();
+  EXPECT_EQ(window.PixelSize(), glm::ivec2(1024, 576));
+  EXPECT_EQ(PlaceOf(shown), place);
+}
+
+// The frame is drawn a moment after the window is shown. Measured too early, it was taken for none, and on a
+// display of the window's own size the frame pushed the foot of the window off the screen.
+TEST(WindowTest, AWindowAndTheFrameAManagerDrawsAroundItFitOnTheDisplay) {
+  const TestDisplay display({1280, 720}, true);
+  if (!display.Started()) GTEST_SKIP() << "no X server to run";
+  const Window window(Window::Kind::Desktop, {1280, 720});
+  SDL_Window* shown = SDL_GL_GetCurrentWindow();
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(Desktop::ArrangesWindows(shown));
+  const glm::ivec2 room{1280 - 2 * TestDisplay::kSide, 720 - TestDisplay::kTop - TestDisplay::kBottom};
+  EXPECT_EQ(window.PixelSize(), Window::Fit({1280, 720}, room));
 }
 
 TEST(ImagesTest, WhatIsEncodedDecodesUpToTheSizeLimit) {

@@ -126,6 +126,8 @@ TEST_F(MenuTest, TheDetailSliderScalesTheViewAndAnEmptyNameKeepsTheOldOne) {
   hand.Click("NameText/Edit_Button");
   for (const char* typed : {"Ume", ""}) {
     hand.Click("Modify_Button");
+    EXPECT_EQ(Service<UiEvents>().Focused(), FindObject("ModifyName_Panel/InputField")->Get<InputField>())
+        << "typing goes into the new name at once";
     hand.Fill("ModifyName_Panel/InputField", typed);
     hand.Click("Valid_Button");
     EXPECT_EQ(Prefs::GetString("PlayerName"), "Ume");

@@ -1,10 +1,15 @@
 #include "Backend/Window/Desktop.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 
 #include "Platform/Core/Log.h"
+
+// Last, for the X headers define plain words such as None and Status.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace Desktop {
 
@@ -29,6 +34,25 @@ std::string Country() {
 std::string ReadClipboard() {
   const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
   return text ? text.get() : "";
+}
+
+// A window manager that follows the common desktop conventions names a window of its own on the root window.
+bool ArrangesWindows(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* value = nullptr;
+  const int read = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                      &type, &format, &count, &left, &value);
+  const bool named = read == Success && type == XA_WINDOW && count == 1;
+  if (value) XFree(value);
+  return named;
 }
 
 }  // namespace Desktop

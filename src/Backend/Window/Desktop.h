@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+struct SDL_Window;
+
 // What the desktop around the window offers.
 namespace Desktop {
 
@@ -14,5 +16,9 @@ void OpenWebAddress(const std::string& address);
 std::string ReadClipboard();
 // Of the preferred locale; empty when it names none.
 std::string Country();
+
+// Whether a window manager looks after the window's place and size. A bare X display has none: there a
+// request for full screen changes only what the library reports, and the window must be placed by hand.
+bool ArrangesWindows(SDL_Window* window);
 
 }  // namespace Desktop

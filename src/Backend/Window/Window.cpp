@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Backend/QuietTerminal.h"
+#include "Backend/Window/Desktop.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Render/Picture.h"
 #include "Platform/Storage/Content.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr glm::ivec2 kSmallest{640, 360};
+constexpr Uint64 kFramingTime = 300;  // milliseconds
 
 // Without a display the library quietly takes a driver that shows nothing. That is only wanted if asked for.
 bool ShowsNothing() {
@@ -93,12 +95,19 @@ glm::ivec2 Window::Fit(glm::ivec2 wanted, glm::ivec2 room) {
   return glm::max(glm::ivec2(Vec2(wanted) * scale), 1);
 }
 
-// The frame that a window manager puts around the window is known only once it is shown, and counts too.
+// The frame that a window manager puts around the window counts too. It is known only once the manager has
+// framed the window, a moment after it is shown, so that moment is awaited, though not for long: a manager
+// that draws no frame never reports one.
 void Window::FitInsideBorders(glm::ivec2 wanted) {
   const SDL_Rect area = UsableArea();
+  if (area.w <= 0 || !Desktop::ArrangesWindows(window_.get())) return;
   int top = 0, left = 0, bottom = 0, right = 0;
-  if (area.w <= 0 || SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0) return;
-  if (top + left + bottom + right == 0) return;
+  for (const Uint64 given = SDL_GetTicks64() + kFramingTime;; SDL_Delay(5)) {
+    SDL_PumpEvents();
+    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0) return;
+    if (top + left + bottom + right > 0) break;
+    if (SDL_GetTicks64() > given) return;
+  }
   const glm::ivec2 room{area.w - left - right, area.h - top - bottom};
   const glm::ivec2 size = Fit(wanted, room);
   SDL_SetWindowSize(window_.get(), size.x, size.y);
@@ -124,7 +133,27 @@ bool Window::IsMinimised() const {
 
 void Window::SetFullScreen(bool fullScreen) {
   if (std::exchange(fullScreen_, fullScreen) == fullScreen) return;
+  if (fullScreen ? !Desktop::ArrangesWindows(window_.get()) : coversDisplay_) return CoverDisplay(fullScreen);
   SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+// Nothing else moves a window on a bare display, so a window that covers it is as good as full screen.
+void Window::CoverDisplay(bool cover) {
+  SDL_Window* window = window_.get();
+  coversDisplay_ = cover;
+  if (!cover) {
+    SDL_SetWindowSize(window, windowedSize_.x, windowedSize_.y);
+    return SDL_SetWindowPosition(window, windowedPlace_.x, windowedPlace_.y);
+  }
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0) {
+    coversDisplay_ = false;
+    return Log::Warning("The window cannot fill the screen: {}", SDL_GetError());
+  }
+  SDL_GetWindowPosition(window, &windowedPlace_.x, &windowedPlace_.y);
+  SDL_GetWindowSize(window, &windowedSize_.x, &windowedSize_.y);
+  SDL_SetWindowPosition(window, display.x, display.y);
+  SDL_SetWindowSize(window, display.w, display.h);
 }
 
 void Window::SetIcon(const Bitmap& icon) {

@@ -24,6 +24,7 @@ class Window {
   Vec2 PixelsPerPoint() const;
   bool IsMinimised() const;
 
+  // Where no window manager can honour the request, the window itself covers the display and later goes back.
   void SetFullScreen(bool fullScreen);
   void SetIcon(const Bitmap& icon);
   // Shows what was drawn; off screen, waits until it has been drawn.
@@ -36,10 +37,13 @@ class Window {
   };
 
   void FitInsideBorders(glm::ivec2 wanted);
+  void CoverDisplay(bool cover);
 
   Kind kind_;
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
   bool fullScreen_ = false;
+  bool coversDisplay_ = false;                   // placed over the display by hand
+  glm::ivec2 windowedPlace_{}, windowedSize_{};  // where it stood before
 };

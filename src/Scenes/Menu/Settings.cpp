@@ -2,6 +2,7 @@
 #include "Platform/Scene/Device.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Text/Localization.h"
+#include "Platform/Ui/UiEvents.h"
 #include "Scenes/Menu/MenuScene.h"
 #include "Scenes/Widgets/MuteButton.h"
 #include "Scripts/ScreenResolutionManager.h"
@@ -56,10 +57,6 @@ MenuPanelScript& AddNamePanel(SceneObject& canvas, ProfilPanelScript& label) {
 
   script.currentNamePanel = Ui::AddGroup(sheet, "CurrentName_Panel");
   Ui::AddName(*script.currentNamePanel, "CurrentName_Text", Place::TopBand(72, 52, 48)).size = 30;
-  Ui::AddButton(
-      *script.currentNamePanel, "Modify_Button", Place::Bottom(0, 36, 280, 56),
-      "TextKeys.Settings.ChangeName", [&script] { script.ShowModifyNamePanel(); }, "icons/edit");
-
   const auto confirm = [&script, &label] {
     script.ValidName();
     label.InitInfosProfil();
@@ -68,6 +65,15 @@ MenuPanelScript& AddNamePanel(SceneObject& canvas, ProfilPanelScript& label) {
   InputField& field = Ui::AddInputField(*script.modifyNamePanel, "InputField", Place::TopBand(72, 52, 72),
                                         "TextKeys.Settings.NewName");
   field.characterLimit = kLongestName;
+  // What is typed next goes into the new name, without a click on the field first.
+  Ui::AddButton(
+      *script.currentNamePanel, "Modify_Button", Place::Bottom(0, 36, 280, 56),
+      "TextKeys.Settings.ChangeName",
+      [&script, &field] {
+        script.ShowModifyNamePanel();
+        Service<UiEvents>().Focus(&field);
+      },
+      "icons/edit");
   field.onSubmit.Add(confirm);
   Ui::AddPrimaryButton(*script.modifyNamePanel, "Valid_Button", Place::Bottom(0, 36, 280, 56),
                        "TextKeys.Settings.KeepName", confirm);

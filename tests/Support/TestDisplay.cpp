@@ -1,0 +1,101 @@
+#include "Support/TestDisplay.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+
+// Last, for the X headers define plain words such as None and Status.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+TestDisplay::TestDisplay(glm::ivec2 size, bool managed) {
+  int numbers[2];
+  if (pipe(numbers) != 0) return;
+  const std::string fd = std::to_string(numbers[1]);
+  const std::string screen = std::to_string(size.x) + "x" + std::to_string(size.y) + "x24";
+  const char* arguments[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                             screen.c_str(), "-nolisten",  "tcp",      nullptr};
+  const bool spawned =
+      posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0;
+  close(numbers[1]);
+  std::string number;
+  for (char digit; spawned && read(numbers[0], &digit, 1) == 1 && digit != '\n';) number += digit;
+  close(numbers[0]);
+  if (!spawned) server_ = 0;
+  if (number.empty()) return;
+  const std::string name = ":" + number;
+  if (managed) {
+    manager_ = std::thread(&TestDisplay::Manage, this, name);
+    const auto given = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!managing_ && !stopping_ && std::chrono::steady_clock::now() < given) usleep(1000);
+    if (!managing_) return;
+  }
+  if (const char* display = getenv("DISPLAY")) before_ = display;
+  setenv("DISPLAY", name.c_str(), 1);
+  started_ = true;
+}
+
+TestDisplay::~TestDisplay() {
+  stopping_ = true;
+  if (manager_.joinable()) manager_.join();
+  if (started_) before_ ? setenv("DISPLAY", before_->c_str(), 1) : unsetenv("DISPLAY");
+  if (server_ <= 0) return;
+  kill(server_, SIGTERM);
+  waitpid(server_, nullptr, 0);
+}
+
+// Takes over the placing of windows, names itself on the root window as managers do, shows each window that
+// asks to be shown and then tells it the size of its frame, and grants every change of place and size.
+void TestDisplay::Manage(std::string name) {
+  Display* display = XOpenDisplay(name.c_str());
+  if (!display) {
+    stopping_ = true;
+    return;
+  }
+  const ::Window root = DefaultRootWindow(display);
+  XSelectInput(display, root, SubstructureRedirectMask);
+  ::Window check = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+  const Atom checkName = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  for (const ::Window on : {root, check}) {
+    XChangeProperty(display, on, checkName, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&check), 1);
+  }
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  XSync(display, False);
+  managing_ = true;
+  pollfd connection{.fd = ConnectionNumber(display), .events = POLLIN};
+  while (!stopping_) {
+    if (!XPending(display)) {
+      poll(&connection, 1, 10);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == MapRequest) {
+      XMapWindow(display, event.xmaprequest.window);
+      XSync(display, False);
+      usleep(50'000);
+      long frame[] = {kSide, kSide, kTop, kBottom};
+      XChangeProperty(display, event.xmaprequest.window, extents, XA_CARDINAL, 32, PropModeReplace,
+                      reinterpret_cast<unsigned char*>(frame), 4);
+      XFlush(display);
+    } else if (event.type == ConfigureRequest) {
+      const XConfigureRequestEvent& request = event.xconfigurerequest;
+      XWindowChanges changes{.x = request.x,
+                             .y = request.y,
+                             .width = request.width,
+                             .height = request.height,
+                             .border_width = request.border_width,
+                             .sibling = request.above,
+                             .stack_mode = request.detail};
+      XConfigureWindow(display, request.window, request.value_mask, &changes);
+      XFlush(display);
+    }
+  }
+  XCloseDisplay(display);
+}

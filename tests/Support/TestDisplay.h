@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "Platform/Core/Math.h"
+
+// An X display of a test's own. Without a manager, nothing arranges its windows; with one, a small stand-in
+// for a window manager frames each window a moment after it is shown, as real ones do. Not started where
+// there is no X server to run.
+class TestDisplay {
+ public:
+  TestDisplay(glm::ivec2 size, bool managed);
+  ~TestDisplay();
+  TestDisplay(const TestDisplay&) = delete;
+  TestDisplay& operator=(const TestDisplay&) = delete;
+
+  bool Started() const { return started_; }
+
+  // The frame that the stand-in draws around each window.
+  static constexpr int kTop = 20, kSide = 1, kBottom = 5;
+
+ private:
+  void Manage(std::string name);
+
+  pid_t server_ = 0;
+  bool started_ = false;
+  std::optional<std::string> before_;
+  std::atomic<bool> stopping_ = false;
+  std::atomic<bool> managing_ = false;
+  std::thread manager_;
+};
