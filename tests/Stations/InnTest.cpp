@@ -185,7 +185,9 @@ TEST_F(InnTest, TheMenuListsTheTableAndEatsWhatIsChosenOnItOrOnThePlates) {
   hand.Click(row(2));
   EXPECT_EQ(Interface().saveRepasToggle, table[1]);
   EXPECT_TRUE(FindObject("PositionRepas2")->Children().at(0)->Find<Animator>("Repas")->GetBool("isSelected"));
+  EXPECT_EQ(CookLine(), "TextKeys.Inn.CuistotListChoice") << "a second click on the row puts it back";
   hand.Click("Table/PositionRepas3");
+  EXPECT_EQ(CookLine(), "TextKeys.MainScene.CuistotAreYouSure");
   EXPECT_TRUE(row(3)->Get<Toggle>()->isOn);
   EXPECT_FALSE(row(2)->Get<Toggle>()->isOn);
   hand.Click(row(3));

@@ -71,6 +71,17 @@ TEST_F(TempleTest, TheListOffersWhatIsLeftOfThreeCoinsAndLeavesTheTemple) {
   EXPECT_EQ(me->piece(), 4);
 }
 
+// A second press while the temple closes, however quick, offers nothing more.
+TEST_F(TempleTest, AnOfferingFromTheListIsMadeOnce) {
+  Begin();
+  Enter("Temple");
+  hand.Click("CanvasSceneTemple/Offering_Button");
+  ClickTwice("Offering_Panel/Buttons/Offer1_Button");
+  ExpectOneHandOver();
+  EXPECT_EQ(me->offrandeTemple, 1);
+  EXPECT_EQ(me->piece(), 6);
+}
+
 class EncounterTest : public CloseUpTest {
  protected:
   static void StackEncounter(CardClass::Rencontres kind, CardClass::Panorama landscape = {}) {

@@ -273,7 +273,10 @@ void UIManager::ChooseMealFromList(const Ref<SceneObject>& tog) {
   CleanRepasTable();
   row.isOn = on;
   SaveToggle(tog);
-  if (saveRepasToggle) ChoosePlate(*PlateRef(PlateOfRow(*tog)));
+  if (!saveRepasToggle) return;
+  ChoosePlate(*PlateRef(PlateOfRow(*tog)));
+  // A second click on the row would put the meal back: the list's own button eats it.
+  CookSays(currentPlayer->isNeutre ? "TextKeys.Inn.CuistotListNeutral" : "TextKeys.Inn.CuistotListChoice");
 }
 
 // As the second tap on the plate does.

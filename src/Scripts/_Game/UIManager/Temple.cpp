@@ -118,6 +118,9 @@ void UIManager::QuitTemple(const Ref<SceneObject>& /*bouton*/) {
 }
 
 void UIManager::SelectOffrandeTemple(int num) {
+  const CameraNewControlsScript& camera = *CameraNewControlsScript::ccs;
+  const bool inTemple = camera.closeUp == CameraNewControlsScript::CloseUp::Temple;
+  if (inTemple && !camera.isInStationEffect) return;  // its buttons wait while the scene opens or closes
   if (!CanOffer(num)) {
     return Log::Warning(
         "Vous n'avez pas assez de pièce pour faire cette offrande ou vous avez mis plus de 3 pièces qui est "
@@ -125,9 +128,7 @@ void UIManager::SelectOffrandeTemple(int num) {
   }
   currentPlayer->currentOffrandeTemple = num;
   currentPlayer->stationActuelle->EffetTemple(currentPlayer);
-  const CameraNewControlsScript& camera = *CameraNewControlsScript::ccs;
-  if (camera.closeUp != CameraNewControlsScript::CloseUp::Temple || !camera.isInStationEffect)
-    return MaskActionPanel();
+  if (!inTemple) return MaskActionPanel();
 
   // In the temple the offering is also the way out, whose end hands the turn over: handed over at once, the
   // turn would go on beneath the open scene and, online, nobody would be told of it.
