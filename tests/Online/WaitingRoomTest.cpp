@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Check/Online/LobbyPath.h"
 #include "Check/Robot/MenuPath.h"
 #include "Online/OnlineTest.h"
@@ -133,6 +135,24 @@ TEST_F(WaitingRoomTest, ALeaverWhoHasNotChosenGetsHisFirstOfferAndTheBoardFollow
   EXPECT_EQ(Player(2)->personnage->Name(), Game().voyageursToAvoid[2]);
   EXPECT_TRUE(Player(2)->isIA);
   EXPECT_TRUE(Game().gameLaunched);
+}
+
+// Another human's place in the row shows his number until he is heard to name himself, which a leaver never
+// is.
+TEST_F(WaitingRoomTest, ALeaverWhoHasNotChosenStandsInTheRowUnderHisTravellersName) {
+  room.Host(3, 1);
+  room.Deal();
+  Game().CreatePlayerPawnOnline(1, Game().voyageursToAvoid[0]);
+  room.puppets.back().client.LeaveRoom();
+  Run(1);
+  ASSERT_TRUE(Player(3) && Player(3)->isIA);
+  ASSERT_FALSE(Game().gameLaunched) << "player 2 is still choosing";
+  std::multiset<std::string> labels, travellers;
+  for (const Ref<SceneObject>& slot : FindObject("WaitingChoix/Personnage_Meshs")->Children()) {
+    if (slot->TryFind("MeshJoueur")) labels.insert(slot->Find<Text>("shadow/Canvas/PlayerName_Text")->text);
+  }
+  for (const Ref<PlayerClass>& pawn : Manager().players) travellers.insert(pawn->personnage->Name());
+  EXPECT_EQ(labels, travellers);
 }
 
 TEST_F(WaitingRoomTest, TheHostsLeavingEndsItForEverybody) {

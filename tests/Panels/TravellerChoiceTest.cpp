@@ -2,6 +2,7 @@
 
 #include "Check/Robot/Hand.h"
 #include "Platform/Render/Renderer.h"
+#include "Platform/Storage/Prefs.h"
 #include "Platform/Ui/Text.h"
 #include "Support/MatchTest.h"
 
@@ -66,12 +67,32 @@ TEST_F(TravellerChoiceTest, TheHomeButtonAsksBeforeLeaving) {
   EXPECT_EQ(GetWorld().SceneName(), "mainLocal");
 }
 
-TEST_F(TravellerChoiceTest, TheNeutralTravellerWaitsWithTwoHumans) {
-  Load({.humans = 2, .computers = 0});
-  Interface().tuto2playersAsking->SetActive(false);
-  Choose("SelectionGauche");
-  Choose("SelectionGauche");
-  EXPECT_THAT(NamesInRow(), ::testing::AllOf(::testing::SizeIs(3), ::testing::Contains("Neutre")));
+// The neutral traveller and the computer players are at the table, but only the humans take turns to choose.
+TEST_F(TravellerChoiceTest, TheHumansAreCalledOneByOneAndTheNeutralTravellerByHisNameInTheirLanguage) {
+  const struct {
+    const char* language;
+    MatchSetup setup;
+    std::vector<std::string> prompts;
+    std::string wanderer;
+  } kCases[]{
+      {"en", {.humans = 2, .computers = 0}, {"Player 1", "Player 2"}, "The wanderer"},
+      {"ja-JP", {.humans = 2, .computers = 0}, {"プレイヤー1", "プレイヤー2"}, "さすらい人"},
+      {"ru-RU", {.humans = 2, .computers = 0}, {"Игрок 1", "Игрок 2"}, "Странник"},
+      {"en", {.humans = 3, .computers = 1}, {"Player 1", "Player 2", "Player 3"}, ""},
+  };
+  for (const auto& [language, setup, prompts, wanderer] : kCases) {
+    SCOPED_TRACE(fmt::format("{} with {} humans", language, setup.humans));
+    Prefs::SetString("Language", language);
+    Load(setup);
+    Interface().tuto2playersAsking->SetActive(false);
+    for (const std::string& prompt : prompts) {
+      EXPECT_THAT(Interface().youChoose_feedback->Find<Text>("Image/Text")->text,
+                  ::testing::StartsWith(prompt));
+      Choose("SelectionGauche");
+    }
+    EXPECT_EQ(NamesInRow().size(), prompts.size() + 1);
+    if (!wanderer.empty()) EXPECT_THAT(NamesInRow(), ::testing::Contains(wanderer));
+  }
 }
 
 TEST_F(TravellerChoiceTest, EveryModelWearsItsPlayersColour) {

@@ -1,6 +1,7 @@
 #include "Scripts/Class/CharacterClass.h"
 
 #include "Platform/Core/Log.h"
+#include "Platform/Text/Localization.h"
 #include "Scripts/Class/Landscape.h"
 #include "Scripts/MyExtensions.h"
 #include "Scripts/_Game/GameManager.h"
@@ -14,6 +15,10 @@ void OpenPanel(const Ref<PlayerClass>& owner, void (UIManager::*panel)()) {
 }
 
 }  // namespace
+
+std::string CharacterClass::ShownName() const {
+  return nom == CharacterName::Neutre ? Translate("TextKeys.Traveller.Neutre") : Name();
+}
 
 void CharacterClass::PouvoirCallMethod(const Ref<PlayerClass>& p) {
   using enum CharacterName;

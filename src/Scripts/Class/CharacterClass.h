@@ -46,6 +46,8 @@ class CharacterClass : public Component {
   static void Pouvoir_Ansefor(const Ref<PlayerClass>& p);
 
   std::string Name() const;
+  // What the players read on his plates: his name, but for the neutral traveller, who has none of his own.
+  std::string ShownName() const;
   // Gives the sash and scarf of a traveller's model his player's colour.
   static void Dye(SceneObject& model, Color color);
 

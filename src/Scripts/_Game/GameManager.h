@@ -126,6 +126,7 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   void ChoseCharacter(int idplayer, const std::string& charactername);
   void CreatePlayerPawnOnline(int id, const std::string& name);
   void SendNicknameToOthers(int id, const std::string& nom);
+  void NameInWaitingRow(const PlayerClass& pawn);
   void SendMasterClientIDToPlayers(int id) { masterClientID = id; }
   void ShowOnlineGameView();
   void SetOrderPlayersOnline();

@@ -19,7 +19,7 @@ struct Prompt {
 std::string DisplayName(const PlayerClass& player) {
   const auto& chosen = PlayerManager::pmscript->pseudosplayers;
   const auto name = chosen.find(player.id);
-  return name != chosen.end() ? name->second : player.personnage->Name();
+  return name != chosen.end() ? name->second : player.personnage->ShownName();
 }
 
 std::string Say(std::string_view key, const std::string& name = {}) {

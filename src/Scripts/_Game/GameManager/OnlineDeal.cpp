@@ -34,14 +34,6 @@ Ref<PlayerClass> CreatePawn(int id, const std::string& travellerName) {
   return pawn;
 }
 
-void NameInWaitingRow(const PlayerClass& pawn) {
-  const Ref<SceneObject> row = UIManager::uim->sceneChoixPersonnage->Find("WaitingChoix/Personnage_Meshs");
-  for (int slot = 2; slot <= Table().howManyPlayers; ++slot) {
-    const auto label = row->Find<Text>(fmt::format("Personnage_Mesh{}/shadow/Canvas/PlayerName_Text", slot));
-    if (label->text == std::to_string(pawn.id)) label->text = pawn.personnage->Name();
-  }
-}
-
 }  // namespace
 
 GameManager::Stage GameManager::OnlineStage() const {
@@ -144,6 +136,15 @@ void GameManager::CreatePlayerPawnOnline(int id, const std::string& name) {
   ui.ShowWaitingRow();
   ui.FillWaitingSlot(1, pawn->personnage, name);
   ShowWaitingRowState();
+}
+
+// Another human stands in the row under his number until his traveller's name is known.
+void GameManager::NameInWaitingRow(const PlayerClass& pawn) {
+  const Ref<SceneObject> row = UIManager::uim->sceneChoixPersonnage->Find("WaitingChoix/Personnage_Meshs");
+  for (int slot = 2; slot <= Table().howManyPlayers; ++slot) {
+    const auto label = row->Find<Text>(fmt::format("Personnage_Mesh{}/shadow/Canvas/PlayerName_Text", slot));
+    if (label->text == std::to_string(pawn.id)) label->text = pawn.personnage->Name();
+  }
 }
 
 void GameManager::SendNicknameToOthers(int id, const std::string& nom) {

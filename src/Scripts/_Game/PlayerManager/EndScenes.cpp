@@ -39,7 +39,7 @@ void ShowModel(const SceneObject& models, const PlayerClass& player) {
 }
 
 void ShowPlayer(const SceneObject& plate, const PlayerClass& player) {
-  plate.Find<Text>("Name_Text")->text = player.personnage->Name();
+  plate.Find<Text>("Name_Text")->text = player.personnage->ShownName();
   plate.Find<Image>("Colour")->color = player.couleur;
 }
 

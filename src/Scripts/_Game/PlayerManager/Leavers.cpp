@@ -22,6 +22,8 @@ void PlayerManager::ChangePlayerWithIA(int idplayer) {
   leaver->ShowThinkingIcon(false);
   TakeOver(*leaver->iaScript, *leaver);
   ++howManyIAPlayers;
+  // He will never name himself now, and the row names computer players by their travellers.
+  if (!GameManager::gm->gameLaunched) GameManager::gm->NameInWaitingRow(*leaver);
 
   if (!GameManager::gm->IsMasterClient() || turn.Mover() != leaver) return;
   if (turn.IsChoosing()) return leaver->iaScript->SeDeplacer();

@@ -64,7 +64,7 @@ Ref<SceneObject> ShowCard(const SceneObject& content, std::string_view path, con
 void ShowTraveller(const SceneObject& view, const PlayerClass& player) {
   const Ref<SceneObject> left = view.Find("Background_Image/Left_Panel");
   left->Find<Image>("Voyageur_Image")->picture = player.personnage->collectionportrait;
-  left->Find<Text>("Voyageur_Image/Text")->text = player.personnage->Name();
+  left->Find<Text>("Voyageur_Image/Text")->text = player.personnage->ShownName();
   left->Find<Image>("Colour")->color = player.couleur;
   ShowNumber(*left, "Coin_Image/Text", player.piece());
   ShowNumber(*left, "Temple_Image/Text", player.offrandeTemple);

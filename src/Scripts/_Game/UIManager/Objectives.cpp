@@ -51,7 +51,7 @@ void ShowStandings(const SceneObject& panel) {
   for (const Ref<PlayerClass>& player : PlayerManager::pmscript->ClassementPointsDeVictoire()) {
     const Ref<SceneObject> row = panel.Find(fmt::format("Player{}_Panel", ++place));
     ShowRow(*row, *player);
-    row->Find<Text>("Name_Text")->text = player->personnage->Name();
+    row->Find<Text>("Name_Text")->text = player->personnage->ShownName();
     row->Find<Text>("Pieces/Text")->text = std::to_string(player->piece());
     row->Find<Text>("Points/Text")->text = std::to_string(player->pointDeVictoire());
     row->Get<PortraitClassementScript>()->id = player->id;

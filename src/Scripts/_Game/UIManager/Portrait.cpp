@@ -19,7 +19,7 @@ void ShowCounters(const SceneObject& panel, const PlayerClass& player) {
 
 void ShowPower(const SceneObject& panel, const CharacterClass& traveller) {
   panel.Find<Image>("Pouvoir_Button/Icon")->picture = traveller.pouvoirIcon;
-  panel.Find<Text>("PouvoirInfos_Panel/Name_Text")->text = traveller.Name();
+  panel.Find<Text>("PouvoirInfos_Panel/Name_Text")->text = traveller.ShownName();
   panel.Find<ChangeTextDynamicScript>("PouvoirInfos_Panel/Pouvoir_Text")->Show(traveller.pouvoirDescription);
 }
 

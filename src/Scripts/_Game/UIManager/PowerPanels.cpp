@@ -96,7 +96,7 @@ bool UIManager::IsPowerPanelOpen(std::string_view traveller) const {
 void UIManager::SetCharacterPanel(const Ref<PlayerClass>& owner) {
   const Ref<SceneObject> portrait = characterPouvoir_Panel->Find("Panel/Character_Portrait");
   portrait->Get<Image>()->picture = owner->personnage->portrait;
-  portrait->Find<Text>("Text")->text = owner->personnage->Name();
+  portrait->Find<Text>("Text")->text = owner->personnage->ShownName();
   portrait->Find<Image>("CharacterPouvoir_Image")->picture = owner->personnage->pouvoirIcon;
   const Ref<SceneObject> ribbon = characterPouvoir_Panel->Find("Panel/Ruban_Joueur");
   ribbon->SetActive(true);

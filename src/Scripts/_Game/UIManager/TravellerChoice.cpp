@@ -85,6 +85,13 @@ Players WithoutTraveller(bool computers) {
   return waiting;
 }
 
+// The humans count themselves 1, 2, ...: neither the computer players nor the neutral traveller choose.
+int HumansAtTable() {
+  return int(std::ranges::count_if(PlayerManager::pmscript->players, [](const Ref<PlayerClass>& player) {
+    return !player->isIA && !player->isNeutre;
+  }));
+}
+
 Ref<SpriteRenderer> WaitingPicture(const SceneObject& scene, int slot) {
   return scene.Find<SpriteRenderer>(fmt::format("WaitingChoix/Personnage_Images/Personnage_Image{}", slot));
 }
@@ -119,7 +126,7 @@ void UIManager::ShowVoyageurPanel_New() {
   AnnounceAllTravellers();
   int slot = 0;
   for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players) {
-    FillWaitingSlot(++slot, player->personnage, player->personnage->Name());
+    FillWaitingSlot(++slot, player->personnage, player->personnage->ShownName());
   }
 }
 
@@ -157,7 +164,7 @@ void UIManager::SetVoyageurPanel_New() {
   if (GameManager::gm->onlineGame || Prefs::GetInt("nbJoueurs") <= 1) return;
   youChoose_feedback->SetActive(true);
   youChoose_feedback->Find<Text>("Image/Text")->text =
-      fmt::format("{}{}{}", Translate("TextKeys.Z.Player"), players.howManyPlayers - std::ssize(waiting) + 1,
+      fmt::format("{}{}{}", Translate("TextKeys.Z.Player"), HumansAtTable() - std::ssize(waiting) + 1,
                   Translate("TextKeys.Z.HasToChoose"));
 }
 
@@ -232,7 +239,7 @@ void UIManager::SetVoyageurIAPanel_New() {
   int slot = 0;
   for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players) {
     if (!player->isIA && player->personnage) {
-      FillWaitingSlot(++slot, player->personnage, player->personnage->Name());
+      FillWaitingSlot(++slot, player->personnage, player->personnage->ShownName());
     }
   }
   for (const Ref<PlayerClass>& computer : WithoutTraveller(true)) DealTraveller(computer);
@@ -248,7 +255,7 @@ void UIManager::DealTraveller(const Ref<PlayerClass>& computer) {
   computer->Get<IAScript>()->DeterminerProfils(traveller->Object().Name());
   PlayerManager::pmscript->ChoseCharacterPlayer(computer, traveller->Name());
   SetMeshCharacter(computer);
-  if (const int slot = FirstFreeWaitingSlot(1)) FillWaitingSlot(slot, traveller, traveller->Name());
+  if (const int slot = FirstFreeWaitingSlot(1)) FillWaitingSlot(slot, traveller, traveller->ShownName());
 }
 
 void UIManager::AnnounceAllTravellers() {
