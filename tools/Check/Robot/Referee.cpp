@@ -93,6 +93,7 @@ void Referee::Audit() {
   AuditCards();
   AuditStations();
   AuditScores();
+  AuditWhatIsDrawn();
 }
 
 void Referee::Excuse() {
@@ -111,9 +112,9 @@ void Referee::Watch() {
     movedOnAt_ = Time::Now();
   }
   if (Time::Now() - movedOnAt_ > patience) fail("Nothing moved on for minutes in " + scene_);
-  if (!handedOver || turn <= 1 || !PlayerManager::pmscript->turn.IsChoosing()) return;
   try {
-    Audit();
+    eyes_.Look();
+    if (handedOver && turn > 1 && PlayerManager::pmscript->turn.IsChoosing()) Audit();
   } catch (const PlayFailure& failure) {
     fail(failure.what());
   }

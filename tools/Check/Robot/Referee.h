@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Check/Robot/Eyes.h"
 #include "Check/Sandbox.h"
 
 // Watches one game, frame by frame, and throws a PlayFailure when it logs an error, stands still for two
-// minutes, or at a hand-over has lost a card, overfilled a station or miscounted a score.
+// minutes, or at a hand-over has lost a card, overfilled a station or miscounted a score, or shows on screen
+// what the match does not hold.
 class Referee {
  public:
   // Joins the game's stepper for as long as it lives.
@@ -23,6 +25,7 @@ class Referee {
   void Watch();
 
   Sandbox& game_;
+  Eyes eyes_;
   std::function<void()> stepper_;
   std::string scene_;
   int turn_ = 0;
