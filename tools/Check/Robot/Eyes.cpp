@@ -270,18 +270,6 @@ void DonorsScene(const Reading& eyes, const Ref<SceneObject>& scene) {
   }
 }
 
-// The rank that a podium's score board shows: its number, or the crown of the first.
-std::optional<int> ShownRank(const Reading& eyes, const SceneObject& board) {
-  if (const Ref<SceneObject> number = board.TryFind("Rank_Text")) {
-    if (const std::optional<std::string> shown = eyes.drawn.TextOf(*number)) {
-      if (!IsNumber(*shown)) Fail(*number, *shown, "a rank");
-      return std::stoi(*shown);
-    }
-  }
-  const Ref<SceneObject> crown = board.TryFind("Crown");
-  return crown && eyes.drawn.Shows(*crown) ? std::optional(1) : std::nullopt;
-}
-
 void Podium(const Reading& eyes, const Ref<SceneObject>& scene) {
   const Ranks ranks = RecountFinalRanks();
   size_t ranked = 0;
@@ -292,12 +280,17 @@ void Podium(const Reading& eyes, const Ref<SceneObject>& scene) {
     ++ranked;
     eyes.Name(board->TryFind("Name_Text"), *player.personnage, true);
     Points(eyes, board->TryFind("Cartouche_PV/Score_text"), player, true);
-    const std::optional<int> shown = ShownRank(eyes, *board);
     const int rank = ranks.at(&player);
-    if (shown != rank || player.classementfinal != rank) {
-      throw PlayFailure(fmt::format("\"{}\" ranks {} {}, the match {}, not {} by the rules", board->Path(),
-                                    Who(player), shown ? std::to_string(*shown) : "nowhere",
-                                    player.classementfinal, rank));
+    if (player.classementfinal != rank) {
+      throw PlayFailure(
+          fmt::format("The match ranks {} {}, the rules {}", Who(player), player.classementfinal, rank));
+    }
+    // The first has a crown for a number.
+    const Ref<SceneObject> crown = board->TryFind("Crown");
+    if (rank > 1 || !crown) {
+      eyes.Number(board->TryFind("Rank_Text"), rank, "the rank of " + Who(player), true);
+    } else if (!eyes.drawn.Shows(*crown)) {
+      FailUnseen(*crown, "the first rank, of " + Who(player));
     }
   }
   const auto travellers = std::ranges::count_if(ranks, [](const auto& entry) { return entry.second > 0; });
