@@ -50,6 +50,23 @@ bool IsInternalName(std::string_view words) {
                              [&](const char* name) { return SameLetters(words, name); });
 }
 
+bool HasWord(std::string_view words, std::string_view word) {
+  for (size_t at = words.find(word); at != words.npos; at = words.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    const bool starts = at == 0 || !std::isalpha(static_cast<unsigned char>(words[at - 1]));
+    if (starts && (end == words.size() || !std::isalpha(static_cast<unsigned char>(words[end])))) return true;
+  }
+  return false;
+}
+
+// A traveller's name in another case than his own, or the neutral traveller's, which no player reads.
+bool IsMisspeltName(std::string_view words) {
+  if (HasWord(words, NameOf(Traveller::Neutre))) return true;
+  return std::ranges::any_of(kEnumNames<Traveller>, [&](std::string_view name) {
+    return SameLetters(words, name) && words != name;
+  });
+}
+
 bool NamesTraveller(std::string_view words, const CharacterClass& traveller) {
   if (words.empty() || words.find("TextKeys.") != words.npos || IsNumber(words)) return false;
   return traveller.nom == Traveller::Neutre ? !IsInternalName(words) : words == traveller.Name();
@@ -93,9 +110,11 @@ struct Reading {
     if (shown && *shown != expected) Fail(*element, shown->id, fmt::format("\"{}\", {}", expected.id, what));
   }
 
+  // Anywhere on screen: no text key, and no traveller called as the game keeps him.
   void NoKeys() const {
     drawn.ForEachText([](const SceneObject& element, const Text& text) {
       if (text.text.find("TextKeys.") != std::string::npos) Fail(element, text.text, "the text of that key");
+      if (IsMisspeltName(text.text)) Fail(element, text.text, "a traveller's name as a player reads it");
     });
   }
 };
