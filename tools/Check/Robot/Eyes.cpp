@@ -72,9 +72,16 @@ bool NamesTraveller(std::string_view words, const CharacterClass& traveller) {
   return traveller.nom == Traveller::Neutre ? !IsInternalName(words) : words == traveller.Name();
 }
 
+// What belongs on his plate, and whose traveller he is.
 std::string NameOfTraveller(const CharacterClass& traveller) {
-  return traveller.nom == Traveller::Neutre ? "the neutral traveller's name in the language shown"
-                                            : fmt::format("\"{}\"", traveller.Name());
+  std::string name = traveller.nom == Traveller::Neutre ? "the neutral traveller's name in the language shown"
+                                                        : fmt::format("\"{}\"", traveller.Name());
+  for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players) {
+    if (player->personnage.Pointer() != &traveller) continue;
+    const char* kind = player->isNeutre ? "the neutral" : player->isIA ? "computer" : "human";
+    name += fmt::format(", for {} player {}", kind, player->id);
+  }
+  return name;
 }
 
 struct Reading {
