@@ -92,6 +92,7 @@ struct Reading {
   }
 
   void Name(const Ref<SceneObject>& element, const CharacterClass& traveller, bool mustShow = false) const {
+    if (!element && mustShow) throw PlayFailure("Nothing is there to show " + NameOfTraveller(traveller));
     if (!element) return;
     const std::optional<std::string> shown = drawn.TextOf(*element);
     if (!shown) {
@@ -103,6 +104,8 @@ struct Reading {
 
   void Number(const Ref<SceneObject>& element, int expected, std::string_view what,
               bool mustShow = false) const {
+    if (!element && mustShow)
+      throw PlayFailure(fmt::format("Nothing is there to show {}, {}", expected, what));
     if (!element) return;
     const std::optional<std::string> shown = drawn.TextOf(*element);
     if (!shown) {
@@ -296,6 +299,19 @@ void DonorsScene(const Reading& eyes, const Ref<SceneObject>& scene) {
   }
 }
 
+// A score board of the podium shows its rank by a number, or the first by a crown.
+void ShownRank(const Reading& eyes, const SceneObject& board, int rank, const PlayerClass& player) {
+  const std::string expected = fmt::format("rank {} of {}", rank, Who(player));
+  const Ref<SceneObject> crown = board.TryFind("Crown");
+  if (crown && eyes.drawn.Shows(*crown)) {
+    if (rank != 1) Fail(*crown, "a crown", expected);
+    return;
+  }
+  const Ref<SceneObject> number = board.TryFind("Rank_Text");
+  if (!number || !eyes.drawn.TextOf(*number)) FailUnseen(board, expected);
+  eyes.Number(number, rank, "the rank of " + Who(player));
+}
+
 void Podium(const Reading& eyes, const Ref<SceneObject>& scene) {
   const Ranks ranks = RecountFinalRanks();
   size_t ranked = 0;
@@ -311,13 +327,7 @@ void Podium(const Reading& eyes, const Ref<SceneObject>& scene) {
       throw PlayFailure(
           fmt::format("The match ranks {} {}, the rules {}", Who(player), player.classementfinal, rank));
     }
-    // The first has a crown for a number.
-    const Ref<SceneObject> crown = board->TryFind("Crown");
-    if (rank > 1 || !crown) {
-      eyes.Number(board->TryFind("Rank_Text"), rank, "the rank of " + Who(player), true);
-    } else if (!eyes.drawn.Shows(*crown)) {
-      FailUnseen(*crown, "the first rank, of " + Who(player));
-    }
+    ShownRank(eyes, *board, rank, player);
   }
   const auto travellers = std::ranges::count_if(ranks, [](const auto& entry) { return entry.second > 0; });
   if (ranked != size_t(travellers)) {
