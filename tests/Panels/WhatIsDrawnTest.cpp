@@ -56,6 +56,18 @@ TEST_F(WhatIsDrawnTest, ThePodiumShowsEachNameScoreAndRankByTheRules) {
                       {"Score_2/Rank_Text", "1"}});
 }
 
+TEST_F(WhatIsDrawnTest, TheDonorsShowTheirNamesOfferingsPointsAndRanks) {
+  Start();
+  for (int id = 1; id <= 3; ++id) Manager().AddCoinsToTemple(Player(id), 4 - id);
+  EndMatch();
+  ASSERT_TRUE(Interface().sceneTempleDonation->IsActive());
+  const std::string row = "SceneTempleDonation/Personnage";
+  ExpectEachSlipSeen({{row + "1/Canvas_TempleScore/Infos_Panel/Name_Text", "3"},
+                      {row + "2/Canvas_TempleScore/Infos_Panel/Cartouche_Achievement/Bonus_PV", "3"},
+                      {row + "2/Canvas_TempleScore/Infos_Panel/Cartouche/Bonus_PV", "10"},
+                      {row + "3/Canvas_TempleScore/Rank_Text", "2"}});
+}
+
 TEST_F(WhatIsDrawnTest, TiesShareARankWithoutUsingUpTheNext) {
   Start({.humans = 1, .computers = 3});
   for (int id = 1; id <= 4; ++id) Player(id)->offrandeTemple = std::array{8, 5, 5, 0}[id - 1];
