@@ -2,6 +2,7 @@
 
 #include "Check/ReversedRoad.h"
 #include "Platform/Storage/Prefs.h"
+#include "Platform/Ui/Image.h"
 #include "Scripts/MyExtensions.h"
 
 namespace {
@@ -66,6 +67,12 @@ void MatchTest::Become(const Ref<PlayerClass>& player, Traveller traveller) {
     if (other->personnage == wanted) other->personnage = player->personnage;
   }
   player->personnage = wanted;
+  // The medallions show who is who, as they would have since the choice.
+  for (const Ref<PlayerClass>& other : Manager().players) {
+    const Ref<SceneObject> medallion = Interface().MedallionOf(other);
+    if (medallion && other->personnage)
+      medallion->Find<Image>("Medaillon")->picture = other->personnage->portrait;
+  }
 }
 
 void MatchTest::Put(const Ref<PlayerClass>& player, const Ref<StationClass>& station) {

@@ -100,6 +100,7 @@ void Referee::Audit() {
     tReferee->rooms_.Audit();
     tReferee->purses_.Audit();
   }
+  AuditWhatIsDrawn();
 }
 
 void Referee::Excuse() {
@@ -132,9 +133,9 @@ void Referee::Watch() {
     movedOnAt_ = Time::Now();
   }
   if (Time::Now() - movedOnAt_ > patience) fail("Nothing moved on for minutes in " + scene_);
-  if (!handedOver || turn <= 1 || !PlayerManager::pmscript->turn.IsChoosing()) return;
   try {
-    Audit();
+    eyes_.Look();
+    if (handedOver && turn > 1 && PlayerManager::pmscript->turn.IsChoosing()) Audit();
   } catch (const PlayFailure& failure) {
     fail(failure.what());
   }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "Check/Robot/Eyes.h"
 #include "Check/Robot/Purse.h"
 #include "Check/Robot/Rooms.h"
 #include "Check/Robot/TurnClock.h"
 #include "Check/Sandbox.h"
 
 // Watches one game, frame by frame, and throws a PlayFailure when it logs an error, stands still for two
-// minutes, lets the turn clock end a turn that the soak did not give up, or at a hand-over has lost a card,
-// overfilled a station or miscounted a score or a purse.
+// minutes, lets the turn clock end a turn that the soak did not give up, at a hand-over has lost a card,
+// overfilled a station or miscounted a score or a purse, or shows on screen what the match does not hold.
 class Referee {
  public:
   // Joins the game's stepper for as long as it lives.
@@ -33,6 +34,7 @@ class Referee {
   void Watch();
 
   Sandbox& game_;
+  Eyes eyes_;
   std::function<void()> stepper_;
   std::string scene_;
   int turn_ = 0;
