@@ -123,9 +123,10 @@ class Seat {
     const GameManager& gm = *GameManager::gm;
     const TurnRecord& turn = PlayerManager::pmscript->turn;
     const bool isMover = turn.IsOpen() && turn.Mover()->IsLocalHuman();
-    const std::string moment =
-        fmt::format("moment {} {} {:d} {:d} {:d}", int(gm.OnlineStage()), turn.Number(), gm.IsMasterClient(),
-                    isMover, isMover && turn.IsVisiting());
+    const bool isVisiting = isMover && turn.IsVisiting();
+    const std::string moment = fmt::format("moment {} {} {:d} {:d} {:d} {}", int(gm.OnlineStage()),
+                                           turn.Number(), gm.IsMasterClient(), isMover, isVisiting,
+                                           isVisiting ? NameOf(turn.Mover()->stationActuelle->type) : "-");
     if (std::exchange(moment_, moment) != moment) Write(moment);
     if (isMover && turn.HasMoved() && std::exchange(movedTurn_, turn.Number()) != turn.Number())
       Write(fmt::format("moved {}", turn.Number()));

@@ -22,7 +22,7 @@ std::string FormatRobotSeat(const RobotSeat& seat);
 // Plays the game by pointer from the menu to the podium, or to the way out that the game shows, and writes
 // what it shows to the report, a line at a time:
 //
-//   moment <stage> <turn> <master> <mover> <visiting>   whenever one of these changes
+//   moment <stage> <turn> <master> <mover> <visiting> <station kind>   whenever one of these changes
 //   moved <turn>                                        this seat has made its move
 //   clock <seconds left>                                its own turn clock, at each change
 //   panel <name> <text>                                 a panel of the room comes up

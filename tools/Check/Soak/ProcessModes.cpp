@@ -298,8 +298,12 @@ class ProcessMatch {
     } else if (kind == "handover" || kind == "podium") {
       seat.heading = line;
       seat.block.clear();
-    } else if (kind == "menu" && seat.stage < 1 && !seat.isOut) {
+    } else if (kind == "menu" && seat.stage < 1) {
       seat.stage = -1;  // it left a room that had not begun, and finds another
+    } else if (kind == "menu" && !seat.isOut && !serverEnded_) {
+      const std::string last = seat.panels.empty() ? "none" : seat.panels.back().second;
+      throw PlayFailure(
+          fmt::format("Seat {} was sent back to the menu for no reason; its last panel: {}", number, last));
     }
   }
 
@@ -341,7 +345,8 @@ class ProcessMatch {
     if (seat.stage > kPlaying) return false;
     // The role is looked for over a few turns, then taken as it comes.
     const bool late = seat.turn > fault.turn + 2 * (plan_.room.humans + plan_.room.computers);
-    switch (late || fault.stage < kPlaying ? Fault::Role::Any : fault.role) {
+    const bool hasTurns = fault.stage == kPlaying || fault.role == Fault::Role::Master;
+    switch (late || !hasTurns ? Fault::Role::Any : fault.role) {
       case Fault::Role::Master:
         return seat.isMaster;
       case Fault::Role::ToMove:
@@ -361,6 +366,10 @@ class ProcessMatch {
     std::erase_if(timers_, [](const auto& timer) { return !timer.second; });
     for (const auto& action : due) action();
     for (auto fault = plan_.faults.begin(); fault != plan_.faults.end(); ++fault) {
+      // The master's role moves, and the fault goes with it.
+      const auto master = std::ranges::find_if(seats_, [](const Seat& s) { return s.isMaster && !s.isOut; });
+      if (fault->role == Fault::Role::Master && master != seats_.end())
+        fault->seat = int(master - seats_.begin());
       if (!IsDue(*fault)) continue;
       const Fault due = *fault;
       plan_.faults.erase(fault);
@@ -396,6 +405,10 @@ class ProcessMatch {
         const int clock = seat.isVisiting ? seat.clock : -1;
         const int turn = seat.turn;
         ExpectOthers(fault.seat, "SomeoneIsDisconnected_Panel", fault.seconds, "one who is stopped is away");
+        // His place may be given up while he is still stopped.
+        if (isLong)
+          ExpectOthers(fault.seat, "SomeoneLeft_Panel", fault.seconds + kPanelWithin,
+                       "a place given up goes to a computer player");
         Later(fault.seconds,
               [this, number = fault.seat, isLong, clock, turn] { Resume(number, isLong, clock, turn); });
         return;
@@ -423,7 +436,6 @@ class ProcessMatch {
     if (isLong) {
       seat.isOut = true;
       Expect(number, fmt::format("NoRoom_Panel {}", kPlaceLost), kPanelWithin, "his place was given up");
-      ExpectOthers(number, "SomeoneLeft_Panel", kPanelWithin, "a place given up goes to a computer player");
       // Nothing he does on what he saw before the stop may reach the room.
       checks_.push_back([this, number, resumed] {
         for (const auto& [at, moved] : seats_[size_t(number)].moves) {
