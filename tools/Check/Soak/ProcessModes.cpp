@@ -173,8 +173,7 @@ Plan PlanMatch(uint64_t seed) {
                     : fault.kind == StopLong      ? between(70, 80)
                     : fault.kind == RestartServer ? between(5, 45)
                                                   : 0;
-    // A kill before the match leaves a free place, which a new game of that seat takes.
-    gone[size_t(fault.seat)] = (ends && fault.stage == kPlaying) || fault.kind == StopLong;
+    gone[size_t(fault.seat)] = ends;
     plan.faults.push_back(fault);
     if (fault.kind == RestartServer) break;  // the match ends with it
   }
@@ -385,13 +384,8 @@ class ProcessMatch {
     switch (fault.kind) {
       case Fault::Kind::Kill:
         Tally(fmt::format("killed: {}{}, stage {}", role, doing, seat.stage));
+        // Even in the waiting room his place is held for a minute, and the room counts as full with it.
         seat.process->Kill();
-        if (seat.stage < 1) {
-          seat.process.reset();
-          // Nothing had begun: a new game of that seat joins the room in its place.
-          Later(3, [this, number = fault.seat] { Launch(number); });
-          return;
-        }
         seat.isOut = true;
         ExpectOthers(fault.seat, "SomeoneLeft_Panel", kLeaveIsToldWithin, "a killed game's place goes");
         return;
