@@ -8,6 +8,7 @@
 #include "Backend/Net/EnetTransport.h"
 #include "Backend/Storage/KeyringStore.h"
 #include "Backend/Window/Application.h"
+#include "Check/Online/RobotSeat.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Net/RoomClient.h"
 #include "Platform/Scene/Device.h"
@@ -25,20 +26,35 @@ void ProvideServices(const Settings& settings) {
   Provide(std::make_unique<RoomClient>(MakeEnetClient(settings.Text("rooms.address"))));
 }
 
-void Play(const std::string& settingsFile) {
+std::unique_ptr<World> OpenWorld(const std::string& settingsFile) {
   const Folders folders = Folders::ForUser();
   Log::Open(folders.state / "varnelo.log");
   Log::Debug("Varnelo {}", Device::Version());
   RequireWholeContent(folders.content);
 
-  World world(folders, std::random_device()());
+  auto world = std::make_unique<World>(folders, std::random_device()());
   if (!settingsFile.empty()) Service<Settings>().Override(settingsFile);
   ProvideServices(Service<Settings>());
-  SetUpGame(world);
+  SetUpGame(*world);
+  return world;
+}
 
-  Application application(world);
-  world.LoadScene("splash");
+void Play(const std::string& settingsFile) {
+  const std::unique_ptr<World> world = OpenWorld(settingsFile);
+  Application application(*world);
+  world->LoadScene("splash");
   application.Run();
+}
+
+// The whole game, its window and its connections, played by the check's robot frame by frame.
+void PlayAsRobot(const std::string& settingsFile, const RobotSeat& seat) {
+  Sandbox game(OpenWorld(settingsFile), seat.seed);
+  Application application(game.GetWorld());
+  game.stepper = [&application] {
+    if (application.IsDone()) throw std::runtime_error("the window was closed");
+    application.Step();
+  };
+  PlayRobotSeat(game, seat);
 }
 
 }  // namespace
@@ -46,13 +62,16 @@ void Play(const std::string& settingsFile) {
 int main(int argc, char** argv) {
   CLI::App arguments("Varnelo: a quiet journey along an old road.", "varnelo");
   std::string settingsFile;
+  std::string robotSeat;
   arguments.set_version_flag("--version", fmt::format("Varnelo {}", Device::Version()));
   arguments.add_option("--settings", settingsFile, "A JSON file of addresses, ids and credentials")
       ->type_name("FILE");
+  // Only the check's soak of whole processes asks for this.
+  arguments.add_option("--check-robot-seat", robotSeat)->group("");
   CLI11_PARSE(arguments, argc, argv);
 
   try {
-    Play(settingsFile);
+    robotSeat.empty() ? Play(settingsFile) : PlayAsRobot(settingsFile, ParseRobotSeat(robotSeat));
   } catch (const std::exception& failure) {
     Log::Debug("Stopped: {}", failure.what());
     fmt::print(stderr, "varnelo: {}\n", failure.what());

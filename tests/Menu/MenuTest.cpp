@@ -196,6 +196,20 @@ TEST_F(MenuTest, TheTutorialLeavesWithFivePlayersAfterACountdownFromSix) {
   EXPECT_NEAR(Time::Now() - began, 6, 0.4);
 }
 
+// Online the match scene opens on a waiting room, where nothing has begun yet.
+TEST_F(MenuTest, AnOnlineMatchOpensWithoutACountdown) {
+  GetWorld().RegisterScene("mainLocal", [](SceneObject&) {});
+  Open();
+  Menu().ChooseMode({.humans = 3, .online = true});
+  Menu().LaunchMultiLocalGame();  // the way out of the menu that every mode takes
+  bool counted = false;
+  hand.Await("the room", [&] {
+    counted |= static_cast<bool>(TryFindObject("PassLoading"));
+    return GetWorld().SceneName() == "mainLocal";
+  });
+  EXPECT_FALSE(counted);
+}
+
 TEST_F(MenuTest, ALinkWorksOnlyOnceItsAddressIsSet) {
   Service<Settings>().Set("links.redirect", "https://maker.test/");
   Service<Settings>().Set("links.chatInvitation", "chat.test/invite/abc");

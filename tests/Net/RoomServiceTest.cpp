@@ -121,10 +121,12 @@ TEST_F(RoomServiceTest, SaysWhyARoomCannotBeEntered) {
   late.client.JoinRandomRoom(), Run();
   late.client.CreateRoom("inn", {}), Run();
   late.client.RejoinRoom("inn"), Run();
+  late.client.RejoinRoom("nowhere"), Run();
   Peer& offline = peers.emplace_back(network.Client(static_cast<int>(peers.size())));
   offline.client.CreateRoom("inn", {}), Run();
   using enum Refusal;
-  EXPECT_THAT(late.refusals, ElementsAre(RoomFull, RoomClosed, NoSuchRoom, NoSuchRoom, NameTaken, PlaceLost));
+  EXPECT_THAT(late.refusals,
+              ElementsAre(RoomFull, RoomClosed, NoSuchRoom, NoSuchRoom, NameTaken, PlaceLost, NoSuchRoom));
   EXPECT_THAT(offline.refusals, ElementsAre(NotConnected));
   EXPECT_EQ(Connect("old", "0.9").client.LastDisconnectCause(), DisconnectCause::WrongVersion);
 }

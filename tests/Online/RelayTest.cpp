@@ -211,14 +211,15 @@ TEST_F(RelayTest, TheMasterFinishesALeaversVisitWithItsCardsBack) {
   Other().client.LeaveRoom();
   room.Settle();
   EXPECT_TRUE(Player(2)->isIA);
-  EXPECT_EQ(Turn().Number(), turn + 1);
+  EXPECT_NO_THROW(Referee::Audit());
+  ASSERT_TRUE(RunUntil([&] { return Turn().Number() == turn + 1; }, 10));
   EXPECT_NO_THROW(Referee::Audit());
 }
 
 TEST_F(RelayTest, ALeaverWhoFilledAnInnEndsTheDayAndAtTheLastTheMatch) {
   BeginAsMaster();
-  const size_t meals = Game().repas.size();
   const auto leaveAt = [&](Puppet& leaver, const Ref<StationClass>& inn) {
+    const size_t meals = Game().repas.size();
     const Ref<PlayerClass> pawn = Player(leaver.client.LocalPlayerId());
     for (const auto& other : Manager().players) {
       if (other != pawn) Put(other, inn);
@@ -227,8 +228,11 @@ TEST_F(RelayTest, ALeaverWhoFilledAnInnEndsTheDayAndAtTheLastTheMatch) {
     GiveTurnTo(pawn);
     leaver.Say("DeplacerJoueurSurStation_Online", {inn->id});
     leaver.client.LeaveRoom();
+    // The computer player in his place walks the rest of the way, and is served at the inn.
+    ASSERT_TRUE(RunUntil([] { return Game().savedRepas.empty() && !Turn().IsVisiting(); }));
     room.Settle();
-    EXPECT_EQ(Game().repas.size(), meals);
+    EXPECT_GE(Game().repas.size(), meals - 1) << "the computer player in his place eats one meal at most";
+    EXPECT_NO_THROW(Referee::Audit());
   };
   leaveAt(Other(), StationNamed("Relais"));
   EXPECT_EQ(Manager().idJourney, 2);

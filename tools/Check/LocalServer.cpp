@@ -27,7 +27,18 @@ void LocalServer::Kill() {
 
 void LocalServer::Start() {
   std::filesystem::remove(SettingsFile());
-  Spawn();
+  Spawn("0");
+  AwaitSettings();
+}
+
+void LocalServer::Restart() {
+  const std::string port = roomAddress_.substr(roomAddress_.rfind(':') + 1);
+  std::filesystem::remove(SettingsFile());
+  Spawn(port);
+  AwaitSettings();
+}
+
+void LocalServer::AwaitSettings() {
   std::optional<std::string> settings;
   while (!(settings = Files::Read(SettingsFile()))) {
     if (waitpid(process_, nullptr, WNOHANG) != 0) throw std::runtime_error("varnelo-server did not start");
@@ -51,14 +62,14 @@ double LocalServer::PeakMemoryMb() const {
   throw std::runtime_error("varnelo-server has ended");
 }
 
-void LocalServer::Spawn() {
+void LocalServer::Spawn(const std::string& port) {
   const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("varnelo-server");
   process_ = fork();
   if (process_ < 0) throw std::runtime_error("cannot start varnelo-server");
   if (process_ > 0) return;
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
-  execl(program.c_str(), program.c_str(), "--port", "0", "--data", data_.Path().c_str(), nullptr);
+  execl(program.c_str(), program.c_str(), "--port", port.c_str(), "--data", data_.Path().c_str(), nullptr);
   _exit(127);
 }
 

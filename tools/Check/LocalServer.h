@@ -20,6 +20,9 @@ class LocalServer {
   // As a crash would. Start brings it back over the same data, on other ports.
   void Kill();
   void Start();
+  // After Kill: starts again over the same data and on the same ports, as a host would.
+  void Restart();
+  bool IsRunning() const { return process_ != 0; }
 
   const std::filesystem::path& Data() const { return data_.Path(); }
   std::filesystem::path SettingsFile() const { return data_.Path() / "client-settings.json"; }
@@ -32,7 +35,8 @@ class LocalServer {
   double PeakMemoryMb() const;
 
  private:
-  void Spawn();
+  void Spawn(const std::string& port);
+  void AwaitSettings();
   void Stop(int signal);
 
   TemporaryFolder data_;

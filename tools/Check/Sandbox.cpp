@@ -25,6 +25,14 @@ Sandbox::Sandbox(uint64_t seed)
   Relaunch();
 }
 
+Sandbox::Sandbox(std::unique_ptr<World> world, uint64_t seed)
+    : seed_(seed),
+      capture_([this](Log::Level level, std::string_view line) {
+        log.emplace_back(line);
+        if (level == Log::Level::Error) errors.emplace_back(line);
+      }),
+      world_(std::move(world)) {}
+
 void Sandbox::Relaunch() {
   world_.reset();
   world_ = std::make_unique<World>(Folders::Under(Home()), seed_);

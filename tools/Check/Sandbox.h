@@ -30,6 +30,8 @@ class Sandbox {
   static constexpr float kFrame = 1.f / 30;
 
   explicit Sandbox(uint64_t seed = 1);
+  // Around a world that the caller has set up, such as a whole game's. Relaunch makes a headless one.
+  Sandbox(std::unique_ptr<World> world, uint64_t seed);
 
   World& GetWorld() { return *world_; }
   const std::filesystem::path& Home() const { return home_.Path(); }

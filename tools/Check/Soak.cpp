@@ -18,11 +18,17 @@ struct Mode {
 };
 
 constexpr Mode kModes[] = {
-    {"computers", SoakComputers}, {"solo", SoakSolo},
-    {"pass", SoakPassAndPlay},    {"two", SoakTwoHumans},
-    {"monkey", SoakMonkey},       {"tutorial", SoakTutorial},
-    {"resume", SoakResume},       {"expansion", SoakExpansion},
-    {"online", SoakOnline},       {"online-faults", SoakOnlineFaults},
+    {"computers", SoakComputers},
+    {"solo", SoakSolo},
+    {"pass", SoakPassAndPlay},
+    {"two", SoakTwoHumans},
+    {"monkey", SoakMonkey},
+    {"tutorial", SoakTutorial},
+    {"resume", SoakResume},
+    {"expansion", SoakExpansion},
+    {"online", SoakOnline},
+    {"online-faults", SoakOnlineFaults},
+    {"online-processes", SoakOnlineProcesses},
 };
 
 std::mutex tallyMutex;

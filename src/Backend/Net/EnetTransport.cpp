@@ -61,6 +61,7 @@ class Client : public ClientTransport {
     if (address_) host_ = OpenHost(nullptr, 1);
     peer_ = host_ ? enet_host_connect(host_.get(), &*address_, 1, 0) : nullptr;
     failed_ = !peer_;
+    heardAt_ = Clock::now();
     if (peer_) SetTimeouts(peer_);
   }
 
@@ -83,11 +84,20 @@ class Client : public ClientTransport {
     if (!peer_) return std::nullopt;
     ENetEvent event{};
     const int result = enet_host_service(host_.get(), &event, 0);
+    // Acknowledgements and pings count: a quiet room still answers them.
+    if (event.type != ENET_EVENT_TYPE_DISCONNECT &&
+        std::exchange(lastReceipt_, peer_->lastReceiveTime) != peer_->lastReceiveTime) {
+      heardAt_ = Clock::now();
+    }
     if (result == 0) return std::nullopt;
     if (event.type == ENET_EVENT_TYPE_CONNECT) return TransportEvent{Kind::Connected};
     if (event.type == ENET_EVENT_TYPE_RECEIVE) return TransportEvent{Kind::Received, 0, Take(event.packet)};
     peer_ = nullptr;
     return TransportEvent{Kind::Disconnected};
+  }
+
+  double SecondsSinceHeard() const override {
+    return std::chrono::duration<double>(Clock::now() - heardAt_).count();
   }
 
  private:
@@ -105,6 +115,8 @@ class Client : public ClientTransport {
   Host host_{nullptr, &enet_host_destroy};
   ENetPeer* peer_ = nullptr;
   bool failed_ = false;
+  enet_uint32 lastReceipt_ = 0;
+  Clock::time_point heardAt_ = Clock::now();
 };
 
 class Server : public EnetServer {

@@ -38,19 +38,25 @@ Application::Application(World& world)
 Application::~Application() = default;
 
 void Application::Run() {
-  Clock::time_point last = frameDue_ = Clock::now();
-  while (!Service<Device>().quitRequested) {
-    ReadEvents();
-    const Clock::time_point now = Clock::now();
-    world_.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
-    FollowRequests();
-    if (!window_.IsMinimised()) {
-      renderer_.Draw();
-      window_.Present();
-    }
-    PlaySound();
-    WaitForNextFrame();
+  while (!IsDone()) Step();
+}
+
+bool Application::IsDone() const {
+  return Service<Device>().quitRequested;
+}
+
+void Application::Step() {
+  if (lastFrame_ == Clock::time_point{}) lastFrame_ = frameDue_ = Clock::now();
+  ReadEvents();
+  const Clock::time_point now = Clock::now();
+  world_.Step(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
+  FollowRequests();
+  if (!window_.IsMinimised()) {
+    renderer_.Draw();
+    window_.Present();
   }
+  PlaySound();
+  WaitForNextFrame();
 }
 
 void Application::ReadEvents() {

@@ -19,6 +19,9 @@ class Application {
 
   // Until the window is closed or the game asks to quit.
   void Run();
+  // One frame of it, for a caller that runs the loop itself.
+  void Step();
+  bool IsDone() const;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -35,4 +38,5 @@ class Application {
   EventTranslator events_;
   std::unique_ptr<AudioOutput> audio_;
   Clock::time_point frameDue_;
+  Clock::time_point lastFrame_;
 };

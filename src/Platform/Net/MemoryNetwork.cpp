@@ -1,5 +1,6 @@
 #include "Platform/Net/MemoryNetwork.h"
 
+#include <algorithm>
 #include <utility>
 
 using Kind = TransportEvent::Kind;
@@ -11,6 +12,11 @@ class MemoryNetwork::End : public ClientTransport {
   void Connect() override { network_.Connect(line_); }
   void Disconnect() override { network_.HangUp(line_); }
   std::optional<TransportEvent> Poll() override { return network_.Pop(network_.lines_[line_].down); }
+
+  double SecondsSinceHeard() const override {
+    const std::optional<double>& since = network_.lines_[line_].silentSince;
+    return since ? network_.now_ - *since : 0;
+  }
 
   void Send(const Packet& packet) override {
     const ConnectionId connection = network_.lines_[line_].connection;
@@ -30,12 +36,18 @@ std::unique_ptr<ClientTransport> MemoryNetwork::Client(int line) {
 void MemoryNetwork::Cut(int number) {
   Line& line = lines_[number];
   line.cut = true;
+  if (!line.silentSince) line.silentSince = now_;
   const ConnectionId connection = std::exchange(line.connection, 0);
   if (!connection) return;
   line.down.clear();
   up_[connection].clear();
   Push(line.down, Timeout(), {Kind::Disconnected});
   Push(up_[connection], Timeout(), {Kind::Disconnected, connection});
+}
+
+void MemoryNetwork::NoticeLate(int line) {
+  const double due = now_ + Timeout();
+  for (Timed& waiting : lines_[line].down) waiting.due = std::max(waiting.due, due);
 }
 
 void MemoryNetwork::Disconnect(ConnectionId connection) {
@@ -62,6 +74,7 @@ void MemoryNetwork::Connect(int number) {
   Line& line = lines_[number];
   if (line.cut) return Push(line.down, Timeout(), {Kind::Disconnected});
   line.connection = ++lastConnection_;
+  line.silentSince.reset();
   Push(up_[line.connection], Delay(), {Kind::Connected, line.connection});
   Push(line.down, Delay(), {Kind::Connected});
 }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "Platform/Net/Transport.h"
@@ -30,6 +31,8 @@ class MemoryNetwork : public ServerTransport {
   // Loses whatever is on its way, and refuses connections until the line is mended.
   void Cut(int line);
   void Mend(int line) { lines_[line].cut = false; }
+  // The end of `line` was not running when its line was cut: it learns of the cut by a time-out from now.
+  void NoticeLate(int line);
 
   void Disconnect(ConnectionId connection) override;
   void Send(ConnectionId connection, const Packet& packet) override;
@@ -46,6 +49,7 @@ class MemoryNetwork : public ServerTransport {
 
   struct Line {
     bool cut = false;
+    std::optional<double> silentSince;  // from a cut to the next connection
     ConnectionId connection = 0;
     Queue down;
   };

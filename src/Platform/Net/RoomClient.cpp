@@ -6,6 +6,7 @@
 #include "Platform/Net/Limits.h"
 #include "Platform/Net/NetworkIdentity.h"
 #include "Platform/Scene/Signal.h"
+#include "Platform/Scene/Time.h"
 
 RoomClient::RoomClient(std::unique_ptr<ClientTransport> transport) : transport_(std::move(transport)) {}
 
@@ -16,6 +17,11 @@ RoomClient::~RoomClient() {
 }
 
 void RoomClient::BeginFrame() {
+  // What waits on the line is no longer the room's news, and nothing may be done on it.
+  if (IsConnected() && Time::RealDelta() >= NetLimits::kFrozenSeconds) {
+    Log::Warning("This game was stopped for {:.0f} s; it finds its way back to its room.", Time::RealDelta());
+    Drop(DisconnectCause::Lost);
+  }
   Flush();
   while (auto event = transport_ ? transport_->Poll() : std::nullopt) {
     inbox_.push_back(std::move(*event));
@@ -148,6 +154,7 @@ void RoomClient::Dispatch(const TransportEvent& event) {
 }
 
 void RoomClient::Drop(DisconnectCause cause) {
+  silence_ = transport_->SecondsSinceHeard();
   if (IsConnected()) pendingCallbacks_.emplace_back([cause](RoomListener& l) { l.OnConnectionFail(cause); });
   state_ = State::Disconnected;
   cause_ = cause;

@@ -39,6 +39,8 @@ class RoomClient : public WorldService {
   bool IsConnecting() const { return state_ == State::Connecting; }
   bool IsConnected() const { return state_ == State::Connected; }
   DisconnectCause LastDisconnectCause() const { return cause_; }
+  // How long the service had said nothing when the connection was last lost.
+  double SilenceBeforeLoss() const { return silence_; }
   void SetPlayerName(const std::string& name);
   const std::string& UserId() const { return userId_; }
 
@@ -134,6 +136,7 @@ class RoomClient : public WorldService {
   std::unique_ptr<ClientTransport> transport_;
   State state_ = State::Disconnected;
   DisconnectCause cause_ = DisconnectCause::NoServer;
+  double silence_ = 0;
   bool queueRunning_ = true;
   std::deque<TransportEvent> inbox_;
   std::deque<std::function<void(RoomListener&)>> pendingCallbacks_;

@@ -24,6 +24,8 @@ class ClientTransport {
   virtual void Disconnect() = 0;
   virtual void Send(const Packet& packet) = 0;
   virtual std::optional<TransportEvent> Poll() = 0;
+  // How long the line has brought nothing, not even a sign of life, as far as the last Poll could tell.
+  virtual double SecondsSinceHeard() const { return 0; }
 };
 
 // The service's side of every connection. Ids are never used twice.

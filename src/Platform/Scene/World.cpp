@@ -196,8 +196,9 @@ float Delta() {
   return current->clock.delta;
 }
 
+// Services also run outside any world, in tools and tests, where no time passes between frames.
 float RealDelta() {
-  return current->clock.realDelta;
+  return current ? current->clock.realDelta : 0;
 }
 
 double Now() {

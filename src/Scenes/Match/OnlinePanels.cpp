@@ -92,6 +92,15 @@ SceneObject& AddAwayNotice(SceneObject& canvas) {
   return notice;
 }
 
+// Below the away notice, which may be shown at the same time.
+SceneObject& AddLeaverNotice(SceneObject& canvas) {
+  SceneObject& notice = Ui::AddPlate(canvas, "SomeoneLeft_Panel", Place::Top(0, 176, 520, 64));
+  notice.Add<CanvasGroup>().blocksPointer = false;
+  Ui::AddLabel(notice, "Text", Place::Fill(16, 4, 16, 4), "TextKeys.Online.SomeoneLeft");
+  Ui::EaseIn(notice, Ui::Motion::FromTop).SetActive(false);
+  return notice;
+}
+
 }  // namespace
 
 void BuildOnlinePanels(MatchScene& scene) {
@@ -99,6 +108,7 @@ void BuildOnlinePanels(MatchScene& scene) {
   GameManager& game = scene.game;
   scene.ui.startgame_Panel = AddWaitingRoom(canvas, game);
   game.someoneIsDisconnected = AddAwayNotice(canvas);
+  game.someoneLeftNotice = AddLeaverNotice(canvas);
   game.reconnectingToServerPanel = AddReconnection(canvas, game);
   scene.ui.kick_Panel =
       AddFarewell(canvas, "Kick_Panel", "TextKeys.Online.TimeIsUp", "TextKeys.Online.Kicked", game);

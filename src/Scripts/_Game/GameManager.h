@@ -239,7 +239,8 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   Ref<SceneObject> audioManager, audioAmbianceGenerale;
   Ref<SceneObject> loadingPanel, loadingBar;
   Ref<SceneObject> reconnectingToServerPanel, someoneIsDisconnected;
-  Ref<SceneObject> noRoomPanel;  // says why there is no room, or no longer one
+  Ref<SceneObject> someoneLeftNotice;  // a computer player has just taken a leaver's place
+  Ref<SceneObject> noRoomPanel;        // says why there is no room, or no longer one
 
  private:
   void StartOfflineMatch(void (PlayerManager::*generatePlayers)(int, int));
@@ -248,6 +249,7 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   void ShowRoomEntry();
   void ShowWaitingRowState();
   void ShowNoRoom(std::string_view reasonKey);
+  bool WouldPlaceBeKept() const;
   void NameLocalPlayerById();
   void OpenTravellerChoice(const std::string& left, const std::string& right);
   void HandOverAsMaster();
@@ -258,6 +260,8 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   void StopComputerPlayers();
   void TakeOverAsMaster();
   void ShowWhoIsAway();
+  void ShowLeaverReplaced();
+  Routine HideLeaverNotice();
   void WatchReconnection();
   void CatchUpWithMaster();
   void ResendOwnDoings();
@@ -268,6 +272,7 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   void RebuildScene();
 
   bool isLeavingScene_ = false;
+  double lostAt_ = 0;  // in real time: when the service was last heard before the connection was lost
   int endedTurn_ = 0;
   // Turn by turn, who was away when it was told. The service keeps nothing for them, so such a one may
   // have played a turn of his own under that number.
@@ -277,5 +282,5 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   bool wentOwnWay_ = false;  // it decided things as the master that the room never heard of
   bool hasNoState_ = false;  // the scene was loaded inside a room, and the master has not answered yet
   bool takesMasterState_ = false;
-  RoutineHandle boardStart_, giveUp_;
+  RoutineHandle boardStart_, giveUp_, leaverNotice_;
 };

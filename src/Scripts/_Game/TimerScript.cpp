@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "Platform/Net/RoomClient.h"
+#include "Platform/Scene/Time.h"
 #include "Platform/Ui/Text.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
@@ -53,6 +57,7 @@ void TimerScript::SetTurnTimer(int m, int s) {
   minutes = m;
   secondes = s;
   startTurnTimer = true;
+  counted_.assign(1, {Time::RealNow(), m * 60 + s});
   Paint(startColor_);
   Show(m, s);
 }
@@ -95,7 +100,24 @@ Routine TimerScript::CountDown() {
   }
   Show(minutes, secondes);
   if (left < kRedBelowSeconds) Paint(kRed);
+  counted_.emplace_back(Time::RealNow(), left);
   isTicking = false;
+}
+
+void TimerScript::TakeBack(double seconds) {
+  if (!startTurnTimer || counted_.empty()) return;
+  const double heard = Time::RealNow() - seconds;
+  const auto after = std::ranges::find_if(counted_, [heard](const auto& step) { return step.first > heard; });
+  const int left = (after == counted_.begin() ? *after : *std::prev(after)).second;
+  counted_.erase(after == counted_.begin() ? std::next(after) : after, counted_.end());
+  // The second under way began before anyone could tell, and starts again.
+  StopAllRoutines();
+  isTicking = false;
+  if (left <= minutes * 60 + secondes) return;
+  minutes = left / 60;
+  secondes = left % 60;
+  Show(minutes, secondes);
+  Paint(left < kRedBelowSeconds ? kRed : startColor_);
 }
 
 void TimerScript::Show(int m, int s) {

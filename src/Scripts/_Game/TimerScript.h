@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "Platform/Core/Math.h"
 #include "Platform/Scene/Component.h"
 
@@ -18,6 +21,8 @@ class TimerScript : public Component {
   void ResetTurnTimer();
   void SetPauseTimer(bool paused) { pause = paused; }
   void EndOfTurnTimer();
+  // Gives back what the countdown took in the last `seconds` of real time, in which nobody heard the player.
+  void TakeBack(double seconds);
 
   Ref<Text> timerText;
   Ref<Text> timerCollectionText;
@@ -34,4 +39,5 @@ class TimerScript : public Component {
   void Paint(Color color);
 
   Color startColor_;
+  std::vector<std::pair<double, int>> counted_;  // real time, and the seconds left from then on
 };

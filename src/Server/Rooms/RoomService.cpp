@@ -185,7 +185,8 @@ void RoomService::On(Client& client, const Protocol::JoinRandomRoom&) {
 void RoomService::On(Client& client, const Protocol::RejoinRoom& request) {
   if (client.room) return Refuse(client, Refusal::BadRequest);
   ServedRoom* room = FindRoom(request.name);
-  const auto holder = room ? room->HolderOf(request.secret) : std::nullopt;
+  if (!room) return Refuse(client, Refusal::NoSuchRoom);
+  const auto holder = room->HolderOf(request.secret);
   if (!holder) return Refuse(client, Refusal::PlaceLost);
   if (*holder != 0) Expel(*holder, "its player is back on another connection");
   client.inLobby = false;

@@ -1,5 +1,7 @@
 #include "Check/Online/PuppetRoom.h"
 
+#include <cmath>
+
 #include "Platform/Storage/Prefs.h"
 #include "Scenes/Palette.h"
 #include "Scripts/_Game/GameManager.h"
@@ -58,6 +60,30 @@ void Puppet::Say(std::string_view name, std::vector<Argument> arguments, To targ
                  .arguments = std::move(arguments)});
 }
 
+void Puppet::AnswerReturn(int asker) {
+  const GameManager& game = *GameManager::gm;
+  const PlayerManager& table = *PlayerManager::pmscript;
+  const TurnRecord& record = table.turn;
+  std::vector<int> computers;
+  for (const auto& pawn : table.players) {
+    if (pawn->isIA) computers.push_back(pawn->id);
+  }
+  const int stage = int(game.OnlineStage());
+  const auto answer = [&](std::string_view name, std::vector<Argument> arguments) {
+    client.Resend({.identity = IdentityOf(name),
+                   .recipient = asker,
+                   .turn = record.Number(),
+                   .name = std::string(name),
+                   .arguments = std::move(arguments)});
+  };
+  answer("SendRoomStateToClients",
+         {stage, record.Number(), game.isUlvoToTokyo, table.howManyPlayers - client.CurrentRoom().maxPlayers,
+          game.voyageursToAvoid, computers});
+  answer("SendTurnStateToClients",
+         {stage, record.Number(), record.IsOpen() ? record.Mover()->id : 0, int(record.GetPhase()),
+          record.IsServed(), game.HasTurnEnded(), table.allPlayersRelais});
+}
+
 int Puppet::Count(std::string_view name) const {
   return int(std::ranges::count(heard, name, &Message::name));
 }
@@ -65,11 +91,33 @@ int Puppet::Count(std::string_view name) const {
 PuppetRoom::PuppetRoom(Sandbox& game) : game_(game), stepper_(std::move(game.stepper)) {
   Provide(std::make_unique<RoomClient>(network.Client(0)));
   game.stepper = [this] {
-    for (Puppet& puppet : puppets) puppet.client.BeginFrame();
-    network.Advance(Sandbox::kFrame);
-    service_.Update(network.Now());
+    StepOthers();
     stepper_ ? stepper_() : game_.GetWorld().Step(Sandbox::kFrame);
   };
+}
+
+void PuppetRoom::StepOthers() {
+  for (Puppet& puppet : puppets) puppet.client.BeginFrame();
+  network.Advance(Sandbox::kFrame);
+  if (service_) service_->Update(network.Now());
+}
+
+void PuppetRoom::Freeze(double seconds) {
+  network.Cut(0);
+  for (long left = std::lround(seconds / Sandbox::kFrame); left > 0; --left) StepOthers();
+  network.Mend(0);
+  network.NoticeLate(0);
+  game_.GetWorld().Step(float(seconds));
+  // The puppets run on this thread's clock, and must not take that frame for a stop of their own.
+  game_.GetWorld().Step(Sandbox::kFrame);
+}
+
+void PuppetRoom::RestartService(double seconds) {
+  for (int line = 0; line <= int(puppets.size()); ++line) network.Cut(line);
+  service_.reset();
+  game_.Run(float(seconds));
+  service_ = std::make_unique<RoomService>(network, Protocol::kGameVersion);
+  for (int line = 0; line <= int(puppets.size()); ++line) network.Mend(line);
 }
 
 PuppetRoom::~PuppetRoom() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 
 #include "Check/Sandbox.h"
 #include "Platform/Net/MemoryNetwork.h"
@@ -15,6 +16,8 @@ class Puppet {
   // In the turn that this thread's match is in, unless `turn` says otherwise.
   void Say(std::string_view name, std::vector<Argument> arguments = {}, To target = To::Others);
   int Count(std::string_view name) const;
+  // As the master, to `asker` alone: the room stands where this thread's match stands.
+  void AnswerReturn(int asker);
 
   std::vector<Message> heard;
   std::optional<int> turn;
@@ -32,6 +35,11 @@ class PuppetRoom {
 
   Puppet& AddPuppet();
   void Settle() { game_.Run(0.3f); }
+  // The game's process stops for `seconds` while the room goes on: the service loses it at once, and the
+  // game, once it runs again, learns of that only by a time-out of its own unless it sees the gap first.
+  void Freeze(double seconds);
+  // The service stops, and starts again `seconds` later with no rooms.
+  void RestartService(double seconds);
 
   // The game opens a room and waits in it as player 1; Fill sends puppets to its free places.
   void Host(int humans, int computers);
@@ -50,7 +58,9 @@ class PuppetRoom {
  private:
   void LoadMatchScene(bool joining);
 
-  RoomService service_{network, Protocol::kGameVersion};
+  void StepOthers();
+
+  std::unique_ptr<RoomService> service_ = std::make_unique<RoomService>(network, Protocol::kGameVersion);
   Sandbox& game_;
   std::function<void()> stepper_;
 };

@@ -14,6 +14,7 @@ void SoakResume(uint64_t seed);
 void SoakExpansion(uint64_t seed);
 void SoakOnline(uint64_t seed);
 void SoakOnlineFaults(uint64_t seed);
+void SoakOnlineProcesses(uint64_t seed);
 
 // Counts something a match met, over the whole run, so that --tally can show what the run covered.
 void Tally(const std::string& what);

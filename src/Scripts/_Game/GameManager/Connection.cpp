@@ -1,5 +1,6 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Net/RoomClient.h"
+#include "Platform/Scene/Time.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/IAScript.h"
 #include "Scripts/_Game/PlayerManager.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr float kReconnectionSeconds = 60;
+constexpr float kLeaverNoticeSeconds = 6;
 
 RoomClient& Client() {
   return Service<RoomClient>();
@@ -39,7 +41,22 @@ void GameManager::OnRemotePlayerDisconnected(const RoomPlayer& player) {
   Log::Debug("Player lost connexion with Room.");
   if (OnlineStage() == Stage::Choosing) Log::Debug("Name of leaver: {}", player.id);
   ShowWhoIsAway();
+  ShowLeaverReplaced();
   if (IsMasterClient() && !reconnectingToServerPanel->IsActive()) ReplaceLeavers();
+}
+
+// Every peer says so, whoever makes the change: from the choice on, a computer player takes a leaver's place.
+void GameManager::ShowLeaverReplaced() {
+  const Stage stage = OnlineStage();
+  if (stage == Stage::Waiting || stage == Stage::Scored || reconnectingToServerPanel->IsActive()) return;
+  someoneLeftNotice->SetActive(true);
+  leaverNotice_.Stop();
+  leaverNotice_ = StartRoutine(HideLeaverNotice());
+}
+
+Routine GameManager::HideLeaverNotice() {
+  co_await Seconds(kLeaverNoticeSeconds);
+  someoneLeftNotice->SetActive(false);
 }
 
 // Goes by who is missing from the room, so a new master also finishes what the last one left undone.
@@ -109,6 +126,10 @@ void GameManager::OnConnectionFail(DisconnectCause /*cause*/) {
   StopComputerPlayers();
   takesMasterState_ = hasAsked_ = false;
   someoneIsDisconnected->SetActive(false);
+  // The line was dead before anyone could tell, and the player's moves in that time reached nobody.
+  const double silence = Client().SilenceBeforeLoss();
+  if (!reconnectingToServerPanel->IsActive()) lostAt_ = Time::RealNow() - silence;
+  TimerScript::tm->TakeBack(silence);
   reconnectingToServerPanel->SetActive(true);
   TimerScript::tm->pause = true;
   if (!giveUp_.IsRunning()) giveUp_ = StartRoutine(WaitingToReconnect(kReconnectionSeconds));

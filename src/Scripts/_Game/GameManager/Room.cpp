@@ -1,5 +1,7 @@
 #include "Platform/Core/Log.h"
+#include "Platform/Net/Limits.h"
 #include "Platform/Net/RoomClient.h"
+#include "Platform/Scene/Time.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Text/Localization.h"
 #include "Platform/Ui/Controls.h"
@@ -121,7 +123,16 @@ void GameManager::OnJoinedRoom() {
 void GameManager::OnRoomRefused(Refusal reason) {
   // The room of the last match still bears the player's name while others linger on its podium.
   if (reason == Refusal::NameTaken) return CreateGame("", true, Prefs::GetInt("nbJoueurs"));
+  // The service keeps a room while any place in it is held, so only a new run of it forgets one this soon.
+  if (reason == Refusal::NoSuchRoom && reconnectingToServerPanel->IsActive() && WouldPlaceBeKept())
+    return ShowNoRoom("TextKeys.Online.ServerStopped");
+  if (reason == Refusal::NoSuchRoom && reconnectingToServerPanel->IsActive())
+    return ShowNoRoom("TextKeys.Online.PlaceLost");
   if (reason != Refusal::NotConnected || roomName.empty()) ShowNoRoom(ReasonKey(reason));
+}
+
+bool GameManager::WouldPlaceBeKept() const {
+  return Time::RealNow() - lostAt_ < NetLimits::kPlayerTtlMs / 1000.0;
 }
 
 void GameManager::OnRemotePlayerConnected(const RoomPlayer& /*player*/) {

@@ -27,8 +27,11 @@ void PlayerManager::ChangePlayerWithIA(int idplayer) {
 
   if (!GameManager::gm->IsMasterClient() || turn.Mover() != leaver) return;
   if (turn.IsChoosing()) return leaver->iaScript->SeDeplacer();
-  OfferForLeaver(leaver);
-  FinishVisit(leaver);
+  if (leaver->stationActuelle->type == StationClass::Stations::Temple) {
+    OfferForLeaver(leaver);
+    return FinishVisit(leaver);
+  }
+  ContinueComputerTurn();
 }
 
 // One coin for each player behind him, and at least one, unless he had made his offering.
@@ -49,8 +52,11 @@ void PlayerManager::ContinueComputerTurn() {
     mover->iaScript->SeDeplacer();
   } else if (turn.IsServed() || turn.IsLeaving()) {
     FinishVisit(mover);
-  } else if (!mover->isMoving) {
-    mover->BeginComputerVisit();
+  } else {
+    // Whatever was drawn for the one who is gone goes back before the station serves the computer player,
+    // now or on his arrival.
+    GameManager::gm->ReturnLooseCards();
+    if (!mover->isMoving) mover->BeginComputerVisit();
   }
 }
 

@@ -100,7 +100,12 @@ Routine GameManagerMenuScript::StartAnotherScene(std::string sceneName) {
     if (async->progress < kHeldProgress || async->allowActivation) {
       loadingBar->SetLocalScale({async->progress * 100 + 10, 1, 1});
     } else if (!std::exchange(counting, true)) {
-      StartRoutine(WaitForAd(5));
+      // Online the journey begins only once the room is full, so nothing is counted down before it.
+      if (Prefs::GetInt("isOnline") == 1) {
+        AllowSceneActivation();
+      } else {
+        StartRoutine(WaitForAd(5));
+      }
     }
   }
 }

@@ -1,0 +1,197 @@
+#include "Check/Online/RobotSeat.h"
+
+#include <unistd.h>
+
+#include <sstream>
+
+#include "Check/Robot/MatchState.h"
+#include "Check/Robot/MenuPath.h"
+#include "Check/Robot/Robot.h"
+#include "Platform/Net/RoomClient.h"
+#include "Platform/Storage/Prefs.h"
+#include "Platform/Ui/Text.h"
+#include "Scripts/_Game/GameManager.h"
+#include "Scripts/_Game/PlayerManager.h"
+#include "Scripts/_Game/TimerScript.h"
+#include "Scripts/_Game/UIManager.h"
+#include "Scripts/_Menu/GameManagerMenuScript.h"
+
+namespace {
+
+constexpr float kUntilTheListComes = 5;
+
+std::string TextOf(const Ref<SceneObject>& panel) {
+  for (const char* path : {"Panel/Text", "Text"}) {
+    const Ref<SceneObject> label = panel->TryFind(path);
+    if (const Ref<Text> text = label ? label->TryGet<Text>() : nullptr) return text->text;
+  }
+  return "";
+}
+
+class Seat {
+ public:
+  Seat(Sandbox& game, const RobotSeat& seat)
+      : game_(game), seat_(seat), robot_(game, seat.seed * 8 + seat.number) {
+    game.stepper = [this, step = std::move(game.stepper)] {
+      step();
+      Watch();
+    };
+  }
+
+  void Play() {
+    if (robot_.Chance(0.5)) Prefs::SetString("AccountName", fmt::format("Walker {}", seat_.number));
+    OpenMenu(game_);
+    while (!isDone_) {
+      if (EnterRoom()) PlayInRoom();
+    }
+    for (;;) game_.Step();
+  }
+
+ private:
+  void Write(const std::string& line) const {
+    const std::string whole = line + "\n";
+    for (size_t sent = 0; sent < whole.size();) {
+      const ssize_t wrote = write(seat_.reportFd, whole.data() + sent, whole.size() - sent);
+      if (wrote <= 0) std::_Exit(EXIT_FAILURE);  // nobody is listening any more
+      sent += size_t(wrote);
+    }
+  }
+
+  void WriteState(const std::string& heading) const {
+    std::string block = heading;
+    for (const std::string& fact : DescribeOnlineMatch()) block += "\n| " + fact;
+    Write(block + "\nend");
+  }
+
+  static MatchState DescribeOnlineMatch() {
+    MatchState state = DescribeMatch();
+    state.push_back(fmt::format("gathered: {}", PlayerManager::pmscript->allPlayersRelais));
+    for (const auto& p : PlayerManager::pmscript->players) {
+      state.push_back(
+          fmt::format("next in the list: {}, order {}, last arrived {}", p->id, p->ordre, p->isLastArrived));
+    }
+    return state;
+  }
+
+  bool EnterRoom() {
+    GameManagerMenuScript& menu = *GameManagerMenuScript::gm;
+    game_.Run(float(robot_.Between(1, 20)) / 10);
+    if (robot_.hand.TryClick(TryFindObject("Card/Close_Button"))) return false;
+    if (!menu.matchmakingOnlinePanel->IsActive() && !OpenLobby(robot_.hand)) return false;
+    const RoomClient& client = Service<RoomClient>();
+    game_.RunUntil([&] { return client.InLobby() || !client.IsConnected(); }, kUntilTheListComes);
+    if (!client.InLobby()) return false;
+    if (client.RoomList().empty()) return seat_.number == 0 && OpenRoom(robot_.hand, seat_.plan);
+    if (menu.HowManyRoomsRunning() == 0) return false;
+    return robot_.Chance(0.5) ? JoinFirstListedRoom(robot_.hand) : JoinAnyRoom(robot_.hand);
+  }
+
+  void PlayInRoom() {
+    while (GameManager::gm && !isDone_) {
+      if (Robot::IsOnPodium() && IsInStep()) {
+        WriteState("podium");
+        isDone_ = true;
+      } else if (!LeaveByPanel()) {
+        HostRoom(robot_.hand, seat_.plan);
+        robot_.Act();
+      }
+    }
+  }
+
+  bool LeaveByPanel() {
+    const UIManager& ui = *UIManager::uim;
+    for (const auto& panel : {ui.kick_Panel, ui.masterClientQuit_Panel, GameManager::gm->noRoomPanel}) {
+      if (!robot_.hand.TryClick(panel->Find("Panel/Button_Menu"))) continue;
+      robot_.hand.Await("the menu", [] { return !GameManager::gm; });
+      Write("menu");
+      // Once a match has begun, a way out of it is the end of this seat.
+      isDone_ = hasBegun_;
+      return true;
+    }
+    return false;
+  }
+
+  static bool IsInStep() {
+    return GameManager::gm && Service<RoomClient>().InRoom() &&
+           !GameManager::gm->reconnectingToServerPanel->IsActive() &&
+           !GameManager::gm->loadingPanel->IsActive();
+  }
+
+  // Runs after every frame.
+  void Watch() {
+    if (!GameManager::gm || !PlayerManager::pmscript) return;
+    const GameManager& gm = *GameManager::gm;
+    const TurnRecord& turn = PlayerManager::pmscript->turn;
+    const bool isMover = turn.IsOpen() && turn.Mover()->IsLocalHuman();
+    const bool isVisiting = isMover && turn.IsVisiting();
+    const std::string moment = fmt::format("moment {} {} {:d} {:d} {:d} {}", int(gm.OnlineStage()),
+                                           turn.Number(), gm.IsMasterClient(), isMover, isVisiting,
+                                           isVisiting ? NameOf(turn.Mover()->stationActuelle->type) : "-");
+    if (std::exchange(moment_, moment) != moment) Write(moment);
+    if (isMover && turn.HasMoved() && std::exchange(movedTurn_, turn.Number()) != turn.Number())
+      Write(fmt::format("moved {}", turn.Number()));
+    hasBegun_ |= turn.Number() > 1;
+    WatchClock();
+    WatchPanels();
+    if (std::exchange(reportedTurn_, turn.Number()) != turn.Number() && turn.IsChoosing() && IsInStep())
+      WriteState(fmt::format("handover {}", turn.Number()));
+  }
+
+  void WatchClock() {
+    const TimerScript& clock = *TimerScript::tm;
+    const int left = clock.startTurnTimer ? clock.minutes * 60 + clock.secondes : -1;
+    if (std::exchange(clock_, left) != left && left >= 0) Write(fmt::format("clock {}", left));
+  }
+
+  void WatchPanels() {
+    const GameManager& gm = *GameManager::gm;
+    const UIManager& ui = *UIManager::uim;
+    const Ref<SceneObject> panels[]{gm.reconnectingToServerPanel,
+                                    gm.someoneIsDisconnected,
+                                    gm.someoneLeftNotice,
+                                    gm.noRoomPanel,
+                                    ui.kick_Panel,
+                                    ui.masterClientQuit_Panel};
+    for (size_t i = 0; i < std::size(panels); ++i) {
+      const bool shown = panels[i]->IsActive();
+      if (std::exchange(shown_[i], shown) != shown && shown)
+        Write(fmt::format("panel {} {}", panels[i]->Name(), TextOf(panels[i])));
+    }
+  }
+
+  Sandbox& game_;
+  RobotSeat seat_;
+  Robot robot_;
+  bool isDone_ = false;
+  bool hasBegun_ = false;
+  std::string moment_;
+  int movedTurn_ = 0;
+  int reportedTurn_ = 0;
+  int clock_ = -1;
+  std::array<bool, 6> shown_{};
+};
+
+}  // namespace
+
+RobotSeat ParseRobotSeat(const std::string& text) {
+  RobotSeat seat;
+  std::istringstream in(text);
+  char comma = 0;
+  int friends = 0;
+  int reversed = 0;
+  in >> seat.number >> comma >> seat.seed >> comma >> seat.plan.humans >> comma >> seat.plan.computers >>
+      comma >> friends >> comma >> reversed >> comma >> seat.reportFd;
+  if (!in) throw std::runtime_error("a robot seat is number,seed,humans,computers,friends,reversed,fd");
+  seat.plan.forFriends = friends != 0;
+  seat.plan.reversed = reversed != 0;
+  return seat;
+}
+
+std::string FormatRobotSeat(const RobotSeat& seat) {
+  return fmt::format("{},{},{},{},{:d},{:d},{}", seat.number, seat.seed, seat.plan.humans,
+                     seat.plan.computers, seat.plan.forFriends, seat.plan.reversed, seat.reportFd);
+}
+
+void PlayRobotSeat(Sandbox& game, const RobotSeat& seat) {
+  Seat(game, seat).Play();
+}

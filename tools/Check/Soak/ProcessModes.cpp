@@ -1,0 +1,509 @@
+// Whole matches between real game processes around the real server, over ENet on loopback. Each game runs
+// its window on the offscreen video driver, its sound on the null one and its files in folders of its own,
+// and a robot inside it plays by pointer and reports what the game shows (Check/Online/RobotSeat.h). This
+// side kills games, stops them and kills the server, and checks what the survivors show against it.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "Check/LocalServer.h"
+#include "Check/Online/RobotSeat.h"
+#include "Check/Robot/Hand.h"
+#include "Check/Robot/MatchState.h"
+#include "Check/Soak/SoakModes.h"
+#include "Scripts/_Game/PlayerManager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kMatchSeconds = 40 * 60;
+constexpr double kLeaveIsToldWithin =
+    60 + 40;  // the place is kept a minute, and the line is found dead first
+constexpr double kPanelWithin = 30;
+constexpr double kTrustedAfterReturn = 15;
+constexpr int kPlaying = 3;
+
+// Their words in English, the language that a first launch takes.
+constexpr std::string_view kPlaceLost = "The journey has gone on without you.";
+constexpr std::string_view kServerStopped = "The server has stopped, and the match ended with it.";
+
+constexpr std::pair<const char*, const char*> kFolders[]{{"XDG_CONFIG_HOME", "config"},
+                                                         {"XDG_DATA_HOME", "data"},
+                                                         {"XDG_STATE_HOME", "state"},
+                                                         {"XDG_CACHE_HOME", "cache"}};
+
+double Seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+class SeatProcess {
+ public:
+  SeatProcess(const RobotSeat& seat, const std::filesystem::path& settings, const std::filesystem::path& home)
+      : errors_(home / "output.txt") {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot open a report pipe");
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("varnelo");
+    RobotSeat own = seat;
+    own.reportFd = 3;
+    const std::string seatText = FormatRobotSeat(own);
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("cannot start varnelo");
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      dup2(ends[1], 3);
+      const int output = open(errors_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(output, STDOUT_FILENO);
+      dup2(output, STDERR_FILENO);
+      for (const auto& [variable, folder] : kFolders) setenv(variable, (home / folder).c_str(), 1);
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      execl(program.c_str(), program.c_str(), "--settings", settings.c_str(), "--check-robot-seat",
+            seatText.c_str(), nullptr);
+      _exit(127);
+    }
+    close(ends[1]);
+    fd_ = ends[0];
+    fcntl(fd_, F_SETFL, O_NONBLOCK);
+  }
+
+  ~SeatProcess() {
+    Kill();
+    close(fd_);
+  }
+  SeatProcess(const SeatProcess&) = delete;
+  SeatProcess& operator=(const SeatProcess&) = delete;
+
+  void Signal(int signal) const {
+    if (pid_ > 0) kill(pid_, signal);
+  }
+
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(std::exchange(pid_, 0), nullptr, 0);
+  }
+
+  // False once it has ended by itself.
+  bool IsRunning() {
+    if (pid_ <= 0) return false;
+    if (waitpid(pid_, nullptr, WNOHANG) == 0) return true;
+    pid_ = 0;
+    return false;
+  }
+
+  std::vector<std::string> ReadLines() {
+    char chunk[4096];
+    for (ssize_t got = 0; (got = read(fd_, chunk, sizeof chunk)) > 0;) buffer_.append(chunk, size_t(got));
+    std::vector<std::string> lines;
+    for (size_t end = buffer_.find('\n'); end != std::string::npos; end = buffer_.find('\n')) {
+      lines.push_back(buffer_.substr(0, end));
+      buffer_.erase(0, end + 1);
+    }
+    return lines;
+  }
+
+  std::string LastWords() const {
+    std::ifstream file(errors_);
+    std::string line, last;
+    while (std::getline(file, line)) {
+      if (!line.empty()) last = line;
+    }
+    return last;
+  }
+
+ private:
+  std::filesystem::path errors_;
+  pid_t pid_ = 0;
+  int fd_ = -1;
+  std::string buffer_;
+};
+
+struct Fault {
+  enum class Kind { Kill, StopShort, StopLong, RestartServer };
+  enum class Role { Any, Master, ToMove, InVisit };
+
+  Kind kind = Kind::Kill;
+  Role role = Role::Any;
+  int seat = 0;
+  int stage = kPlaying;
+  int turn = 1;
+  double seconds = 0;
+};
+
+struct Plan {
+  RoomPlan room;
+  std::vector<Fault> faults;
+};
+
+Plan PlanMatch(uint64_t seed) {
+  std::mt19937_64 chance(seed);
+  const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(chance); };
+  Plan plan;
+  const int humans = between(2, PlayerManager::kMaxTravellers);
+  plan.room = {.humans = humans,
+               .computers = between(std::max(PlayerManager::kMinTravellers - humans, 0),
+                                    PlayerManager::kMaxTravellers - humans),
+               .forFriends = false,
+               .reversed = between(0, 1) == 1};
+  const int travellers = humans + plan.room.computers;
+  std::vector<bool> gone(static_cast<size_t>(humans), false);
+  const int stayer = between(0, humans - 1);
+  for (int count = between(1, 3); count > 0; --count) {
+    using enum Fault::Kind;
+    constexpr Fault::Kind kKinds[]{Kill, Kill, StopShort, StopShort, StopLong, RestartServer};
+    Fault fault{.kind = kKinds[between(0, 5)], .seat = between(0, humans - 1)};
+    const bool ends = fault.kind == Kill || fault.kind == StopLong;
+    if (gone[size_t(fault.seat)] || (ends && fault.seat == stayer)) continue;
+    fault.role = Fault::Role(between(0, 3));
+    fault.stage = fault.kind == Kill ? std::min(between(0, 5), kPlaying) : kPlaying;
+    fault.turn = fault.stage == kPlaying ? between(1, 8 * travellers) : 0;
+    fault.seconds = fault.kind == StopShort       ? between(15, 40)
+                    : fault.kind == StopLong      ? between(70, 80)
+                    : fault.kind == RestartServer ? between(5, 45)
+                                                  : 0;
+    gone[size_t(fault.seat)] = ends;
+    plan.faults.push_back(fault);
+    if (fault.kind == RestartServer) break;  // the match ends with it
+  }
+  return plan;
+}
+
+// What a seat's game has said, and what it must still show.
+struct Seat {
+  std::unique_ptr<SeatProcess> process;
+  std::filesystem::path home;
+  int stage = -1;
+  int turn = 0;
+  bool isMaster = false;
+  bool isMover = false;
+  bool isVisiting = false;
+  int clock = -1;
+  bool isOut = false;  // killed, or gone from the match for a reason the check gave it
+  bool wasStopped = false;
+  double trustedFrom = 0;
+  std::optional<double> resumeAt;
+  std::map<int, MatchState> handOvers;
+  std::optional<MatchState> podium;
+  std::vector<std::pair<double, std::string>> panels;  // when, "name text"
+  std::vector<std::pair<double, int>> clocks;
+  std::vector<std::pair<double, int>> moves;
+  std::optional<std::string> heading;
+  MatchState block;
+};
+
+// Something that a seat must show by a time.
+struct Expectation {
+  int seat;
+  std::string panel;  // its name and, when given, the start of its text
+  double from;
+  double by;
+  std::string why;
+};
+
+class ProcessMatch {
+ public:
+  explicit ProcessMatch(uint64_t seed)
+      : seed_(seed), plan_(PlanMatch(seed)), seats_(size_t(plan_.room.humans)) {}
+
+  void Play() {
+    Tally(fmt::format("{} games, {} computers", plan_.room.humans, plan_.room.computers));
+    for (int number = 0; number < plan_.room.humans; ++number) Launch(number);
+    while (!IsOver()) {
+      if (Now() > kMatchSeconds)
+        throw PlayFailure(fmt::format("No end after {} s; {}", kMatchSeconds, Where()));
+      for (int number = 0; number < std::ssize(seats_); ++number) Read(number);
+      ApplyDueFaults();
+      CheckExpectations();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const auto finishers = std::ranges::count_if(seats_, [](const Seat& s) { return s.podium.has_value(); });
+    Tally(fmt::format("{} of {} reached the podium", finishers, plan_.room.humans));
+  }
+
+ private:
+  double Now() const { return Seconds(began_); }
+
+  void Launch(int number) {
+    Seat& seat = seats_[size_t(number)];
+    seat.process.reset();
+    seat.home = folders_.Path() / fmt::format("seat{}-{}", number, ++launches_);
+    std::filesystem::create_directories(seat.home);
+    const RobotSeat robot{.number = number, .seed = seed_ * 16 + uint64_t(launches_), .plan = plan_.room};
+    seat.process = std::make_unique<SeatProcess>(robot, server_.SettingsFile(), seat.home);
+    seat.stage = -1;
+    seat.handOvers.clear();
+  }
+
+  std::string Where() const {
+    std::string where;
+    for (size_t i = 0; i < seats_.size(); ++i) {
+      const Seat& s = seats_[i];
+      where += fmt::format("seat {}: stage {} turn {}{}{}; ", i, s.stage, s.turn, s.isOut ? " out" : "",
+                           s.podium ? " on the podium" : "");
+    }
+    return where;
+  }
+
+  bool IsOver() const {
+    if (!expectations_.empty()) return false;
+    if (serverEnded_) return true;
+    return std::ranges::all_of(seats_, [](const Seat& s) { return s.isOut || s.podium; });
+  }
+
+  void Read(int number) {
+    Seat& seat = seats_[size_t(number)];
+    if (!seat.process) return;
+    for (const std::string& line : seat.process->ReadLines()) Take(number, line);
+    if (!seat.isOut && !seat.process->IsRunning()) {
+      throw PlayFailure(fmt::format("Seat {} ended by itself: {}", number, seat.process->LastWords()));
+    }
+  }
+
+  void Take(int number, const std::string& line) {
+    Seat& seat = seats_[size_t(number)];
+    if (seat.heading) {
+      if (line == "end") return EndBlock(number);
+      seat.block.push_back(line.substr(2));
+      return;
+    }
+    std::istringstream words(line);
+    std::string kind;
+    words >> kind;
+    if (kind == "moment") {
+      int master = 0, mover = 0, visiting = 0;
+      words >> seat.stage >> seat.turn >> master >> mover >> visiting;
+      seat.isMaster = master != 0;
+      seat.isMover = mover != 0;
+      seat.isVisiting = visiting != 0;
+    } else if (kind == "moved") {
+      seat.moves.emplace_back(Now(), seat.turn);
+    } else if (kind == "clock") {
+      words >> seat.clock;
+      seat.clocks.emplace_back(Now(), seat.clock);
+    } else if (kind == "panel") {
+      seat.panels.emplace_back(Now(), line.substr(6));
+    } else if (kind == "handover" || kind == "podium") {
+      seat.heading = line;
+      seat.block.clear();
+    } else if (kind == "menu" && seat.stage < 1) {
+      seat.stage = -1;  // it left a room that had not begun, and finds another
+    } else if (kind == "menu" && !seat.isOut && !serverEnded_) {
+      const std::string last = seat.panels.empty() ? "none" : seat.panels.back().second;
+      throw PlayFailure(
+          fmt::format("Seat {} was sent back to the menu for no reason; its last panel: {}", number, last));
+    }
+  }
+
+  void EndBlock(int number) {
+    Seat& seat = seats_[size_t(number)];
+    const std::string heading = *std::exchange(seat.heading, std::nullopt);
+    MatchState state = std::move(seat.block);
+    if (Now() < seat.trustedFrom) return;
+    if (heading == "podium") {
+      for (const Seat& other : seats_) {
+        if (other.podium) Compare(*other.podium, state, fmt::format("On the podium of seat {}", number));
+      }
+      seat.podium = std::move(state);
+      return;
+    }
+    const int turn = std::stoi(heading.substr(heading.find(' ') + 1));
+    for (size_t other = 0; other < seats_.size(); ++other) {
+      const auto theirs = seats_[other].handOvers.find(turn);
+      if (int(other) == number || theirs == seats_[other].handOvers.end()) continue;
+      Compare(theirs->second, state, fmt::format("At turn {}, seats {} and {}", turn, other, number));
+    }
+    seat.handOvers[turn] = std::move(state);
+  }
+
+  // Whoever leaves is replaced at any moment, so one peer may hear of it in the frame of the hand-over.
+  void Compare(MatchState expected, MatchState actual, const std::string& when) const {
+    const auto aboutComputers = [](const std::string& fact) { return fact.find("computer") != fact.npos; };
+    if (hasFaults_) {
+      std::erase_if(expected, aboutComputers);
+      std::erase_if(actual, aboutComputers);
+    }
+    RequireSame(expected, actual, when);
+  }
+
+  bool IsDue(const Fault& fault) const {
+    const Seat& seat = seats_[size_t(fault.seat)];
+    if (seat.isOut || seat.resumeAt || seat.stage < 0) return false;
+    if (seat.stage < fault.stage || (seat.stage == fault.stage && seat.turn < fault.turn)) return false;
+    if (seat.stage > kPlaying) return false;
+    // The role is looked for over a few turns, then taken as it comes.
+    const bool late = seat.turn > fault.turn + 2 * (plan_.room.humans + plan_.room.computers);
+    const bool hasTurns = fault.stage == kPlaying || fault.role == Fault::Role::Master;
+    switch (late || !hasTurns ? Fault::Role::Any : fault.role) {
+      case Fault::Role::Master:
+        return seat.isMaster;
+      case Fault::Role::ToMove:
+        return seat.isMover && !seat.isVisiting;
+      case Fault::Role::InVisit:
+        return seat.isVisiting;
+      default:
+        return true;
+    }
+  }
+
+  void ApplyDueFaults() {
+    std::vector<std::function<void()>> due;
+    for (auto& [at, action] : timers_) {
+      if (at <= Now() && action) due.push_back(std::exchange(action, nullptr));
+    }
+    std::erase_if(timers_, [](const auto& timer) { return !timer.second; });
+    for (const auto& action : due) action();
+    for (auto fault = plan_.faults.begin(); fault != plan_.faults.end(); ++fault) {
+      // The master's role moves, and the fault goes with it.
+      const auto master = std::ranges::find_if(seats_, [](const Seat& s) { return s.isMaster && !s.isOut; });
+      if (fault->role == Fault::Role::Master && master != seats_.end())
+        fault->seat = int(master - seats_.begin());
+      if (!IsDue(*fault)) continue;
+      const Fault due = *fault;
+      plan_.faults.erase(fault);
+      hasFaults_ = true;
+      return Apply(due);
+    }
+  }
+
+  void Apply(const Fault& fault) {
+    Seat& seat = seats_[size_t(fault.seat)];
+    const std::string role = seat.isMaster ? "master" : "guest";
+    const std::string doing = seat.isVisiting ? " in his visit" : seat.isMover ? " to move" : "";
+    switch (fault.kind) {
+      case Fault::Kind::Kill:
+        Tally(fmt::format("killed: {}{}, stage {}", role, doing, seat.stage));
+        // Even in the waiting room his place is held for a minute, and the room counts as full with it.
+        seat.process->Kill();
+        seat.isOut = true;
+        ExpectOthers(fault.seat, "SomeoneLeft_Panel", kLeaveIsToldWithin, "a killed game's place goes");
+        return;
+      case Fault::Kind::StopShort:
+      case Fault::Kind::StopLong: {
+        const bool isLong = fault.kind == Fault::Kind::StopLong;
+        Tally(fmt::format("stopped {}: {}{}", isLong ? "past the minute" : "under the minute", role, doing));
+        seat.process->Signal(SIGSTOP);
+        seat.handOvers.clear();
+        seat.resumeAt = Now() + fault.seconds;
+        const int clock = seat.isVisiting ? seat.clock : -1;
+        const int turn = seat.turn;
+        ExpectOthers(fault.seat, "SomeoneIsDisconnected_Panel", fault.seconds, "one who is stopped is away");
+        // His place may be given up while he is still stopped.
+        if (isLong)
+          ExpectOthers(fault.seat, "SomeoneLeft_Panel", fault.seconds + kPanelWithin,
+                       "a place given up goes to a computer player");
+        Later(fault.seconds,
+              [this, number = fault.seat, isLong, clock, turn] { Resume(number, isLong, clock, turn); });
+        return;
+      }
+      case Fault::Kind::RestartServer:
+        Tally("server killed and restarted");
+        server_.Kill();
+        serverEnded_ = true;
+        for (size_t other = 0; other < seats_.size(); ++other) {
+          if (!seats_[other].isOut)
+            Expect(int(other), fmt::format("NoRoom_Panel {}", kServerStopped), fault.seconds + kPanelWithin,
+                   "the server's restart ended the match");
+        }
+        Later(fault.seconds, [this] { server_.Restart(); });
+        return;
+    }
+  }
+
+  void Resume(int number, bool isLong, int clock, int turn) {
+    Seat& seat = seats_[size_t(number)];
+    seat.process->Signal(SIGCONT);
+    seat.resumeAt.reset();
+    seat.trustedFrom = Now() + kTrustedAfterReturn;
+    const double resumed = Now();
+    if (isLong) {
+      seat.isOut = true;
+      Expect(number, fmt::format("NoRoom_Panel {}", kPlaceLost), kPanelWithin, "his place was given up");
+      // Nothing he does on what he saw before the stop may reach the room.
+      checks_.push_back([this, number, resumed] {
+        for (const auto& [at, moved] : seats_[size_t(number)].moves) {
+          if (at >= resumed)
+            throw PlayFailure(fmt::format("Seat {} moved in turn {} after a long stop", number, moved));
+        }
+      });
+    } else if (clock >= 0) {
+      // The clock waited for him while the others were told so.
+      Later(kTrustedAfterReturn, [this, number, clock, turn, resumed] {
+        const Seat& back = seats_[size_t(number)];
+        int highest = -1;
+        for (const auto& [at, left] : back.clocks) {
+          if (at >= resumed && at <= resumed + kTrustedAfterReturn) highest = std::max(highest, left);
+        }
+        if (highest >= 0 && back.turn == turn && highest < clock - 2) {
+          throw PlayFailure(
+              fmt::format("Seat {} stopped with {} s left came back with {}", number, clock, highest));
+        }
+      });
+    }
+  }
+
+  void Later(double seconds, std::function<void()> action) {
+    timers_.emplace_back(Now() + seconds, std::move(action));
+  }
+
+  void Expect(int seat, std::string panel, double within, std::string why) {
+    expectations_.push_back({seat, std::move(panel), Now(), Now() + within, std::move(why)});
+  }
+
+  void ExpectOthers(int seat, const std::string& panel, double within, const std::string& why) {
+    if (seats_[size_t(seat)].stage < kPlaying) return;
+    for (size_t other = 0; other < seats_.size(); ++other) {
+      const Seat& them = seats_[other];
+      if (int(other) != seat && !them.isOut && !them.podium && !serverEnded_)
+        Expect(int(other), panel, within, why);
+    }
+  }
+
+  void CheckExpectations() {
+    for (const auto& check : checks_) check();
+    std::erase_if(expectations_, [this](const Expectation& e) {
+      const Seat& seat = seats_[size_t(e.seat)];
+      const bool shown = std::ranges::any_of(seat.panels, [&](const auto& panel) {
+        return panel.first >= e.from - 1 && panel.second.starts_with(e.panel);
+      });
+      if (shown) return true;
+      // One who has gone on to the podium, or out, has nothing more to show.
+      if (seat.podium || (seat.isOut && !e.panel.starts_with("NoRoom_Panel")) ||
+          (serverEnded_ && !e.panel.starts_with("NoRoom_Panel")))
+        return true;
+      if (Now() > e.by)
+        throw PlayFailure(fmt::format("Seat {} never showed {} ({}); {}", e.seat, e.panel, e.why, Where()));
+      return false;
+    });
+  }
+
+  uint64_t seed_;
+  Plan plan_;
+  TemporaryFolder folders_;
+  LocalServer server_;
+  std::vector<Seat> seats_;
+  Clock::time_point began_ = Clock::now();
+  int launches_ = 0;
+  bool hasFaults_ = false;
+  bool serverEnded_ = false;
+  std::vector<std::pair<double, std::function<void()>>> timers_;
+  std::vector<Expectation> expectations_;
+  std::vector<std::function<void()>> checks_;
+};
+
+}  // namespace
+
+void SoakOnlineProcesses(uint64_t seed) {
+  ProcessMatch(seed).Play();
+}
