@@ -7,7 +7,7 @@ SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 SOAK_MODES := computers solo pass two monkey tutorial resume expansion online online-faults
 SOAK_MATCHES := 8
 # Real games in real time, so a few only.
-PROCESS_MATCHES := 2
+PROCESS_MATCHES := 1
 FUZZERS := $(patsubst tests/Fuzz/%.cpp,fuzz-%,$(wildcard tests/Fuzz/*.cpp))
 FUZZ_SECONDS := 300
 

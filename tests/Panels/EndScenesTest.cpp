@@ -1,5 +1,6 @@
 #include "Check/Robot/Hand.h"
 #include "Platform/Net/GameServices.h"
+#include "Platform/Ui/Image.h"
 #include "Platform/Ui/Text.h"
 #include "Scripts/AchievementIds.h"
 #include "Support/MatchTest.h"
@@ -44,6 +45,27 @@ TEST_F(EndScenesTest, EachTiedWinnerHasASceneThenComeTheDonorsAndThePodium) {
 
   hand.Click("Score_1/Collection_Button");
   EXPECT_EQ(FindObject("Voyageur_Image/Text")->Get<Text>()->text, Player(3)->personnage->Name());
+}
+
+// Offerings 5, 5 and 3 rank 1, 1 and 2, with the medals of those ranks; one who offered nothing has none.
+TEST_F(EndScenesTest, TiedDonorsShowOneRankAndOneWhoOfferedNothingShowsNone) {
+  Start({.computers = 3});
+  const std::array<int, 4> offerings{5, 3, 5, 0};
+  for (int id = 1; id <= 4; ++id) Player(id)->offrandeTemple = offerings[id - 1];
+  EndMatch();
+  ASSERT_TRUE(RunUntil([] { return Interface().sceneTempleDonation->IsActiveInTree(); }, 60));
+  const auto board = [](int row) {
+    return Interface().sceneTempleDonation->Find(fmt::format("Personnage{}/Canvas_TempleScore", row));
+  };
+  const std::pair<int, std::string> shown[] = {{1, "1"}, {2, "1"}, {3, "2"}};
+  for (const auto& [row, rank] : shown) {
+    EXPECT_EQ(board(row)->Find<Text>("Rank_Text")->text, rank) << "row " << row;
+    EXPECT_TRUE(board(row)->Find("Rank_Medal")->IsActiveInTree()) << "row " << row;
+  }
+  EXPECT_EQ(board(2)->Find<Image>("Rank_Medal")->color, board(1)->Find<Image>("Rank_Medal")->color);
+  EXPECT_NE(board(3)->Find<Image>("Rank_Medal")->color, board(1)->Find<Image>("Rank_Medal")->color);
+  EXPECT_FALSE(board(4)->Find("Rank_Text")->IsActiveInTree());
+  EXPECT_FALSE(board(4)->Find("Rank_Medal")->IsActiveInTree());
 }
 
 TEST_F(EndScenesTest, WithoutAwardsOrOfferingsThePodiumComesAtOnceAndStartsAnotherMatch) {

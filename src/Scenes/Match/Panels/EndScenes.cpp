@@ -11,6 +11,7 @@
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/PortraitClassementScript.h"
+#include "Scripts/_Game/RankInks.h"
 #include "Scripts/_Game/UIManager.h"
 
 namespace {
@@ -230,6 +231,7 @@ void AddDonorsScene(MatchScene& scene) {
     centre.places.push_back(AddDonor(set.root, scene.game, place));
   Stage::AddHint(set.canvas, "TextKeys.Ending.DonorsRule");
   AddContinue(set.canvas, [&players = scene.players] { players.LaunchSceneFinale(); });
+  set.root.Add<RankInks>(kMedalInks);
   scene.ui.sceneTempleDonation = set.root;
 }
 

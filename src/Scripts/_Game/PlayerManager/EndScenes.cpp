@@ -1,5 +1,8 @@
+#include <set>
+
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Ui/Image.h"
 #include "Platform/Ui/Text.h"
 #include "Scripts/GooglePlayFonctionnalitesScript.h"
 #include "Scripts/MyExtensions.h"
@@ -7,6 +10,7 @@
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/PortraitClassementScript.h"
+#include "Scripts/_Game/RankInks.h"
 #include "Scripts/_Game/UIManager.h"
 #include "Scripts/_SaveState/SaveManager.h"
 
@@ -64,8 +68,29 @@ bool ShowNextAward(const PlayerClass& player, std::vector<std::string>& shown) {
   return false;
 }
 
-void ShowDonor(const SceneObject& row, const PlayerClass& donor) {
+// Ties share a rank without using up the next, and one who offered nothing has none (0).
+int TempleRankOf(const Players& donors, const PlayerClass& donor) {
+  if (donor.offrandeTemple <= 0) return 0;
+  std::set<int> above;
+  for (const Ref<PlayerClass>& other : donors) {
+    if (other->offrandeTemple > donor.offrandeTemple) above.insert(other->offrandeTemple);
+  }
+  return int(above.size()) + 1;
+}
+
+void ShowRank(const SceneObject& board, int rank) {
+  const Ref<SceneObject> medal = board.Find("Rank_Medal");
+  medal->SetActive(rank > 0);
+  board.Find("Rank_Text")->SetActive(rank > 0);
+  if (rank == 0) return;
+  board.Find<Text>("Rank_Text")->text = std::to_string(rank);
+  if (const auto inks = UIManager::uim->sceneTempleDonation->TryGet<RankInks>())
+    medal->Get<Image>()->color = inks->inks.at(rank - 1);
+}
+
+void ShowDonor(const SceneObject& row, const PlayerClass& donor, int rank) {
   ShowModel(*row.Find("Personnage_Mesh"), donor);
+  ShowRank(*row.Find("Canvas_TempleScore"), rank);
   const Ref<SceneObject> infos = row.Find("Canvas_TempleScore/Infos_Panel");
   ShowPlayer(*infos, donor);
   infos->Find<Text>("Cartouche_Achievement/Bonus_PV")->text = std::to_string(donor.offrandeTemple);
@@ -155,7 +180,7 @@ void PlayerManager::LaunchTempleDonations() {
   for (int k = 1; k <= kMaxTravellers; ++k) {
     const Ref<SceneObject> row = scene->Find(fmt::format("Personnage{}", k));
     row->SetActive(k <= std::ssize(donors));
-    if (row->IsActive()) ShowDonor(*row, *donors[k - 1]);
+    if (row->IsActive()) ShowDonor(*row, *donors[k - 1], TempleRankOf(donors, *donors[k - 1]));
   }
   scene->SetActive(true);
 }
