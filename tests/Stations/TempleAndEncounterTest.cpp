@@ -1,3 +1,4 @@
+#include "Platform/Text/Localization.h"
 #include "Scripts/_Game/ItemsGeneratorScript.h"
 #include "Stations/CloseUpTest.h"
 
@@ -110,6 +111,23 @@ TEST_F(EncounterTest, TheGiftIsTakenOnce) {
   ExpectOneHandOver();
   EXPECT_EQ(me->piece(), 10);
   EXPECT_EQ(me->collection.size(), 1u);
+}
+
+// The sign over the person in the scene calls him what his card calls him, in every language.
+TEST_F(EncounterTest, ThePersonMetIsCalledWhatHisCardCallsHim) {
+  Begin();
+  Service<Localization>().SetLanguage("ja-JP");
+  for (const auto kind : {CardClass::Rencontres::Kuge, CardClass::Rencontres::Samurai}) {
+    StackEncounter(kind);
+    const Ref<CardClass> card = Game().rencontres.front();
+    ASSERT_TRUE(Move(me, StationNamed("Rencontre", me->idStationOccupied)));
+    visit = Turn().Number();
+    AwaitOpening();
+    EXPECT_EQ(FindObject(card->nom + "/Sign/Name/Text")->Get<Text>()->text, card->nom);
+    hand.Click("CanvasSceneRencontre/Reward_Button");
+    ClickTwice("ButtonLeaveStation_PanelNEW/Leave_Button");
+    ExpectOneHandOver();
+  }
 }
 
 TEST_F(EncounterTest, EachGuideLeadsToHisPanoramaAndBackToTheBoard) {

@@ -81,7 +81,8 @@ void AddCharacter(SceneObject& cast, const Character& character, Text& speech) {
   Stage::Speak(Stage::AddHost(person, "SkeletonRenderer", character.slug, kFeet, 490), speech);
   SceneObject& sign =
       Stage::AddBoard(person, "Sign", Stage::At(kFeet.x, -304, Stage::kTableDepth), {304, 60});
-  Ui::AddBanner(sign, "Name", Place::Fill(), fmt::format("TextKeys.Encounter.{}Name", character.name));
+  // As his card calls him, in every language: one name for one person.
+  Ui::AddBanner(sign, "Name", Place::Fill(), character.name);
   AddReward(person, character);
   person.SetActive(false);
 }
