@@ -167,6 +167,21 @@ TEST_F(AccountServiceTest, AnAccountsScoreStaysAtZero) {
               ContainsRegex(R"("score":"0".*YW5u.*"score":"0".*Ym8=)"));
 }
 
+// A household shares an address: the tries that an account's wait turned away, unchecked, cost the others
+// nothing.
+TEST_F(AccountServiceTest, TriesRefusedForTheAccountDoNotCountAgainstTheAddress) {
+  SignUp("ann");
+  SignUp("bo");
+  const auto logIn = [&](const char* email, const char* password, const char* from) {
+    return Post("/api/login/", {{"email", email}, {"hash", PasswordHash(password, kSalt)}}, from);
+  };
+  for (int i = 0; i < 5; ++i) logIn("ann@example.org", "guess", "1.2.3.4");
+  for (int i = 0; i < 30; ++i)
+    EXPECT_TRUE(kTooManyAttempts.Matches(logIn("ann@example.org", "old", "5.6.7.8"))) << i;
+  const HttpReply bo = logIn("bo@example.org", "old", "5.6.7.8");
+  EXPECT_TRUE(bo.Succeeded() && bo.body.size() > 2) << bo.status << bo.body;
+}
+
 // Under a flood of wrong passwords, minute after minute.
 TEST_F(AccountServiceTest, WrongPasswordsAreSpacedOutAndTheRightOneStillOpensOnceTheWaitIsOver) {
   SignUp("ann");

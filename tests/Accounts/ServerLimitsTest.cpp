@@ -134,6 +134,7 @@ TEST(ServerLimitsTest, NamesThatLookAlikeOrHideCharactersAreRefused) {
       {"\u200Fbob", kBadName},                                       // right-to-left mark
       {"bo\u0007b", kBadName},  {"bo\u00ADb", kBadName},             // soft hyphen
       {"bob\uE000", kBadName},                                       // private use
+      {"bob\u00A0", kBadName},  {"\u3000bob", kBadName},             // blanks at either end
       {"BOB", kNameTaken},      {"\uFF42\uFF4F\uFF42", kNameTaken},  // full-width letters
       {"Bo\u0042", kNameTaken},
   };

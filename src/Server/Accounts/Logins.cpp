@@ -63,7 +63,11 @@ AccountService::Json AccountService::LogIn(const ApiCall& call) {
 // before.
 bool AccountService::ProvePasswordOf(const std::string& email, Id account, const ApiCall& call) {
   Take(loginsOfAddress_, call.From());
-  Take(loginsOfEmail_, email);
+  // A try that the account's wait turns away checks nothing, so the others behind the address keep theirs.
+  if (loginsOfEmail_.Take(email, options_.now()) > 0) {
+    loginsOfAddress_.Refund(call.From());
+    throw Refused{kTooManyAttempts};
+  }
   if (!ProvePassword(account, call.Text("hash"))) return false;
   loginsOfEmail_.Forget(email);
   loginsOfAddress_.Refund(call.From());

@@ -13,9 +13,12 @@ bool CanBeShown(std::string_view name) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(name.data());
   const auto length = static_cast<int32_t>(name.size());
   for (int32_t at = 0; at < length;) {
+    const bool atAnEnd = at == 0;
     UChar32 character = 0;
     U8_NEXT(bytes, at, length, character);
     if (character < 0 || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return false;
+    // A no-break or ideographic space at either end would pass for no character at all.
+    if ((atAnEnd || at == length) && u_isUWhiteSpace(character)) return false;
     switch (u_charType(character)) {
       case U_CONTROL_CHAR:
       case U_FORMAT_CHAR:

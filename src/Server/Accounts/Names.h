@@ -8,7 +8,7 @@ namespace Names {
 
 // False for text that is not UTF-8, or that holds a character one cannot see or that changes how others are
 // shown: controls, format characters such as the zero-width space or the right-to-left mark, other invisible
-// ones, and characters that are private or not assigned.
+// ones, characters that are private or not assigned, and a blank of any kind at either end.
 bool CanBeShown(std::string_view name);
 
 // Equal for names that a reader could take for one another: compatibility forms and case are ignored.
