@@ -4,12 +4,15 @@
 
 #include "Check/Robot/Robot.h"
 #include "Platform/Render/Renderer.h"
+#include "Platform/Scene/Time.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/UIManager.h"
 
 namespace {
+
+constexpr double kMischiefEchoes = 1;  // seconds
 
 bool IsOpenTo(const StationClass& station, const PlayerClass& player) {
   if (station.id <= player.idStationOccupied || !station.HasRoomFor(player)) return false;
@@ -62,7 +65,9 @@ bool Robot::ClickSign(const Ref<StationClass>& station) {
   const bool confirming = station->isSelected;
   const Ref<PlayerClass> mover = PlayerManager::pmscript->turn.Mover();
   hand.ClickAt(*point);
-  if (confirming ? mover->idStationOccupied != station->id : !station->isSelected) {
+  // A trick of the moment before, such as a tap at this very point, may make of this click a double tap.
+  const bool followsATrick = mischiefAt_ >= 0 && Time::Now() - mischiefAt_ < kMischiefEchoes;
+  if (!followsATrick && (confirming ? mover->idStationOccupied != station->id : !station->isSelected)) {
     throw PlayFailure(fmt::format("A click on the sign of station {} ({}) did not {} it", station->id,
                                   station->nom, confirming ? "confirm" : "select"));
   }

@@ -6,6 +6,7 @@
 
 #include "Check/Soak/SoakModes.h"
 #include "Platform/Scene/Device.h"
+#include "Platform/Scene/Time.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/UiEvents.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
@@ -122,6 +123,7 @@ Vec2 Robot::AnyPoint() {
 }
 
 void Robot::MakeMischief() {
+  mischiefAt_ = Time::Now();
   const Vec2 point = Chance(0.3) ? hand.LastPoint() : AnyPoint();
   const auto tap = [&] {
     if (!GivesUp(UiEvents::ElementAt(point))) hand.ClickAt(point);

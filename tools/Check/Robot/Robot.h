@@ -70,4 +70,5 @@ class Robot {
   int browses_ = 0;
   int amuletLooks_ = 0;
   Ref<StationClass> goal_;
+  double mischiefAt_ = -1;  // the game time of the last trick, or never
 };
