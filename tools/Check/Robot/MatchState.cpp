@@ -85,10 +85,10 @@ MatchState DescribeSavedMatch() {
 
 namespace {
 
-// A resumed pawn has been seen to stand a few millimetres from where he was saved, which no player could
-// tell; a centimetre is the least that one could.
+// A pawn counts as arrived within a fifth of a unit of his slot and walks the rest on his own; a save made in
+// those last steps may put him back anywhere in them.
 bool AreAlike(const std::string& wanted, const std::string& found) {
-  constexpr float kNearEnough = 0.01f;
+  constexpr float kNearEnough = 0.25f;
   const size_t colon = wanted.find(": ");
   if (wanted == found) return true;
   if (colon == std::string::npos || !wanted.substr(0, colon).ends_with("_transform") ||
