@@ -26,7 +26,10 @@ class Referee {
   // The soak itself lets the clock end this turn.
   void AllowTimeOut() { clock_.Allow(); }
   // The next match is this one, resumed from its saved game.
-  void ExpectResumption() { purses_.CarryOver(); }
+  void ExpectResumption() {
+    purses_.CarryOver();
+    rooms_.CarryOver();
+  }
 
   double patience = 120;  // seconds of standstill
 

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Check/Robot/Hand.h"
 #include "Scenes/Match/Content/MatchContent.h"
@@ -29,7 +30,7 @@ int Capacity(const StationClass& station) {
 }  // namespace
 
 void Rooms::Observe(const Sightings& seen) {
-  if (seen.IsNewMatch()) befriended_.clear(), squeezed_.clear();
+  if (seen.IsNewMatch() && !std::exchange(carriesOver_, false)) befriended_.clear(), squeezed_.clear();
   for (const Sighting& sighting : seen.Changes()) {
     const int id = sighting.player->id;
     for (const Ref<CardClass>& card : sighting.lost) {

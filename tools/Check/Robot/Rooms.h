@@ -12,8 +12,11 @@ class Rooms {
   void Observe(const Sightings& seen);
   // Throws a PlayFailure for the first station that holds more than that.
   void Audit() const;
+  // The next match is this one resumed from its saved game: who came in with an amulet still stands there.
+  void CarryOver() { carriesOver_ = true; }
 
  private:
   std::set<int> befriended_;     // players who used a Friendship amulet that has not let them in yet
   std::map<int, int> squeezed_;  // player id to the station he came into over its count
+  bool carriesOver_ = false;
 };
