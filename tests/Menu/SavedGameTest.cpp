@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "Check/Robot/Hand.h"
+#include "Check/Robot/MatchState.h"
 #include "Check/Robot/Referee.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Storage/Files.h"
@@ -53,11 +54,19 @@ class SavedGameTest : public MatchTest {
     hand.Await("the match", [] { return PlayerManager::pmscript && Turn().IsOpen(); });
   }
 
+  // What a player would notice, and every field that a save holds, computer players' profiles, orders and
+  // amulet flags among them.
   void ExpectRoundTrip() {
     const std::string before = Describe();
+    const MatchState whole = DescribeSavedMatch();
     ASSERT_TRUE(SaveManager::sm->SaveGame());
     Continue();
     EXPECT_EQ(Describe(), before);
+    try {
+      RequireSame(whole, DescribeSavedMatch(), "After resuming");
+    } catch (const PlayFailure& failure) {
+      ADD_FAILURE() << failure.what();
+    }
   }
 
   void RunToTurnOn(int day) {

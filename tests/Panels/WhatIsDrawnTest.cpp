@@ -68,6 +68,19 @@ TEST_F(WhatIsDrawnTest, TheDonorsShowTheirNamesOfferingsPointsAndRanks) {
                       {row + "3/Canvas_TempleScore/Rank_Text", "2"}});
 }
 
+// The neutral traveller stands last among the donors, and his plate must read his name in the language shown.
+TEST_F(WhatIsDrawnTest, TheNeutralTravellersPlateShowsHisNameInTheLanguageShown) {
+  Start({.humans = 2, .computers = 0});
+  ASSERT_TRUE(Player(3)->isNeutre);
+  Manager().AddCoinsToTemple(Player(1), 2);
+  Manager().AddCoinsToTemple(Player(2), 1);
+  EndMatch();
+  ASSERT_TRUE(Interface().sceneTempleDonation->IsActive());
+  const std::string plate = "SceneTempleDonation/Personnage3/Canvas_TempleScore/Infos_Panel/Name_Text";
+  ASSERT_EQ(FindObject(plate)->Get<Text>()->text, "The wanderer");
+  ExpectEachSlipSeen({{plate, "Player 3"}, {plate, "Le vagabond"}, {plate, "Neutre"}});
+}
+
 TEST_F(WhatIsDrawnTest, TiesShareARankWithoutUsingUpTheNext) {
   Start({.humans = 1, .computers = 3});
   for (int id = 1; id <= 4; ++id) Player(id)->offrandeTemple = std::array{8, 5, 5, 0}[id - 1];

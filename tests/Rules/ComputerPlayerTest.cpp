@@ -77,6 +77,19 @@ TEST_F(ComputerPlayerTest, ValuesEveryKindOfStationByWhichProfileItServes) {
           << row.nom << " as " << NameOf(primary) << " then " << NameOf(secondary);
     }
   }
+  // With no coin left, a temple and a shop are worth nothing, whatever the profile; the others keep their
+  // value.
+  Me()->SetPiece(0);
+  for (const Row& row : rows) {
+    const Ref<StationClass> station = StationNamed(row.nom, 1);
+    Put(Me(), Station(station->id - 1));
+    Brain().primaryProfil = row.serves;
+    Brain().secondaryProfil = Profile::Default;
+    const bool takesCoins = row.nom == std::string_view("Temple") || row.nom == std::string_view("Echoppe");
+    EXPECT_EQ(Brain().CalculerValeurStation(station), takesCoins ? 0 : row.primary)
+        << row.nom << " with no coin";
+  }
+  Me()->SetPiece(3);
   const Ref<StationClass> mountain = StationNamed("Panorama Montagne", 1);
   Put(Me(), Station(mountain->id - 1));
   Brain().primaryProfil = Brain().secondaryProfil = Profile::Default;

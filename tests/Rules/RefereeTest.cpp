@@ -61,6 +61,18 @@ TEST_F(RefereeTest, HoldsAStationToItsSlotsAndOneMoreForAFriendshipAmuletUsed) {
   ASSERT_TRUE(Move(Player(1), view));
   Run(0.5f);
   EXPECT_EQ(FailureOfAudit(), "");
+
+  // A second amulet finds the station over its count, not exactly full: it lets nobody else in.
+  Give(Player(3), "Friendship");
+  Run(0.1f);
+  Game().amulets.push_back(Player(3)->collection.back());
+  Player(3)->collection.pop_back();
+  Run(0.1f);
+  Crowd(Player(3), view);
+  Run(0.1f);
+  EXPECT_EQ(FailureOfAudit(),
+            fmt::format("Station {} (Panorama Mer) holds players 2, 1, 3, but the rules let 2 stand there",
+                        view->id));
 }
 
 }  // namespace

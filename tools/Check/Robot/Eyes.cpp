@@ -11,6 +11,7 @@
 #include "Check/Robot/Recount.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Text/Localization.h"
 #include "Platform/Ui/Text.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
@@ -69,13 +70,17 @@ bool IsMisspeltName(std::string_view words) {
 
 bool NamesTraveller(std::string_view words, const CharacterClass& traveller) {
   if (words.empty() || words.find("TextKeys.") != words.npos || IsNumber(words)) return false;
-  return traveller.nom == Traveller::Neutre ? !IsInternalName(words) : words == traveller.Name();
+  // The neutral traveller is called by his name in the language shown, which no other label may stand for.
+  if (traveller.nom == Traveller::Neutre)
+    return !IsInternalName(words) && words == Translate("TextKeys.Traveller.Neutre");
+  return words == traveller.Name();
 }
 
 // What belongs on his plate, and whose traveller he is.
 std::string NameOfTraveller(const CharacterClass& traveller) {
-  std::string name = traveller.nom == Traveller::Neutre ? "the neutral traveller's name in the language shown"
-                                                        : fmt::format("\"{}\"", traveller.Name());
+  std::string name =
+      fmt::format("\"{}\"", traveller.nom == Traveller::Neutre ? Translate("TextKeys.Traveller.Neutre")
+                                                               : traveller.Name());
   for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players) {
     if (player->personnage.Pointer() != &traveller) continue;
     const char* kind = player->isNeutre ? "the neutral" : player->isIA ? "computer" : "human";

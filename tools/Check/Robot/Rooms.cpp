@@ -53,7 +53,8 @@ void Rooms::Audit() const {
       const auto found = squeezed_.find(player->id);
       return found != squeezed_.end() && found->second == station->id;
     };
-    const int allowed = Capacity(*station) + int(std::ranges::count_if(station->occupants, squeezedIn));
+    // An amulet lets one in only where the station is exactly full, so never two over its count.
+    const int allowed = Capacity(*station) + (std::ranges::any_of(station->occupants, squeezedIn) ? 1 : 0);
     if (std::ssize(station->occupants) <= allowed) continue;
     std::vector<int> ids;
     for (const Ref<PlayerClass>& player : station->occupants) ids.push_back(player->id);
