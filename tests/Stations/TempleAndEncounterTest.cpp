@@ -1,3 +1,4 @@
+#include "Platform/Storage/Prefs.h"
 #include "Platform/Text/Localization.h"
 #include "Scripts/_Game/ItemsGeneratorScript.h"
 #include "Stations/CloseUpTest.h"
@@ -143,6 +144,25 @@ TEST_F(EncounterTest, EachGuideLeadsToHisPanoramaAndBackToTheBoard) {
   }
   EXPECT_EQ(me->niveauPanoramaMer, 1);
   EXPECT_EQ(me->niveauPanoramaRiziere, 1);
+}
+
+// A player who reads one name on the card must meet the same person in the scene and in the guide's panel.
+TEST_F(EncounterTest, EveryoneMetGoesByTheNameOnHisCardInEveryLanguage) {
+  for (const char* language : {"en", "ja-JP", "ru-RU"}) {
+    SCOPED_TRACE(language);
+    Prefs::SetString("Language", language);
+    Begin();
+    for (const Ref<CardClass>& card : Game().rencontres) {
+      Interface().SetRencontreMenu({card});
+      const Ref<SceneObject> met =
+          Interface().sceneRencontre->Find("set_up_rencontres GFX/" + NameOf(card->rencontreNom));
+      ASSERT_TRUE(met->IsActive());
+      EXPECT_EQ(met->Find<Text>("Sign/Name/Text")->text, card->nom);
+    }
+    Interface().SetAnnaibitoPanel(me, nullptr);
+    EXPECT_EQ(Interface().annaibito_Panel->Find<Text>("Panel/Title/Text")->text,
+              Game().CardsNamed("Annaibito")[0]->nom);
+  }
 }
 
 TEST_F(EncounterTest, ALeaveThatComesFirstStillGivesTheGuidesOtherLandscape) {

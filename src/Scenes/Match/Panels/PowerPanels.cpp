@@ -161,8 +161,8 @@ void AddMorvathAndAnsefor(SceneObject& card, UIManager& ui) {
 }
 
 SceneObject& AddGuideChoice(SceneObject& canvas, UIManager& ui) {
-  const Ui::Dialog dialog =
-      Ui::AddDialog(canvas, "Annaibito_Panel", {kWidth, 520}, "TextKeys.PowerPanel.GuideTitle", "Panel");
+  const Ui::Dialog dialog = Ui::AddDialog(canvas, "Annaibito_Panel", {kWidth, 520},
+                                          NameOf(CardClass::Rencontres::Annaibito), "Panel");
   Ui::AddIcon(dialog.card, "Guide_Image", Place::TopLeft(20, -28, 152, 152), "encounters/annaibito");
   Ui::AddLabel(dialog.card, "Explanation_Text", Place::TopLeft(184, 52, 568, 92), "TextKeys.PowerPanel.Guide")
       .size = 24;
