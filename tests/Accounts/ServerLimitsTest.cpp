@@ -79,24 +79,28 @@ TEST(ServerLimitsTest, WrongPasswordsAndSignUpsAreSpacedOutButTheRightPasswordOp
 
   const PlainClient guesser(server, "127.0.1.1");
   int answered = 0;
+  int refused = 0;
   HttpReply reply;
   for (int i = 0; i < 30; ++i) {
     guesser.LogIn("ann@example.org", "guess", &reply);
     answered += reply.Succeeded();
+    refused += kTooManyAttempts.Matches(reply);
   }
   EXPECT_LE(answered, 10);
-  EXPECT_TRUE(kTooManyAttempts.Matches(reply)) << reply.status << reply.body;
+  EXPECT_EQ(answered + refused, 30) << reply.status << reply.body;
   EXPECT_TRUE(Within(20, [&] { return !own.LogIn("ann@example.org", "Ann").empty(); }));
 
   const PlainClient sprayer(server, "127.0.1.2");
-  answered = 0;
+  answered = refused = 0;
   for (int i = 0; i < 40; ++i) {
     sprayer.LogIn(fmt::format("someone{}@example.org", i), "guess", &reply);
     answered += reply.Succeeded();
+    refused += kTooManyAttempts.Matches(reply);
   }
-  // A few more come through when the attempts take seconds.
+  // A few more come through when the attempts take seconds, and on a busy machine one may come just as a
+  // wait is over; the others are refused.
   EXPECT_THAT(answered, AllOf(Ge(20), Le(30)));
-  EXPECT_TRUE(kTooManyAttempts.Matches(reply));
+  EXPECT_EQ(answered + refused, 40);
 
   const PlainClient maker(server, "127.0.1.3");
   int made = 0;
