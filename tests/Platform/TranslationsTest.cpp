@@ -28,19 +28,6 @@ std::multiset<std::string> Placeholders(const std::string& text) {
   return {std::sregex_token_iterator(text.begin(), text.end(), kPlaceholder), std::sregex_token_iterator()};
 }
 
-// The forms of a count's text, which "|" keeps apart.
-std::vector<std::string> Forms(const std::string& text) {
-  std::vector<std::string> forms(1);
-  for (const char c : text) {
-    if (c == '|') {
-      forms.emplace_back();
-    } else {
-      forms.back().push_back(c);
-    }
-  }
-  return forms;
-}
-
 bool TagsAreBalanced(std::string text) {
   static const std::regex kInnermostPair(R"(<(b|i|color)(=#\w+)?>[^<>]*</\1>)");
   while (std::regex_search(text, kInnermostPair)) text = std::regex_replace(text, kInnermostPair, "");
@@ -64,8 +51,8 @@ TEST(Translations, EveryLanguageMatchesTheEnglishTexts) {
         ADD_FAILURE() << key << " is not an English key";
         continue;
       }
-      const std::vector<std::string> forms = Forms(text);
-      const std::vector<std::string> englishForms = Forms(original->second);
+      const std::vector<std::string> forms = CountForms(text);
+      const std::vector<std::string> englishForms = CountForms(original->second);
       if (englishForms.size() > 1) {
         EXPECT_EQ(std::ssize(forms), PluralForms(language)) << key << " has a form for each count";
       }

@@ -71,7 +71,9 @@ PluralRule RuleOf(const Language& language) {
   return PluralRule::OneAlone;
 }
 
-std::vector<std::string> Forms(const std::string& text) {
+}  // namespace
+
+std::vector<std::string> CountForms(std::string_view text) {
   std::vector<std::string> forms(1);
   for (const char c : text) {
     if (c == '|') {
@@ -82,8 +84,6 @@ std::vector<std::string> Forms(const std::string& text) {
   }
   return forms;
 }
-
-}  // namespace
 
 int PluralForms(const Language& language) {
   switch (RuleOf(language)) {
@@ -113,7 +113,7 @@ int PluralForm(const Language& language, int count) {
 }
 
 std::string Localization::Count(std::string_view key, int count) {
-  const std::vector<std::string> forms = Forms(Text(key));
+  const std::vector<std::string> forms = CountForms(Text(key));
   // A text in the English forms, as a missing one is, takes the English form.
   const bool ownForms = std::ssize(forms) == PluralForms(*language_);
   std::string text = forms.at(

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Scene/Service.h"
 #include "Platform/Scene/Signal.h"
@@ -76,6 +77,8 @@ class Localization : public WorldService {
 // says 1 room and 0 rooms, French 0 salon and 2 salons, Russian 1, 2 and 5 rooms each its own way.
 int PluralForms(const Language& language);
 int PluralForm(const Language& language, int count);
+// The forms of a count's text, which "|" keeps apart.
+std::vector<std::string> CountForms(std::string_view text);
 
 // The text of `key` in the current language.
 std::string Translate(std::string_view key);
