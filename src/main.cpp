@@ -46,12 +46,20 @@ void Play(const std::string& settingsFile) {
   application.Run();
 }
 
-// The whole game, its window and its connections, played by the check's robot frame by frame.
+// The whole game, its window and its connections, played by the check's robot frame by frame. The check runs
+// a dozen matches of these at once on one machine, so each keeps to the smallest window that a player may
+// have and draws ten frames a second, as a slow device would.
 void PlayAsRobot(const std::string& settingsFile, const RobotSeat& seat) {
+  constexpr glm::ivec2 kWindow{640, 360};
+  constexpr int kFrameRate = 10;
   Sandbox game(OpenWorld(settingsFile), seat.seed);
+  game.frameSeconds = 1.f / kFrameRate;
+  Service<Device>().screenSize = kWindow;
   Application application(game.GetWorld());
   game.stepper = [&application] {
     if (application.IsDone()) throw std::runtime_error("the window was closed");
+    // The scenes ask for their own rates as they open.
+    Service<Device>().targetFrameRate = kFrameRate;
     application.Step();
   };
   PlayRobotSeat(game, seat);

@@ -46,11 +46,11 @@ void Sandbox::Step() {
 }
 
 void Sandbox::Run(float realSeconds) {
-  for (long left = std::lround(realSeconds / kFrame); left > 0; --left) Step();
+  for (long left = std::lround(realSeconds / frameSeconds); left > 0; --left) Step();
 }
 
 bool Sandbox::RunUntil(const std::function<bool()>& condition, float realSeconds) {
-  for (long left = std::lround(realSeconds / kFrame); !condition(); --left) {
+  for (long left = std::lround(realSeconds / frameSeconds); !condition(); --left) {
     if (left <= 0) return false;
     Step();
   }

@@ -44,6 +44,8 @@ class Sandbox {
   bool RunUntil(const std::function<bool()>& condition, float realSeconds = 120);
 
   bool Logged(std::string_view text) const;
+  // What Run and RunUntil take a step to last: the fixed step, or a window's frame where one sets the pace.
+  float frameSeconds = kFrame;
   std::vector<std::string> log;     // every line
   std::vector<std::string> errors;  // those that mean a defect
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -34,9 +35,15 @@ constexpr Mode kModes[] = {
 std::mutex tallyMutex;
 std::map<std::string, int> tally;
 
-bool Passes(const Mode& mode, uint64_t seed) {
+bool Passes(const Mode& mode, uint64_t seed, bool progress) {
+  const auto began = std::chrono::steady_clock::now();
   try {
     mode.play(seed);
+    if (progress) {
+      fmt::print("seed {}: passed in {:.0f} s\n", seed,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+      std::fflush(stdout);
+    }
     return true;
   } catch (const std::exception& failure) {
     fmt::print("seed {}: {}\n", seed, failure.what());
@@ -64,7 +71,7 @@ bool RunSoak(const SoakOptions& options) {
   std::atomic<int> failed = 0;
   const auto work = [&] {
     for (int match = next++; match < options.matches; match = next++) {
-      failed += !Passes(mode, options.seed + uint64_t(match));
+      failed += !Passes(mode, options.seed + uint64_t(match), options.progress);
     }
   };
   std::vector<std::jthread> threads(options.threads > 0 ? size_t(options.threads)

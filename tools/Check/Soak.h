@@ -10,6 +10,7 @@ struct SoakOptions {
   uint64_t seed = 1;  // match i is played from seed + i
   int threads = 0;    // 0 for every core
   bool tally = false;
+  bool progress = false;  // a line for every match as it ends
 };
 
 std::vector<std::string> SoakModeNames();

@@ -29,6 +29,7 @@ Run DefineSoak(CLI::App& command) {
   command.add_option("--seed", options->seed, "Match i is played from this seed plus i");
   command.add_option("--threads", options->threads, "0 for every core")->check(CLI::NonNegativeNumber);
   command.add_flag("--tally", options->tally, "Print what the matches came to");
+  command.add_flag("--progress", options->progress, "Print each match's seed and time as it ends");
   return [options] { return RunSoak(*options) ? EXIT_SUCCESS : EXIT_FAILURE; };
 }
 

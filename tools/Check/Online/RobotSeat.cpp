@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <sstream>
 
 #include "Check/Robot/MatchState.h"
 #include "Check/Robot/MenuPath.h"
+#include "Check/Robot/Referee.h"
 #include "Check/Robot/Robot.h"
 #include "Platform/Net/RoomClient.h"
 #include "Platform/Storage/Prefs.h"
@@ -19,6 +21,16 @@
 namespace {
 
 constexpr float kUntilTheListComes = 5;
+// The others are killed and stopped around it: the clock stops for one who is away, then runs out for
+// another.
+constexpr double kPatienceWithFaults = 400;
+// A frame this long means the process itself was stopped, and what it shows is stale for a while after.
+constexpr double kStoppedFrame = 2;
+constexpr double kUntilCaughtUp = 15;
+
+double SecondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 std::string TextOf(const Ref<SceneObject>& panel) {
   for (const char* path : {"Panel/Text", "Text"}) {
@@ -31,8 +43,10 @@ std::string TextOf(const Ref<SceneObject>& panel) {
 class Seat {
  public:
   Seat(Sandbox& game, const RobotSeat& seat)
-      : game_(game), seat_(seat), robot_(game, seat.seed * 8 + seat.number) {
+      : game_(game), seat_(seat), referee_(game), robot_(game, seat.seed * 8 + seat.number) {
+    referee_.patience = kPatienceWithFaults;
     game.stepper = [this, step = std::move(game.stepper)] {
+      WatchLine();
       step();
       Watch();
     };
@@ -44,7 +58,10 @@ class Seat {
     while (!isDone_) {
       if (EnterRoom()) PlayInRoom();
     }
-    for (;;) game_.Step();
+    for (;;) {
+      referee_.Excuse();
+      game_.Step();
+    }
   }
 
  private:
@@ -88,7 +105,8 @@ class Seat {
 
   void PlayInRoom() {
     while (GameManager::gm && !isDone_) {
-      if (Robot::IsOnPodium() && IsInStep()) {
+      if (Robot::IsOnPodium() && IsInStep() && IsTrusted()) {
+        Referee::Audit();
         WriteState("podium");
         isDone_ = true;
       } else if (!LeaveByPanel()) {
@@ -115,6 +133,18 @@ class Seat {
     return GameManager::gm && Service<RoomClient>().InRoom() &&
            !GameManager::gm->reconnectingToServerPanel->IsActive() &&
            !GameManager::gm->loadingPanel->IsActive();
+  }
+
+  bool IsTrusted() const { return SecondsNow() >= trustedFrom_; }
+
+  // What a game cut off from the room has seen may never have been true for the room.
+  void WatchLine() {
+    const double now = SecondsNow();
+    if (now - std::exchange(lastFrame_, now) >= kStoppedFrame) trustedFrom_ = now + kUntilCaughtUp;
+    const bool isCut = GameManager::gm && (GameManager::gm->reconnectingToServerPanel->IsActive() ||
+                                           !Service<RoomClient>().InRoom());
+    if (isCut) trustedFrom_ = std::max(trustedFrom_, now + kUntilCaughtUp);
+    if (!IsTrusted()) referee_.Distrust();
   }
 
   // Runs after every frame.
@@ -161,7 +191,10 @@ class Seat {
 
   Sandbox& game_;
   RobotSeat seat_;
+  Referee referee_;
   Robot robot_;
+  double lastFrame_ = SecondsNow();
+  double trustedFrom_ = 0;
   bool isDone_ = false;
   bool hasBegun_ = false;
   std::string moment_;

@@ -69,6 +69,8 @@ class SeatProcess {
       for (const auto& [variable, folder] : kFolders) setenv(variable, (home / folder).c_str(), 1);
       setenv("SDL_VIDEODRIVER", "offscreen", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
+      // Many games share the machine: each draws on a thread or two rather than one a core.
+      setenv("LP_NUM_THREADS", "2", 1);
       execl(program.c_str(), program.c_str(), "--settings", settings.c_str(), "--check-robot-seat",
             seatText.c_str(), nullptr);
       _exit(127);
