@@ -94,6 +94,23 @@ TEST_F(ComingBackTest, AGuestStoppedInHisVisitComesBackWithHisClock) {
   EXPECT_TRUE(Turn().Mover()->IsLocalHuman());
 }
 
+// Before he has moved as well: taking the room's word for the same turn gives him no new minute.
+TEST_F(ComingBackTest, AMoverWhoHasNotMovedComesBackWithWhatWasLeftOfHisMinute) {
+  room.Join();
+  room.BeDealtIn(2);
+  ASSERT_TRUE(Turn().MayMove(Player(2)));
+  TimerScript::tm->SetTurnTimer(0, 15);
+  Run(10);
+  const std::string before = Clock();
+  room.network.Cut(0);
+  ASSERT_TRUE(RunUntil([] { return Game().reconnectingToServerPanel->IsActive(); }, 20));
+  room.network.Mend(0);
+  AnswerWhenAsked();
+  EXPECT_EQ(Clock(), before);
+  EXPECT_EQ(TimerScript::tm->timerText->color, Color(1, 0, 0, 1)) << "his last seconds are still red";
+  EXPECT_TRUE(Turn().MayMove(Player(2)));
+}
+
 TEST_F(ComingBackTest, AGuestStoppedPastTheMinuteTakesNoMoveOnWhatHeSawBefore) {
   room.Join();
   room.BeDealtIn(2);

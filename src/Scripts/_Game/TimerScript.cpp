@@ -57,8 +57,9 @@ void TimerScript::SetTurnTimer(int m, int s) {
   minutes = m;
   secondes = s;
   startTurnTimer = true;
-  counted_.assign(1, {Time::RealNow(), m * 60 + s});
-  Paint(startColor_);
+  const int left = m * 60 + s;
+  counted_.assign(1, {Time::RealNow(), left});
+  Paint(left > 0 && left < kRedBelowSeconds ? kRed : startColor_);
   Show(m, s);
 }
 

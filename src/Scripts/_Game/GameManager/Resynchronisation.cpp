@@ -25,6 +25,11 @@ PlayerManager& Table() {
   return *PlayerManager::pmscript;
 }
 
+bool IsOwnMoveStillToMake(int turnNumber) {
+  const TurnRecord& turn = Table().turn;
+  return turn.IsCurrent(turnNumber) && turn.IsChoosing() && turn.Mover()->IsLocalHuman();
+}
+
 bool IsOwnVisitUnderWay() {
   const TurnRecord& turn = Table().turn;
   return turn.HasMoved() && turn.Mover()->IsLocalHuman() && !GameManager::gm->HasTurnEnded();
@@ -308,10 +313,18 @@ void GameManager::SendTurnStateToClients(int stage, int number, int mover, int p
   }
   if (takesMasterState_) Table().allPlayersRelais = gathered;
   if (takesMasterState_ && Stage(stage) >= Stage::Playing) {
+    const TimerScript& clock = *TimerScript::tm;
+    const bool goesOnWithClock = clock.startTurnTimer && IsOwnMoveStillToMake(number) &&
+                                 mover == yourPlayerIdOnNetwork &&
+                                 TurnRecord::Phase(phase) == TurnRecord::Phase::Choosing;
+    const int minutes = clock.minutes;
+    const int secondes = clock.secondes;
     Table().turn.Set(number, Table().FindPlayerWithId(mover), TurnRecord::Phase(phase));
     if (served) Table().turn.MarkServed();
     endedTurn_ = ended ? number : 0;
     ShowTakenState(Stage(stage));
+    // The same turn of his goes on, and his minute with it, less only the time in which he could act.
+    if (goesOnWithClock) TimerScript::tm->SetTurnTimer(minutes, secondes);
     if (IsOwnVisitUnderWay() && Stage(stage) == Stage::Playing) EndLostVisit();
   }
   EndReconnection();
