@@ -184,8 +184,9 @@ class Seat {
                                     ui.masterClientQuit_Panel};
     for (size_t i = 0; i < std::size(panels); ++i) {
       const bool shown = panels[i]->IsActive();
-      if (std::exchange(shown_[i], shown) != shown && shown)
-        Write(fmt::format("panel {} {}", panels[i]->Name(), TextOf(panels[i])));
+      if (std::exchange(shown_[i], shown) == shown) continue;
+      Write(shown ? fmt::format("panel {} {}", panels[i]->Name(), TextOf(panels[i]))
+                  : fmt::format("closed {}", panels[i]->Name()));
     }
   }
 

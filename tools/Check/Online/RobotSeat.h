@@ -26,6 +26,7 @@ std::string FormatRobotSeat(const RobotSeat& seat);
 //   moved <turn>                                        this seat has made its move
 //   clock <seconds left>                                its own turn clock, at each change
 //   panel <name> <text>                                 a panel of the room comes up
+//   closed <name>                                       and goes
 //   handover <turn> | podium, then "| <fact>" lines, then "end"
 //   menu                                                it is back at the menu
 //

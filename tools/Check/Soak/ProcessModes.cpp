@@ -33,6 +33,7 @@ constexpr double kLeaveIsToldWithin =
     60 + 40;  // the place is kept a minute, and the line is found dead first
 constexpr double kPanelWithin = 30;
 constexpr double kTrustedAfterReturn = 15;
+constexpr std::string_view kReconnecting = "ReconnectingToServer_Panel";
 constexpr int kPlaying = 3;
 
 // Their words in English, the language that a first launch takes.
@@ -116,6 +117,19 @@ class SeatProcess {
     return lines;
   }
 
+  // The last lines of the game's own log, for a failure's message.
+  std::string LogTail(const std::filesystem::path& home, int lines) const {
+    std::ifstream file(home / "state" / "varnelo" / "varnelo.log");
+    std::vector<std::string> kept;
+    for (std::string line; std::getline(file, line);) {
+      kept.push_back(line.substr(line.find("] ", line.find("] ") + 2) + 2));
+      if (std::ssize(kept) > lines) kept.erase(kept.begin());
+    }
+    std::string tail;
+    for (const std::string& line : kept) tail += " | " + line;
+    return tail;
+  }
+
   std::string LastWords() const {
     std::ifstream file(errors_);
     std::string line, last;
@@ -171,8 +185,9 @@ Plan PlanMatch(uint64_t seed) {
     fault.role = Fault::Role(between(0, 3));
     fault.stage = fault.kind == Kill ? std::min(between(0, 5), kPlaying) : kPlaying;
     fault.turn = fault.stage == kPlaying ? between(1, 8 * travellers) : 0;
-    fault.seconds = fault.kind == StopShort       ? between(15, 40)
-                    : fault.kind == StopLong      ? between(70, 80)
+    fault.seconds = fault.kind == StopShort ? between(15, 40)
+                    // Past the minute that the place is kept from when the service finds the line dead.
+                    : fault.kind == StopLong      ? between(70, 90)
                     : fault.kind == RestartServer ? between(5, 45)
                                                   : 0;
     gone[size_t(fault.seat)] = ends;
@@ -199,6 +214,8 @@ struct Seat {
   std::map<int, MatchState> handOvers;
   std::optional<MatchState> podium;
   std::vector<std::pair<double, std::string>> panels;  // when, "name text"
+  std::vector<std::string> events;                     // "moved", "panel" and "closed" lines in order
+  bool isReturning = false;                            // back from a long stop, and not yet told where
   std::vector<std::pair<double, int>> clocks;
   std::vector<std::pair<double, int>> moves;
   std::optional<std::string> heading;
@@ -252,10 +269,19 @@ class ProcessMatch {
     std::string where;
     for (size_t i = 0; i < seats_.size(); ++i) {
       const Seat& s = seats_[i];
-      where += fmt::format("seat {}: stage {} turn {}{}{}; ", i, s.stage, s.turn, s.isOut ? " out" : "",
-                           s.podium ? " on the podium" : "");
+      where += fmt::format("seat {}: stage {} turn {}{}{}, panels {}; ", i, s.stage, s.turn,
+                           s.isOut ? " out" : "", s.podium ? " on the podium" : "", PanelsSince(s, faultAt_));
     }
     return where;
+  }
+
+  // What a seat showed since a moment, with when, for a failure's message.
+  std::string PanelsSince(const Seat& seat, double since) const {
+    std::string shown;
+    for (const auto& [at, panel] : seat.panels) {
+      if (at >= since) shown += fmt::format("[{:.0f} s {}]", at, panel.substr(0, 40));
+    }
+    return shown.empty() ? "none" : shown;
   }
 
   bool IsOver() const {
@@ -291,11 +317,17 @@ class ProcessMatch {
       seat.isVisiting = visiting != 0;
     } else if (kind == "moved") {
       seat.moves.emplace_back(Now(), seat.turn);
+      seat.events.push_back(fmt::format("moved {}", seat.turn));
+    } else if (kind == "closed") {
+      seat.events.push_back(line);
     } else if (kind == "clock") {
       words >> seat.clock;
       seat.clocks.emplace_back(Now(), seat.clock);
     } else if (kind == "panel") {
       seat.panels.emplace_back(Now(), line.substr(6));
+      seat.events.push_back(line);
+      // Back from a long stop, it may find its place given up, and leaves.
+      if (seat.isReturning && line.starts_with("panel NoRoom_Panel")) seat.isOut = true;
     } else if (kind == "handover" || kind == "podium") {
       seat.heading = line;
       seat.block.clear();
@@ -375,6 +407,7 @@ class ProcessMatch {
       const Fault due = *fault;
       plan_.faults.erase(fault);
       hasFaults_ = true;
+      faultAt_ = Now();
       return Apply(due);
     }
   }
@@ -401,12 +434,9 @@ class ProcessMatch {
         const int clock = seat.isVisiting ? seat.clock : -1;
         const int turn = seat.turn;
         ExpectOthers(fault.seat, "SomeoneIsDisconnected_Panel", fault.seconds, "one who is stopped is away");
-        // His place may be given up while he is still stopped.
-        if (isLong)
-          ExpectOthers(fault.seat, "SomeoneLeft_Panel", fault.seconds + kPanelWithin,
-                       "a place given up goes to a computer player");
-        Later(fault.seconds,
-              [this, number = fault.seat, isLong, clock, turn] { Resume(number, isLong, clock, turn); });
+        Later(fault.seconds, [this, number = fault.seat, isLong, clock, turn, stoppedAt = Now()] {
+          Resume(number, isLong, clock, turn, stoppedAt);
+        });
         return;
       }
       case Fault::Kind::RestartServer:
@@ -423,22 +453,20 @@ class ProcessMatch {
     }
   }
 
-  void Resume(int number, bool isLong, int clock, int turn) {
+  void Resume(int number, bool isLong, int clock, int turn, double stoppedAt) {
     Seat& seat = seats_[size_t(number)];
     seat.process->Signal(SIGCONT);
     seat.resumeAt.reset();
-    seat.trustedFrom = Now() + kTrustedAfterReturn;
     const double resumed = Now();
+    seat.trustedFrom = Now() + kTrustedAfterReturn;
+    const size_t from = seat.events.size();
+    // Whatever it saw before the stop, it takes no move until the room has answered it.
+    checks_.push_back([this, number, from] { RequireCatchingUpBeforeMoving(number, from); });
     if (isLong) {
-      seat.isOut = true;
-      Expect(number, fmt::format("NoRoom_Panel {}", kPlaceLost), kPanelWithin, "his place was given up");
-      // Nothing he does on what he saw before the stop may reach the room.
-      checks_.push_back([this, number, resumed] {
-        for (const auto& [at, moved] : seats_[size_t(number)].moves) {
-          if (at >= resumed)
-            throw PlayFailure(fmt::format("Seat {} moved in turn {} after a long stop", number, moved));
-        }
-      });
+      // The place is kept a minute from when the service finds the line dead, which takes a while of its
+      // own: the game either comes back in time or is told that the journey went on without it.
+      seat.isReturning = true;
+      Later(kPanelWithin, [this, number, from, stoppedAt] { JudgeReturn(number, from, stoppedAt); });
     } else if (clock >= 0) {
       // The clock waited for him while the others were told so.
       Later(kTrustedAfterReturn, [this, number, clock, turn, resumed] {
@@ -452,6 +480,49 @@ class ProcessMatch {
               fmt::format("Seat {} stopped with {} s left came back with {}", number, clock, highest));
         }
       });
+    }
+  }
+
+  void RequireCatchingUpBeforeMoving(int number, size_t from) const {
+    const Seat& seat = seats_[size_t(number)];
+    bool caughtUp = false;
+    bool placeLost = false;
+    for (size_t i = from; i < seat.events.size(); ++i) {
+      const std::string& event = seat.events[i];
+      caughtUp |= event == fmt::format("closed {}", kReconnecting);
+      placeLost |= event.starts_with(fmt::format("panel NoRoom_Panel {}", kPlaceLost));
+      if (event.starts_with("moved ") && (!caughtUp || placeLost)) {
+        throw PlayFailure(fmt::format("Seat {} {} in turn {} after a stop, {}; {}{}", number,
+                                      event.substr(0, 5), event.substr(6),
+                                      placeLost ? "with its place lost" : "before it caught up", Where(),
+                                      seat.process->LogTail(seat.home, 8)));
+      }
+    }
+  }
+
+  void JudgeReturn(int number, size_t from, double stoppedAt) {
+    Seat& seat = seats_[size_t(number)];
+    seat.isReturning = false;
+    if (serverEnded_ || seat.podium) return;
+    const auto saw = [&](const std::string& start) {
+      return std::any_of(seat.events.begin() + std::ptrdiff_t(from), seat.events.end(),
+                         [&](const std::string& event) { return event.starts_with(start); });
+    };
+    if (saw(fmt::format("panel NoRoom_Panel {}", kPlaceLost))) {
+      Tally("came back past the kept minute");
+      for (size_t other = 0; other < seats_.size(); ++other) {
+        const Seat& them = seats_[other];
+        if (int(other) != number && !them.isOut && !them.podium)
+          expectations_.push_back({int(other), "SomeoneLeft_Panel", stoppedAt, Now() + kPanelWithin,
+                                   "a place given up goes to a computer player"});
+      }
+    } else if (saw(fmt::format("closed {}", kReconnecting)) && !seat.isOut) {
+      Tally("came back within the kept minute");
+    } else {
+      throw PlayFailure(
+          fmt::format("Seat {} was neither back in the match nor told where it stood {} s after a long "
+                      "stop; {}{}",
+                      number, kPanelWithin, Where(), seat.process->LogTail(seat.home, 8)));
     }
   }
 
@@ -485,7 +556,8 @@ class ProcessMatch {
           (serverEnded_ && !e.panel.starts_with("NoRoom_Panel")))
         return true;
       if (Now() > e.by)
-        throw PlayFailure(fmt::format("Seat {} never showed {} ({}); {}", e.seat, e.panel, e.why, Where()));
+        throw PlayFailure(fmt::format("Seat {} never showed {} ({}); {}{}", e.seat, e.panel, e.why, Where(),
+                                      seat.process->LogTail(seat.home, 8)));
       return false;
     });
   }
@@ -498,6 +570,7 @@ class ProcessMatch {
   Clock::time_point began_ = Clock::now();
   int launches_ = 0;
   bool hasFaults_ = false;
+  double faultAt_ = 0;  // when the last fault was made
   bool serverEnded_ = false;
   std::vector<std::pair<double, std::function<void()>>> timers_;
   std::vector<Expectation> expectations_;

@@ -129,6 +129,7 @@ void GameManager::OnConnectionFail(DisconnectCause /*cause*/) {
   // The line was dead before anyone could tell, and the player's moves in that time reached nobody.
   const double silence = Client().SilenceBeforeLoss();
   if (!reconnectingToServerPanel->IsActive()) lostAt_ = Time::RealNow() - silence;
+  Log::Debug("Lost the line to the room service, last heard {:.1f} s ago.", silence);
   TimerScript::tm->TakeBack(silence);
   reconnectingToServerPanel->SetActive(true);
   TimerScript::tm->pause = true;

@@ -121,6 +121,8 @@ void GameManager::OnJoinedRoom() {
 }
 
 void GameManager::OnRoomRefused(Refusal reason) {
+  Log::Debug("The room service refused the room ({}), {:.1f} s after the line was lost.", int(reason),
+             Time::RealNow() - lostAt_);
   // The room of the last match still bears the player's name while others linger on its podium.
   if (reason == Refusal::NameTaken) return CreateGame("", true, Prefs::GetInt("nbJoueurs"));
   // The service keeps a room while any place in it is held, so only a new run of it forgets one this soon.
