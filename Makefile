@@ -7,7 +7,7 @@ SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 SOAK_MODES := computers solo pass two monkey tutorial resume expansion online online-faults
 SOAK_MATCHES := 8
 # Real games in real time, so a few only.
-PROCESS_MATCHES := 1
+PROCESS_MATCHES := 3
 FUZZERS := $(patsubst tests/Fuzz/%.cpp,fuzz-%,$(wildcard tests/Fuzz/*.cpp))
 FUZZ_SECONDS := 300
 
@@ -30,7 +30,7 @@ test: build/release/build.ninja
 	set -e; for mode in $(SOAK_MODES); do \
 	  echo "soak $$mode"; $(BIN)/varnelo-check soak --mode $$mode --matches $(SOAK_MATCHES) --seed 1; \
 	done
-	$(BIN)/varnelo-check soak --mode online-processes --matches $(PROCESS_MATCHES) --seed 1 --threads 2
+	$(BIN)/varnelo-check soak --mode online-processes --matches $(PROCESS_MATCHES) --seed 1 --threads $(PROCESS_MATCHES)
 
 sanitize: build/sanitize/build.ninja
 	cmake --build build/sanitize --target varnelo-tests

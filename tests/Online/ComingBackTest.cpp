@@ -129,6 +129,16 @@ TEST_F(ComingBackTest, ARestartedServerEndsTheMatchAndSaysSo) {
   EXPECT_EQ(NoRoomText(), Translate("TextKeys.Online.ServerStopped"));
 }
 
+// His minute runs from when the service found his line dead, some seconds after it last heard him.
+TEST_F(ComingBackTest, OneStoppedWhileTheServerRestartsIsToldThatTheMatchEndedWithIt) {
+  room.Join();
+  room.BeDealtIn(2);
+  room.Freeze(40);
+  room.RestartService(22);
+  ASSERT_TRUE(RunUntil([] { return Game().noRoomPanel->IsActive(); }, 30));
+  EXPECT_EQ(NoRoomText(), Translate("TextKeys.Online.ServerStopped"));
+}
+
 // Whoever turns him into a computer player, every peer says so, and for a while only.
 TEST_F(ComingBackTest, EveryPeerIsToldThatALeaverIsReplaced) {
   BeginAsMaster();

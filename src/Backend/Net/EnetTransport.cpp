@@ -16,7 +16,7 @@ using Host = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
 
 // A silent peer counts as lost after between these two times: long enough to sit out a scene's loading.
 constexpr enet_uint32 kShortestTimeoutMs = 6000;
-constexpr enet_uint32 kLongestTimeoutMs = 10000;
+constexpr enet_uint32 kLongestTimeoutMs = NetLimits::kDeadLineMs;
 constexpr int kServerSocketBytes = 4 * 1024 * 1024;
 // Lets a full service still greet a newcomer and say so.
 constexpr std::size_t kSpareConnections = 32;

@@ -149,6 +149,7 @@ class Seat {
 
   // Runs after every frame.
   void Watch() {
+    for (; logged_ < game_.log.size(); ++logged_) Write("log " + game_.log[logged_]);
     if (!GameManager::gm || !PlayerManager::pmscript) return;
     const GameManager& gm = *GameManager::gm;
     const TurnRecord& turn = PlayerManager::pmscript->turn;
@@ -202,6 +203,7 @@ class Seat {
   int movedTurn_ = 0;
   int reportedTurn_ = 0;
   int clock_ = -1;
+  size_t logged_ = 0;
   std::array<bool, 6> shown_{};
 };
 

@@ -27,6 +27,7 @@ std::string FormatRobotSeat(const RobotSeat& seat);
 //   clock <seconds left>                                its own turn clock, at each change
 //   panel <name> <text>                                 a panel of the room comes up
 //   closed <name>                                       and goes
+//   log <line>                                          the game logs a line
 //   handover <turn> | podium, then "| <fact>" lines, then "end"
 //   menu                                                it is back at the menu
 //

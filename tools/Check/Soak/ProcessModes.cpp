@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -35,6 +36,7 @@ constexpr double kPanelWithin = 30;
 constexpr double kTrustedAfterReturn = 15;
 constexpr std::string_view kReconnecting = "ReconnectingToServer_Panel";
 constexpr int kPlaying = 3;
+constexpr size_t kLogLines = 12;  // of a seat's log, in a failure's message
 
 // Their words in English, the language that a first launch takes.
 constexpr std::string_view kPlaceLost = "The journey has gone on without you.";
@@ -115,19 +117,6 @@ class SeatProcess {
       buffer_.erase(0, end + 1);
     }
     return lines;
-  }
-
-  // The last lines of the game's own log, for a failure's message.
-  std::string LogTail(const std::filesystem::path& home, int lines) const {
-    std::ifstream file(home / "state" / "varnelo" / "varnelo.log");
-    std::vector<std::string> kept;
-    for (std::string line; std::getline(file, line);) {
-      kept.push_back(line.substr(line.find("] ", line.find("] ") + 2) + 2));
-      if (std::ssize(kept) > lines) kept.erase(kept.begin());
-    }
-    std::string tail;
-    for (const std::string& line : kept) tail += " | " + line;
-    return tail;
   }
 
   std::string LastWords() const {
@@ -215,6 +204,7 @@ struct Seat {
   std::optional<MatchState> podium;
   std::vector<std::pair<double, std::string>> panels;  // when, "name text"
   std::vector<std::string> events;                     // "moved", "panel" and "closed" lines in order
+  std::deque<std::string> logTail;                     // the last lines that the game logged
   bool isReturning = false;                            // back from a long stop, and not yet told where
   std::vector<std::pair<double, int>> clocks;
   std::vector<std::pair<double, int>> moves;
@@ -318,6 +308,9 @@ class ProcessMatch {
     } else if (kind == "moved") {
       seat.moves.emplace_back(Now(), seat.turn);
       seat.events.push_back(fmt::format("moved {}", seat.turn));
+    } else if (kind == "log") {
+      seat.logTail.push_back(fmt::format("{:.0f} s {}", Now(), line.substr(4)));
+      if (seat.logTail.size() > kLogLines) seat.logTail.pop_front();
     } else if (kind == "closed") {
       seat.events.push_back(line);
     } else if (kind == "clock") {
@@ -444,9 +437,12 @@ class ProcessMatch {
         server_.Kill();
         serverEnded_ = true;
         for (size_t other = 0; other < seats_.size(); ++other) {
-          if (!seats_[other].isOut)
-            Expect(int(other), fmt::format("NoRoom_Panel {}", kServerStopped), fault.seconds + kPanelWithin,
-                   "the server's restart ended the match");
+          const Seat& them = seats_[other];
+          if (them.isOut) continue;
+          // One whose line was already down cannot tell a restart from a match gone on without him.
+          const bool wasAway = them.resumeAt || Now() < them.trustedFrom;
+          Expect(int(other), wasAway ? "NoRoom_Panel" : fmt::format("NoRoom_Panel {}", kServerStopped),
+                 fault.seconds + kPanelWithin + (wasAway ? 90 : 0), "the server's restart ended the match");
         }
         Later(fault.seconds, [this] { server_.Restart(); });
         return;
@@ -483,6 +479,12 @@ class ProcessMatch {
     }
   }
 
+  static std::string LogTail(const Seat& seat) {
+    std::string tail;
+    for (const std::string& line : seat.logTail) tail += "\n    " + line;
+    return tail;
+  }
+
   void RequireCatchingUpBeforeMoving(int number, size_t from) const {
     const Seat& seat = seats_[size_t(number)];
     bool caughtUp = false;
@@ -492,10 +494,9 @@ class ProcessMatch {
       caughtUp |= event == fmt::format("closed {}", kReconnecting);
       placeLost |= event.starts_with(fmt::format("panel NoRoom_Panel {}", kPlaceLost));
       if (event.starts_with("moved ") && (!caughtUp || placeLost)) {
-        throw PlayFailure(fmt::format("Seat {} {} in turn {} after a stop, {}; {}{}", number,
-                                      event.substr(0, 5), event.substr(6),
-                                      placeLost ? "with its place lost" : "before it caught up", Where(),
-                                      seat.process->LogTail(seat.home, 8)));
+        throw PlayFailure(fmt::format(
+            "Seat {} {} in turn {} after a stop, {}; {}{}", number, event.substr(0, 5), event.substr(6),
+            placeLost ? "with its place lost" : "before it caught up", Where(), LogTail(seat)));
       }
     }
   }
@@ -522,7 +523,7 @@ class ProcessMatch {
       throw PlayFailure(
           fmt::format("Seat {} was neither back in the match nor told where it stood {} s after a long "
                       "stop; {}{}",
-                      number, kPanelWithin, Where(), seat.process->LogTail(seat.home, 8)));
+                      number, kPanelWithin, Where(), LogTail(seat)));
     }
   }
 
@@ -557,7 +558,7 @@ class ProcessMatch {
         return true;
       if (Now() > e.by)
         throw PlayFailure(fmt::format("Seat {} never showed {} ({}); {}{}", e.seat, e.panel, e.why, Where(),
-                                      seat.process->LogTail(seat.home, 8)));
+                                      LogTail(seat)));
       return false;
     });
   }

@@ -133,8 +133,10 @@ void GameManager::OnRoomRefused(Refusal reason) {
   if (reason != Refusal::NotConnected || roomName.empty()) ShowNoRoom(ReasonKey(reason));
 }
 
+// The service keeps the place a minute from when it finds the line dead, which may be a while after the
+// game last heard from it.
 bool GameManager::WouldPlaceBeKept() const {
-  return Time::RealNow() - lostAt_ < NetLimits::kPlayerTtlMs / 1000.0;
+  return Time::RealNow() - lostAt_ < (NetLimits::kPlayerTtlMs + NetLimits::kDeadLineMs) / 1000.0;
 }
 
 void GameManager::OnRemotePlayerConnected(const RoomPlayer& /*player*/) {
