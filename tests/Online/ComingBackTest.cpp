@@ -2,6 +2,7 @@
 #include "Online/OnlineTest.h"
 #include "Platform/Text/Localization.h"
 #include "Platform/Ui/Text.h"
+#include "Platform/Ui/UiEvents.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/TimerScript.h"
 
@@ -150,6 +151,25 @@ TEST_F(ComingBackTest, EveryPeerIsToldThatALeaverIsReplaced) {
   Other().client.LeaveRoom();
   room.Settle();
   EXPECT_TRUE(Game().someoneLeftNotice->IsActive()) << "the master, alone now, is told too";
+}
+
+// Alone, the leaver's notice stands in the top place, clear of a card open in the middle of the screen.
+TEST_F(ComingBackTest, TheNoticesOfWhoIsAwayAndWhoLeftShareThePlaceBelowTheBar) {
+  BeginAsMaster();
+  const auto top = [](const Ref<SceneObject>& notice) { return UiEvents::ScreenRect(*notice).value().max.y; };
+  room.network.Cut(2);
+  Run(30);
+  ASSERT_TRUE(Game().someoneIsDisconnected->IsActive());
+  const float awayTop = top(Game().someoneIsDisconnected);
+  room.puppets.front().client.LeaveRoom();
+  room.Settle();
+  ASSERT_TRUE(Game().someoneLeftNotice->IsActive());
+  EXPECT_LT(top(Game().someoneLeftNotice), awayTop - 32) << "below the away notice while both are shown";
+  ASSERT_TRUE(RunUntil([] { return !Game().someoneIsDisconnected->IsActive(); }, 60))
+      << "the place of the one away is given up";
+  Run(1);
+  ASSERT_TRUE(Game().someoneLeftNotice->IsActive());
+  EXPECT_FLOAT_EQ(top(Game().someoneLeftNotice), awayTop);
 }
 
 TEST_F(ComingBackTest, AGuestIsToldThatTheLeavingMasterIsReplaced) {

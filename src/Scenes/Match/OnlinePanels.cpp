@@ -84,7 +84,7 @@ SceneObject& AddReconnection(SceneObject& canvas, GameManager& game) {
 
 // Play goes on around it, so it takes no pointer.
 SceneObject& AddAwayNotice(SceneObject& canvas) {
-  SceneObject& notice = Ui::AddPlate(canvas, "SomeoneIsDisconnected_Panel", Place::Top(0, 104, 520, 64));
+  SceneObject& notice = Ui::AddPlate(canvas, "SomeoneIsDisconnected_Panel", Place::Size(520, 64));
   notice.Add<CanvasGroup>().blocksPointer = false;
   AddHourglass(notice, Place::Left(16, 0, 40, 40));
   Ui::AddLabel(notice, "Text", Place::Fill(64, 4, 16, 4), "TextKeys.Online.SomeoneIsAway");
@@ -92,9 +92,8 @@ SceneObject& AddAwayNotice(SceneObject& canvas) {
   return notice;
 }
 
-// Below the away notice, which may be shown at the same time.
 SceneObject& AddLeaverNotice(SceneObject& canvas) {
-  SceneObject& notice = Ui::AddPlate(canvas, "SomeoneLeft_Panel", Place::Top(0, 176, 520, 64));
+  SceneObject& notice = Ui::AddPlate(canvas, "SomeoneLeft_Panel", Place::Size(520, 64));
   notice.Add<CanvasGroup>().blocksPointer = false;
   Ui::AddLabel(notice, "Text", Place::Fill(16, 4, 16, 4), "TextKeys.Online.SomeoneLeft");
   Ui::EaseIn(notice, Ui::Motion::FromTop).SetActive(false);
@@ -107,8 +106,10 @@ void BuildOnlinePanels(MatchScene& scene) {
   SceneObject& canvas = Ui::AddScreenCanvas(scene.root, "OnlineCanvas", kSortOrder);
   GameManager& game = scene.game;
   scene.ui.startgame_Panel = AddWaitingRoom(canvas, game);
-  game.someoneIsDisconnected = AddAwayNotice(canvas);
-  game.someoneLeftNotice = AddLeaverNotice(canvas);
+  // One under the other while both are shown, and either alone on top, between the bar and any open card.
+  SceneObject& notices = Ui::AddColumn(canvas, "Notices", Place::Top(0, 104, 520, 136), 8);
+  game.someoneIsDisconnected = AddAwayNotice(notices);
+  game.someoneLeftNotice = AddLeaverNotice(notices);
   game.reconnectingToServerPanel = AddReconnection(canvas, game);
   scene.ui.kick_Panel =
       AddFarewell(canvas, "Kick_Panel", "TextKeys.Online.TimeIsUp", "TextKeys.Online.Kicked", game);
