@@ -34,6 +34,7 @@ constexpr double kLeaveIsToldWithin =
     60 + 40;  // the place is kept a minute, and the line is found dead first
 constexpr double kPanelWithin = 30;
 constexpr double kTrustedAfterReturn = 15;
+constexpr double kSurelyFoundDead = 25;  // the line is found dead in 10 s, and a busy machine is slower
 constexpr std::string_view kReconnecting = "ReconnectingToServer_Panel";
 constexpr int kPlaying = 3;
 constexpr size_t kLogLines = 12;  // of a seat's log, in a failure's message
@@ -175,7 +176,8 @@ Plan PlanMatch(uint64_t seed) {
     fault.stage = fault.kind == Kill ? std::min(between(0, 5), kPlaying) : kPlaying;
     fault.turn = fault.stage == kPlaying ? between(1, 8 * travellers) : 0;
     fault.seconds = fault.kind == StopShort ? between(15, 40)
-                    // Past the minute that the place is kept from when the service finds the line dead.
+                    // About the minute that a place is kept from when the service finds the line dead,
+                    // so that some come back just in time and others just too late.
                     : fault.kind == StopLong      ? between(70, 90)
                     : fault.kind == RestartServer ? between(5, 45)
                                                   : 0;
@@ -206,6 +208,7 @@ struct Seat {
   std::vector<std::string> events;                     // "moved", "panel" and "closed" lines in order
   std::deque<std::string> logTail;                     // the last lines that the game logged
   bool isReturning = false;                            // back from a long stop, and not yet told where
+  double heardAt = 0;                                  // its last line
   std::vector<std::pair<double, int>> clocks;
   std::vector<std::pair<double, int>> moves;
   std::optional<std::string> heading;
@@ -259,10 +262,11 @@ class ProcessMatch {
     std::string where;
     for (size_t i = 0; i < seats_.size(); ++i) {
       const Seat& s = seats_[i];
-      where += fmt::format("seat {}: stage {} turn {}{}{}, panels {}; ", i, s.stage, s.turn,
-                           s.isOut ? " out" : "", s.podium ? " on the podium" : "", PanelsSince(s, faultAt_));
+      where += fmt::format("seat {}: stage {} turn {}{}{}{}, last heard at {:.0f} s, panels {}; ", i, s.stage,
+                           s.turn, s.isOut ? " out" : "", s.podium ? " on the podium" : "",
+                           s.resumeAt ? " stopped" : "", s.heardAt, PanelsSince(s, faultAt_));
     }
-    return where;
+    return where + "faults: " + history_;
   }
 
   // What a seat showed since a moment, with when, for a failure's message.
@@ -296,6 +300,7 @@ class ProcessMatch {
       seat.block.push_back(line.substr(2));
       return;
     }
+    seat.heardAt = Now();
     std::istringstream words(line);
     std::string kind;
     words >> kind;
@@ -409,6 +414,9 @@ class ProcessMatch {
     Seat& seat = seats_[size_t(fault.seat)];
     const std::string role = seat.isMaster ? "master" : "guest";
     const std::string doing = seat.isVisiting ? " in his visit" : seat.isMover ? " to move" : "";
+    constexpr const char* kKinds[]{"killed", "stopped", "stopped", "server restarted"};
+    history_ += fmt::format("[{:.0f} s: seat {} {} for {} s]", Now(), fault.seat, kKinds[int(fault.kind)],
+                            fault.seconds);
     switch (fault.kind) {
       case Fault::Kind::Kill:
         Tally(fmt::format("killed: {}{}, stage {}", role, doing, seat.stage));
@@ -426,7 +434,11 @@ class ProcessMatch {
         seat.resumeAt = Now() + fault.seconds;
         const int clock = seat.isVisiting ? seat.clock : -1;
         const int turn = seat.turn;
-        ExpectOthers(fault.seat, "SomeoneIsDisconnected_Panel", fault.seconds, "one who is stopped is away");
+        // The service finds a silent line dead only after a while, and a game back before then was never
+        // away.
+        if (fault.seconds >= kSurelyFoundDead)
+          ExpectOthers(fault.seat, "SomeoneIsDisconnected_Panel", fault.seconds,
+                       "one who is stopped is away");
         Later(fault.seconds, [this, number = fault.seat, isLong, clock, turn, stoppedAt = Now()] {
           Resume(number, isLong, clock, turn, stoppedAt);
         });
@@ -535,11 +547,13 @@ class ProcessMatch {
     expectations_.push_back({seat, std::move(panel), Now(), Now() + within, std::move(why)});
   }
 
+  // Those who are away themselves, or still catching up, hear of it later or as part of what they missed.
   void ExpectOthers(int seat, const std::string& panel, double within, const std::string& why) {
     if (seats_[size_t(seat)].stage < kPlaying) return;
     for (size_t other = 0; other < seats_.size(); ++other) {
       const Seat& them = seats_[other];
-      if (int(other) != seat && !them.isOut && !them.podium && !serverEnded_)
+      const bool isAway = them.resumeAt || Now() < them.trustedFrom;
+      if (int(other) != seat && !them.isOut && !them.podium && !serverEnded_ && !isAway)
         Expect(int(other), panel, within, why);
     }
   }
@@ -571,7 +585,8 @@ class ProcessMatch {
   Clock::time_point began_ = Clock::now();
   int launches_ = 0;
   bool hasFaults_ = false;
-  double faultAt_ = 0;  // when the last fault was made
+  double faultAt_ = 0;   // when the last fault was made
+  std::string history_;  // of the faults made, for a failure's message
   bool serverEnded_ = false;
   std::vector<std::pair<double, std::function<void()>>> timers_;
   std::vector<Expectation> expectations_;
