@@ -17,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "Check/LocalServer.h"
 #include "Check/Online/RobotSeat.h"
@@ -138,7 +139,7 @@ class SeatProcess {
 
 struct Fault {
   enum class Kind { Kill, StopShort, StopLong, RestartServer };
-  enum class Role { Any, Master, ToMove, InVisit };
+  enum class Role { Any, Master, ToMove, InVisit, MasterToMove, MasterInVisit };
 
   Kind kind = Kind::Kill;
   Role role = Role::Any;
@@ -172,8 +173,20 @@ Plan PlanMatch(uint64_t seed) {
     Fault fault{.kind = kKinds[between(0, 5)], .seat = between(0, humans - 1)};
     const bool ends = fault.kind == Kill || fault.kind == StopLong;
     if (gone[size_t(fault.seat)] || (ends && fault.seat == stayer)) continue;
-    fault.role = Fault::Role(between(0, 3));
-    fault.stage = fault.kind == Kill ? std::min(between(0, 5), kPlaying) : kPlaying;
+    if (fault.kind == Kill && between(0, 1) == 1) {
+      // Half the kills take the master, at each of the moments in which a master can be lost.
+      using enum Fault::Role;
+      constexpr std::pair<int, Fault::Role> kMoments[]{{0, Master},
+                                                       {1, Master},
+                                                       {2, Master},
+                                                       {kPlaying, Master},
+                                                       {kPlaying, MasterToMove},
+                                                       {kPlaying, MasterInVisit}};
+      std::tie(fault.stage, fault.role) = kMoments[between(0, 5)];
+    } else {
+      fault.role = Fault::Role(between(0, 3));
+      fault.stage = fault.kind == Kill ? std::min(between(0, 5), kPlaying) : kPlaying;
+    }
     fault.turn = fault.stage == kPlaying ? between(1, 8 * travellers) : 0;
     fault.seconds = fault.kind == StopShort ? between(15, 40)
                     // About the minute that a place is kept from when the service finds the line dead,
@@ -384,6 +397,10 @@ class ProcessMatch {
         return seat.isMover && !seat.isVisiting;
       case Fault::Role::InVisit:
         return seat.isVisiting;
+      case Fault::Role::MasterToMove:
+        return seat.isMaster && seat.isMover && !seat.isVisiting;
+      case Fault::Role::MasterInVisit:
+        return seat.isMaster && seat.isVisiting;
       default:
         return true;
     }
@@ -398,12 +415,18 @@ class ProcessMatch {
     for (const auto& action : due) action();
     for (auto fault = plan_.faults.begin(); fault != plan_.faults.end(); ++fault) {
       // The master's role moves, and the fault goes with it.
+      using enum Fault::Role;
       const auto master = std::ranges::find_if(seats_, [](const Seat& s) { return s.isMaster && !s.isOut; });
-      if (fault->role == Fault::Role::Master && master != seats_.end())
-        fault->seat = int(master - seats_.begin());
+      const bool followsMaster =
+          fault->role == Master || fault->role == MasterToMove || fault->role == MasterInVisit;
+      if (followsMaster && master != seats_.end()) fault->seat = int(master - seats_.begin());
       if (!IsDue(*fault)) continue;
       const Fault due = *fault;
       plan_.faults.erase(fault);
+      // Someone must stay to the end.
+      const bool ends = due.kind == Fault::Kind::Kill || due.kind == Fault::Kind::StopLong;
+      const auto staying = std::ranges::count_if(seats_, [](const Seat& s) { return !s.isOut; });
+      if (ends && staying <= 1) return Tally("spared: the last game in the match");
       hasFaults_ = true;
       faultAt_ = Now();
       return Apply(due);
