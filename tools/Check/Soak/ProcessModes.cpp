@@ -514,6 +514,16 @@ class ProcessMatch {
     }
   }
 
+  // Still up from before, as the away notice is while another player is away too.
+  static bool IsShowing(const Seat& seat, const std::string& panel) {
+    const std::string name = panel.substr(0, panel.find(' '));
+    for (auto event = seat.events.rbegin(); event != seat.events.rend(); ++event) {
+      if (*event == "closed " + name) return false;
+      if (event->starts_with("panel " + name)) return event->starts_with("panel " + panel);
+    }
+    return false;
+  }
+
   static std::string LogTail(const Seat& seat) {
     std::string tail;
     for (const std::string& line : seat.logTail) tail += "\n    " + line;
@@ -588,7 +598,7 @@ class ProcessMatch {
       const bool shown = std::ranges::any_of(seat.panels, [&](const auto& panel) {
         return panel.first >= e.from - 1 && panel.second.starts_with(e.panel);
       });
-      if (shown) return true;
+      if (shown || IsShowing(seat, e.panel)) return true;
       // One who has gone on to the podium, or out, has nothing more to show.
       if (seat.podium || (seat.isOut && !e.panel.starts_with("NoRoom_Panel")) ||
           (serverEnded_ && !e.panel.starts_with("NoRoom_Panel")))
