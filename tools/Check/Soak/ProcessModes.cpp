@@ -223,7 +223,6 @@ struct Seat {
   bool isReturning = false;                            // back from a long stop, and not yet told where
   double heardAt = 0;                                  // its last line
   std::vector<std::pair<double, int>> clocks;
-  std::vector<std::pair<double, int>> moves;
   std::optional<std::string> heading;
   MatchState block;
 };
@@ -324,7 +323,6 @@ class ProcessMatch {
       seat.isMover = mover != 0;
       seat.isVisiting = visiting != 0;
     } else if (kind == "moved") {
-      seat.moves.emplace_back(Now(), seat.turn);
       seat.events.push_back(fmt::format("moved {}", seat.turn));
     } else if (kind == "log") {
       seat.logTail.push_back(fmt::format("{:.0f} s {}", Now(), line.substr(4)));
