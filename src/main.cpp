@@ -55,11 +55,10 @@ void PlayAsRobot(const std::string& settingsFile, const RobotSeat& seat) {
   Sandbox game(OpenWorld(settingsFile), seat.seed);
   game.frameSeconds = 1.f / kFrameRate;
   Service<Device>().screenSize = kWindow;
+  Service<Device>().frameRateCap = kFrameRate;
   Application application(game.GetWorld());
   game.stepper = [&application] {
     if (application.IsDone()) throw std::runtime_error("the window was closed");
-    // The scenes ask for their own rates as they open.
-    Service<Device>().targetFrameRate = kFrameRate;
     application.Step();
   };
   PlayRobotSeat(game, seat);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "Backend/Audio/AudioOutput.h"
@@ -96,9 +97,10 @@ void Application::PlaySound() {
 }
 
 void Application::WaitForNextFrame() {
-  const int target = Service<Device>().targetFrameRate;
-  const auto period =
-      std::chrono::nanoseconds(std::chrono::seconds(1)) / (target > 0 ? target : kRateWithoutTarget);
+  const Device& device = Service<Device>();
+  int target = device.targetFrameRate > 0 ? device.targetFrameRate : kRateWithoutTarget;
+  if (device.frameRateCap > 0) target = std::min(target, device.frameRateCap);
+  const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / target;
   frameDue_ = std::max(frameDue_ + period, Clock::now());
   std::this_thread::sleep_until(frameDue_);
 }

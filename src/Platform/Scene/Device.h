@@ -23,6 +23,7 @@ class Device : public WorldService {
 
   // Requests.
   int targetFrameRate = 30;
+  int frameRateCap = 0;  // above 0, whatever a scene asks for, the window draws no more frames a second
   int antiAliasing = 0;  // samples
   bool neverSleep = false;
   bool gyroscopeEnabled = false;
