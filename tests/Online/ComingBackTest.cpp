@@ -112,6 +112,25 @@ TEST_F(ComingBackTest, AMoverWhoHasNotMovedComesBackWithWhatWasLeftOfHisMinute) 
   EXPECT_TRUE(Turn().MayMove(Player(2)));
 }
 
+// His time runs out while his line is dead and nobody can tell yet: he neither leaves nor loses his seconds.
+TEST_F(ComingBackTest, AClockThatRunsOutOnADeadLineWaitsUntilTheLossIsFound) {
+  room.Join();
+  room.BeDealtIn(2);
+  TimerScript::tm->SetTurnTimer(0, 4);
+  Run(1.5f);
+  const std::string before = Clock();
+  room.network.Cut(0);
+  Run(4);
+  EXPECT_FALSE(Game().isKicked);
+  EXPECT_TRUE(Service<RoomClient>().InRoom());
+  ASSERT_TRUE(RunUntil([] { return Game().reconnectingToServerPanel->IsActive(); }, 20));
+  EXPECT_EQ(Clock(), before);
+  room.network.Mend(0);
+  AnswerWhenAsked();
+  EXPECT_EQ(Clock(), before);
+  EXPECT_TRUE(Turn().MayMove(Player(2)));
+}
+
 TEST_F(ComingBackTest, AGuestStoppedPastTheMinuteTakesNoMoveOnWhatHeSawBefore) {
   room.Join();
   room.BeDealtIn(2);

@@ -41,6 +41,8 @@ class RoomClient : public WorldService {
   DisconnectCause LastDisconnectCause() const { return cause_; }
   // How long the service had said nothing when the connection was last lost.
   double SilenceBeforeLoss() const { return silence_; }
+  // How long it has said nothing so far, not even a sign of life.
+  double SecondsSinceHeard() const { return transport_ ? transport_->SecondsSinceHeard() : 0; }
   void SetPlayerName(const std::string& name);
   const std::string& UserId() const { return userId_; }
 

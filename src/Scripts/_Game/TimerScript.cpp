@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int kRedBelowSeconds = 10;
+// A live line brings a sign of life twice a second; one quiet for longer may be dead, unknown to anyone yet.
+constexpr double kQuietLineSeconds = 1;
 constexpr Color kRed{1, 0, 0, 1};
 
 void RemoveLocalPlayer() {
@@ -95,6 +97,8 @@ Routine TimerScript::CountDown() {
   minutes = left / 60;
   secondes = left % 60;
   if (left == 0) {
+    // Only once the line is heard again: if it is dead, finding so gives these seconds back.
+    while (Service<RoomClient>().SecondsSinceHeard() > kQuietLineSeconds) co_await NextFrame();
     ResetTurnTimer();
     EndOfTurnTimer();
     co_return;
