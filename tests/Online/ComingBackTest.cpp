@@ -110,6 +110,8 @@ TEST_F(ComingBackTest, AMoverWhoHasNotMovedComesBackWithWhatWasLeftOfHisMinute) 
   EXPECT_EQ(Clock(), before);
   EXPECT_EQ(TimerScript::tm->timerText->color, Color(1, 0, 0, 1)) << "his last seconds are still red";
   EXPECT_TRUE(Turn().MayMove(Player(2)));
+  Run(3);
+  EXPECT_LT(Clock(), before) << "the first day's board, laid out again, arms no new minute";
 }
 
 // His time runs out while his line is dead and nobody can tell yet: he neither leaves nor loses his seconds.

@@ -186,7 +186,8 @@ void CameraNewControlsScript::StartIAGame() {
   if (!PlayerManager::pmscript->turn.IsChoosing()) return;
   const Ref<PlayerClass> first = PlayerManager::pmscript->NameMover();
   if (first->isIA && game.HasAuthority()) first->iaScript->SeDeplacer();
-  if (game.onlineGame && first->id == game.yourPlayerIdOnNetwork) {
+  // A clock already armed is this turn's, which goes on after a return to the room.
+  if (game.onlineGame && first->id == game.yourPlayerIdOnNetwork && !TimerScript::tm->startTurnTimer) {
     TimerScript::tm->SetTurnTimer(game.minuteTimer, game.secondeTimer);
   }
 }
