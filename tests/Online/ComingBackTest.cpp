@@ -1,5 +1,7 @@
+#include "Check/Robot/Hand.h"
 #include "Check/Robot/Referee.h"
 #include "Online/OnlineTest.h"
+#include "Platform/Input/Input.h"
 #include "Platform/Text/Localization.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiEvents.h"
@@ -142,6 +144,23 @@ TEST_F(ComingBackTest, AGuestStoppedPastTheMinuteTakesNoMoveOnWhatHeSawBefore) {
   EXPECT_FALSE(Manager().DeplacerJoueurSurStation(Station(1)) && Service<RoomClient>().InRoom());
   ASSERT_TRUE(RunUntil([] { return Game().noRoomPanel->IsActive(); }, 30));
   EXPECT_EQ(NoRoomText(), Translate("TextKeys.Online.PlaceLost"));
+}
+
+// Two clicks on a station, made while the game was stopped, reach it together as a double click.
+TEST_F(ComingBackTest, WhatWasClickedOnAStoppedGameIsNotDone) {
+  room.Join();
+  room.BeDealtIn(2);
+  ASSERT_TRUE(Turn().MayMove(Player(2)));
+  const Vec2 aim = Hand::Reach(Station(1)->Object()).value();
+  room.Freeze(6, [aim] {
+    for (const auto type : {InputEvent::Type::PointerDown, InputEvent::Type::PointerUp,
+                            InputEvent::Type::PointerDown, InputEvent::Type::PointerUp})
+      Service<Input>().Push({.type = type, .position = aim});
+  });
+  EXPECT_TRUE(Turn().IsChoosing());
+  EXPECT_TRUE(Game().reconnectingToServerPanel->IsActive());
+  AnswerWhenAsked();
+  EXPECT_EQ(Other().Count("DeplacerJoueurSurStation_Online"), 0);
 }
 
 TEST_F(ComingBackTest, ARestartedServerEndsTheMatchAndSaysSo) {

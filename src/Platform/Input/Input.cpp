@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Net/Limits.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/Time.h"
@@ -39,12 +40,24 @@ bool Input::WasPressed(Key key) const {
 
 void Input::BeginFrame() {
   pressed_.clear();
+  if (Time::RealDelta() >= NetLimits::kFrozenSeconds) DropStale();
   for (auto& [id, touch] : touches_) touch.actionTime += Time::RealDelta();
   for (const InputEvent& event : std::exchange(queue_, {})) Handle(event);
   for (auto& [id, touch] : touches_) {
     if (touch.dragging) ReportDrag(touch);
   }
   FollowPinch();
+}
+
+// This process was stopped, and what was done to its window meanwhile is not acted on: a game in a room must
+// first drop its line and catch up, which it does later in this frame. Touches under way end here too.
+void Input::DropStale() {
+  queue_.clear();
+  lastTap_ = {};
+  for (auto& [id, touch] : std::exchange(touches_, {})) {
+    Gesture gesture = Describe(touch);
+    if (touch.dragging) dragEnd.Emit(gesture);
+  }
 }
 
 void Input::Handle(const InputEvent& event) {

@@ -57,6 +57,7 @@ class Input : public WorldService {
     double time = -1;
   };
 
+  void DropStale();
   void Handle(const InputEvent& event);
   void Press(const InputEvent& event, bool overInterface);
   void Move(const InputEvent& event);

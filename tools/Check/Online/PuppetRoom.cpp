@@ -102,11 +102,12 @@ void PuppetRoom::StepOthers() {
   if (service_) service_->Update(network.Now());
 }
 
-void PuppetRoom::Freeze(double seconds) {
+void PuppetRoom::Freeze(double seconds, const std::function<void()>& meanwhile) {
   network.Cut(0);
   for (long left = std::lround(seconds / Sandbox::kFrame); left > 0; --left) StepOthers();
   network.Mend(0);
   network.NoticeLate(0);
+  if (meanwhile) meanwhile();
   game_.GetWorld().Step(float(seconds));
   // The puppets run on this thread's clock, and must not take that frame for a stop of their own.
   game_.GetWorld().Step(Sandbox::kFrame);

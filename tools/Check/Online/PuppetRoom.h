@@ -37,7 +37,8 @@ class PuppetRoom {
   void Settle() { game_.Run(0.3f); }
   // The game's process stops for `seconds` while the room goes on: the service loses it at once, and the
   // game, once it runs again, learns of that only by a time-out of its own unless it sees the gap first.
-  void Freeze(double seconds);
+  // What `meanwhile` does to its window waits until then.
+  void Freeze(double seconds, const std::function<void()>& meanwhile = {});
   // The service stops, and starts again `seconds` later with no rooms.
   void RestartService(double seconds);
 
