@@ -301,7 +301,8 @@ class ProcessMatch {
     if (!seat.process) return;
     for (const std::string& line : seat.process->ReadLines()) Take(number, line);
     if (!seat.isOut && !seat.process->IsRunning()) {
-      throw PlayFailure(fmt::format("Seat {} ended by itself: {}", number, seat.process->LastWords()));
+      throw PlayFailure(fmt::format("Seat {} ended by itself: {}; {}{}", number, seat.process->LastWords(),
+                                    Where(), LogTail(seat)));
     }
   }
 
