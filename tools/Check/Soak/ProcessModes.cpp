@@ -139,10 +139,14 @@ class SeatProcess {
 
 struct Fault {
   enum class Kind { Kill, StopShort, StopLong, RestartServer };
-  enum class Role { Any, Master, ToMove, InVisit, MasterToMove, MasterInVisit };
+  enum class Moment { Any, ToMove, InVisit };
+
+  // Whether it takes a seat's place, which someone must keep to the end.
+  bool Ends() const { return kind == Kind::Kill || kind == Kind::StopLong; }
 
   Kind kind = Kind::Kill;
-  Role role = Role::Any;
+  bool master = false;  // whoever is master when it comes, as the role moves
+  Moment moment = Moment::Any;
   int seat = 0;
   int stage = kPlaying;
   int turn = 1;
@@ -171,20 +175,19 @@ Plan PlanMatch(uint64_t seed) {
     using enum Fault::Kind;
     constexpr Fault::Kind kKinds[]{Kill, Kill, StopShort, StopShort, StopLong, RestartServer};
     Fault fault{.kind = kKinds[between(0, 5)], .seat = between(0, humans - 1)};
-    const bool ends = fault.kind == Kill || fault.kind == StopLong;
-    if (gone[size_t(fault.seat)] || (ends && fault.seat == stayer)) continue;
+    if (gone[size_t(fault.seat)] || (fault.Ends() && fault.seat == stayer)) continue;
     if (fault.kind == Kill && between(0, 1) == 1) {
       // Half the kills take the master, at each of the moments in which a master can be lost.
-      using enum Fault::Role;
-      constexpr std::pair<int, Fault::Role> kMoments[]{{0, Master},
-                                                       {1, Master},
-                                                       {2, Master},
-                                                       {kPlaying, Master},
-                                                       {kPlaying, MasterToMove},
-                                                       {kPlaying, MasterInVisit}};
-      std::tie(fault.stage, fault.role) = kMoments[between(0, 5)];
+      using enum Fault::Moment;
+      constexpr std::pair<int, Fault::Moment> kMoments[]{
+          {0, Any}, {1, Any}, {2, Any}, {kPlaying, Any}, {kPlaying, ToMove}, {kPlaying, InVisit}};
+      fault.master = true;
+      std::tie(fault.stage, fault.moment) = kMoments[between(0, 5)];
     } else {
-      fault.role = Fault::Role(between(0, 3));
+      using enum Fault::Moment;
+      constexpr std::pair<bool, Fault::Moment> kRoles[]{
+          {false, Any}, {true, Any}, {false, ToMove}, {false, InVisit}};
+      std::tie(fault.master, fault.moment) = kRoles[between(0, 3)];
       fault.stage = fault.kind == Kill ? std::min(between(0, 5), kPlaying) : kPlaying;
     }
     fault.turn = fault.stage == kPlaying ? between(1, 8 * travellers) : 0;
@@ -194,7 +197,7 @@ Plan PlanMatch(uint64_t seed) {
                     : fault.kind == StopLong      ? between(70, 90)
                     : fault.kind == RestartServer ? between(5, 45)
                                                   : 0;
-    gone[size_t(fault.seat)] = ends;
+    gone[size_t(fault.seat)] = fault.Ends();
     plan.faults.push_back(fault);
     if (fault.kind == RestartServer) break;  // the match ends with it
   }
@@ -388,18 +391,13 @@ class ProcessMatch {
     if (seat.stage > kPlaying) return false;
     // The role is looked for over a few turns, then taken as it comes.
     const bool late = seat.turn > fault.turn + 2 * (plan_.room.humans + plan_.room.computers);
-    const bool hasTurns = fault.stage == kPlaying || fault.role == Fault::Role::Master;
-    switch (late || !hasTurns ? Fault::Role::Any : fault.role) {
-      case Fault::Role::Master:
-        return seat.isMaster;
-      case Fault::Role::ToMove:
+    if (late) return true;
+    if (fault.master && !seat.isMaster) return false;
+    switch (fault.stage == kPlaying ? fault.moment : Fault::Moment::Any) {
+      case Fault::Moment::ToMove:
         return seat.isMover && !seat.isVisiting;
-      case Fault::Role::InVisit:
+      case Fault::Moment::InVisit:
         return seat.isVisiting;
-      case Fault::Role::MasterToMove:
-        return seat.isMaster && seat.isMover && !seat.isVisiting;
-      case Fault::Role::MasterInVisit:
-        return seat.isMaster && seat.isVisiting;
       default:
         return true;
     }
@@ -414,18 +412,14 @@ class ProcessMatch {
     for (const auto& action : due) action();
     for (auto fault = plan_.faults.begin(); fault != plan_.faults.end(); ++fault) {
       // The master's role moves, and the fault goes with it.
-      using enum Fault::Role;
       const auto master = std::ranges::find_if(seats_, [](const Seat& s) { return s.isMaster && !s.isOut; });
-      const bool followsMaster =
-          fault->role == Master || fault->role == MasterToMove || fault->role == MasterInVisit;
-      if (followsMaster && master != seats_.end()) fault->seat = int(master - seats_.begin());
+      if (fault->master && master != seats_.end()) fault->seat = int(master - seats_.begin());
       if (!IsDue(*fault)) continue;
       const Fault due = *fault;
       plan_.faults.erase(fault);
       // Someone must stay to the end.
-      const bool ends = due.kind == Fault::Kind::Kill || due.kind == Fault::Kind::StopLong;
       const auto staying = std::ranges::count_if(seats_, [](const Seat& s) { return !s.isOut; });
-      if (ends && staying <= 1) return Tally("spared: the last game in the match");
+      if (due.Ends() && staying <= 1) return Tally("spared: the last game in the match");
       hasFaults_ = true;
       faultAt_ = Now();
       return Apply(due);
