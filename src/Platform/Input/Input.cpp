@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Net/Limits.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/Time.h"
@@ -40,7 +39,7 @@ bool Input::WasPressed(Key key) const {
 
 void Input::BeginFrame() {
   pressed_.clear();
-  if (Time::RealDelta() >= NetLimits::kFrozenSeconds) DropStale();
+  if (Time::FollowsAStop()) DropStale();
   for (auto& [id, touch] : touches_) touch.actionTime += Time::RealDelta();
   for (const InputEvent& event : std::exchange(queue_, {})) Handle(event);
   for (auto& [id, touch] : touches_) {

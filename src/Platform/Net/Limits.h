@@ -18,8 +18,6 @@ inline constexpr int kPlayerTtlMs = 60000;
 // The longest that the service and its clients take to find a silent line dead. A place is kept for
 // kPlayerTtlMs from then.
 inline constexpr int kDeadLineMs = 10000;
-// A client that has been stopped this long may have been taken for gone, and must ask what it missed.
-inline constexpr double kFrozenSeconds = 5;
 inline constexpr std::size_t kRooms = 1000;
 inline constexpr std::size_t kConnections = 2000;
 

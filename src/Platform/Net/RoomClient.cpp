@@ -18,7 +18,7 @@ RoomClient::~RoomClient() {
 
 void RoomClient::BeginFrame() {
   // What waits on the line is no longer the room's news, and nothing may be done on it.
-  if (IsConnected() && Time::RealDelta() >= NetLimits::kFrozenSeconds) {
+  if (IsConnected() && Time::FollowsAStop()) {
     Log::Warning("This game was stopped for {:.0f} s; it finds its way back to its room.", Time::RealDelta());
     Drop(DisconnectCause::Lost);
   }

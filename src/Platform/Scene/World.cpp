@@ -201,6 +201,10 @@ float RealDelta() {
   return current ? current->clock.realDelta : 0;
 }
 
+bool FollowsAStop() {
+  return RealDelta() >= kStoppedSeconds;
+}
+
 double Now() {
   return current->clock.now;
 }

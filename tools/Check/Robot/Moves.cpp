@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Check/Robot/Robot.h"
-#include "Platform/Net/Limits.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Time.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
@@ -68,9 +67,8 @@ bool Robot::ClickSign(const Ref<StationClass>& station) {
   hand.ClickAt(*point);
   // A trick of the moment before, such as a tap at this very point, may make of this click a double tap.
   const bool followsATrick = mischiefAt_ >= 0 && Time::Now() - mischiefAt_ < kMischiefEchoes;
-  // A frame that long was a stop of this process, and what was clicked before it is dropped, as it must be.
-  const bool wasStopped = Time::RealDelta() >= NetLimits::kFrozenSeconds;
-  if (!followsATrick && !wasStopped &&
+  // What was clicked just before a stop of this process is dropped, as it must be.
+  if (!followsATrick && !Time::FollowsAStop() &&
       (confirming ? mover->idStationOccupied != station->id : !station->isSelected)) {
     throw PlayFailure(fmt::format("A click on the sign of station {} ({}) did not {} it", station->id,
                                   station->nom, confirming ? "confirm" : "select"));
