@@ -3,6 +3,7 @@
 #include "Platform/Scene/Device.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiEvents.h"
 
 namespace {
@@ -159,6 +160,21 @@ TEST_F(HudTest, TheSettingsShowAndStoreThePreferences) {
   hand.Press(Key::Enter);
   hand.Click("Resume_Button");
   EXPECT_THAT(FindObject("Headline_Text")->Get<Text>()->text, ::testing::HasSubstr("Ren"));
+}
+
+TEST_F(HudTest, TheSoundSwitchesBearTheMenusNames) {
+  const auto words = [](const char* button) { return FindObject(button)->Find<Text>("Text")->text; };
+  for (const char* language : {"en", "de", "ja-JP"}) {
+    Prefs::SetString("Language", language);
+    GetWorld().LoadScene("menu");
+    Step();
+    hand.Click("Settings_Button");
+    const std::string music = words("MusicSound"), effects = words("FXSound");
+    Start();
+    hand.Click("Pause_Button");
+    EXPECT_EQ(words("MusicSound"), music) << language;
+    EXPECT_EQ(words("FXSound"), effects) << language;
+  }
 }
 
 TEST_F(HudTest, ComputerPlayersAreOfferedToALoneHumanOnly) {

@@ -39,11 +39,12 @@ void AddLanguage(GameManager& game, SceneObject& panel) {
 
 void AddMuteButtons(GameManager& game, SceneObject& panel) {
   const float y = Row(1).anchoredPosition.y;
-  AddMuteButton(panel, "MusicSound", Place::At(-150, y, 284, 52), "TextKeys.Pause.Music",
+  AddMuteButton(panel, "MusicSound", Place::At(-150, y, 284, 52), "TextKeys.Settings.Music",
                 SoundSwitches::kMusic, "icons/music",
                 [&game](SceneObject& button) { game.MuteMusic(button); });
-  AddMuteButton(panel, "FXSound", Place::At(150, y, 284, 52), "TextKeys.Pause.FX", SoundSwitches::kEffects,
-                "icons/sound", [&game](SceneObject& button) { game.MuteFX(button); });
+  AddMuteButton(panel, "FXSound", Place::At(150, y, 284, 52), "TextKeys.Settings.Effects",
+                SoundSwitches::kEffects, "icons/sound",
+                [&game](SceneObject& button) { game.MuteFX(button); });
 }
 
 // Shows the slider's value as the panel opens and as the slider moves.
