@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Check/Robot/Hand.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Scene/Device.h"
@@ -43,6 +45,24 @@ TEST_F(CollectionTest, ShowsOnePlayersCardsAndNothingOfTheLast) {
   PlayerInfosScript::OpenPanel("Player1_Infos");
   EXPECT_TRUE(TryFindObject("Achievement_Riziere"));
   EXPECT_FALSE(TryFindObject("Riziere_Panel/Loupe"));
+}
+
+// The view is built from the match's own cards: whoever gathers a whole family sees every one of them.
+TEST_F(CollectionTest, ShowsEverySouvenirOfAWholeFamily) {
+  Start();
+  std::vector<Ref<CardClass>> family;
+  for (const Ref<CardClass>& card : Game().allcards) {
+    if (card->echoppeFamille == CardClass::Familles::Culture) family.push_back(card);
+  }
+  ASSERT_GT(family.size(), 6u);
+  for (const Ref<CardClass>& card : family) Player(1)->collection.push_back(card);
+  hand.Click("Collection_Button");
+  for (size_t k = 0; k < family.size(); ++k) {
+    const std::string path = fmt::format("Culture_Panel/Card_Label{}_Souvenirs", k);
+    ASSERT_TRUE(TryFindObject(path)) << path;
+    EXPECT_EQ(PictureAt(path)->picture, family[k]->iconCollection) << path;
+    EXPECT_TRUE(Hand::Reach(FindObject(path))) << path << " cannot be clicked";
+  }
 }
 
 TEST_F(CollectionTest, ClosingPutsAZoomedCardAwayFirst) {

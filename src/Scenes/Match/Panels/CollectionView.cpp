@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <map>
+
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Image.h"
 #include "Scenes/Match/Panels/Panels.h"
@@ -12,7 +14,6 @@
 
 namespace {
 
-constexpr int kSouvenirsOfAFamily = 6;
 constexpr int kMeals = 4;
 constexpr int kEncounters = 20;  // all fourteen, and the calligraphies
 
@@ -53,15 +54,32 @@ SceneObject& AddCardSlot(SceneObject& parent, UIManager& ui, const std::string& 
   return slot;
 }
 
-void AddSouvenirs(SceneObject& content, UIManager& ui) {
-  SceneObject& section = AddSection(content, "Village_Panel", Place::TopLeft(0, 0, 440, 292), "shop",
+// A player may end up holding every souvenir of a family, so each row has room for the largest family.
+int SouvenirsOfAFamily(const Cards& cards) {
+  std::map<CardClass::Familles, int> counts;
+  int most = 0;
+  for (const Ref<CardClass>& card : cards) {
+    if (card->categorie == CardClass::Categories::Echoppe &&
+        card->echoppeFamille != CardClass::Familles::Legendary)
+      most = std::max(most, ++counts[card->echoppeFamille]);
+  }
+  return most;
+}
+
+void AddSouvenirs(SceneObject& content, UIManager& ui, int perFamily) {
+  constexpr float kWidth = 440;
+  constexpr float kRowStart = 58;
+  SceneObject& section = AddSection(content, "Village_Panel", Place::TopLeft(0, 0, kWidth, 292), "shop",
                                     "TextKeys.Collection.Souvenirs");
+  // Six fit at their full size; a longer row packs its cards closer.
+  const float pitch = std::min(63.f, (kWidth - kRowStart - 4) / float(std::max(perFamily, 1)));
+  const float side = std::min(56.f, pitch - 5);
   float y = 48;
   for (const auto& [family, picture] : kFamilies) {
     SceneObject& row = Ui::AddGroup(section, fmt::format("{}_Panel", family), Place::TopBand(y, 56));
     Ui::AddIcon(row, "Family", Place::Left(12, 0, 32, 32), picture).color = WithAlpha(Palette::kCedar, 0.6f);
-    for (int k = 0; k < kSouvenirsOfAFamily; ++k) {
-      const Place place = Place::Left(58 + 63 * float(k), 0, 56, 56);
+    for (int k = 0; k < perFamily; ++k) {
+      const Place place = Place::Left(kRowStart + pitch * float(k), 0, side, side);
       AddVacancy(row, place);
       AddCardSlot(row, ui, fmt::format("Card_Label{}_Souvenirs", k), place, "Carte");
     }
@@ -223,7 +241,7 @@ void BuildCollectionView(MatchScene& scene) {
   AddPower(view.card, ui);
 
   SceneObject& content = Ui::AddGroup(view.card, "Content_Panel", Place::TopLeft(256, 104, 936, 544));
-  AddSouvenirs(content, ui);
+  AddSouvenirs(content, ui, SouvenirsOfAFamily(scene.game.allcards));
   for (size_t i = 0; i < kLandscapes.size(); ++i) AddLandscape(content, i);
   AddMeals(content, ui);
   AddHotSprings(content);
