@@ -177,6 +177,20 @@ TEST_F(HudTest, TheSoundSwitchesBearTheMenusNames) {
   }
 }
 
+TEST_F(HudTest, TheHeaderNamesTheStopOnceThePawnIsThere) {
+  Start();
+  ASSERT_TRUE(Move(Player(1), StationNamed("Ferme")));
+  const auto shown = [](const char* line) { return FindObject(line)->Get<Text>()->text; };
+  Step();
+  ASSERT_TRUE(Player(1)->isMoving);
+  EXPECT_EQ(shown("Headline_Text"), "Vadrel is on the way");
+  EXPECT_EQ(shown("Advice_Text"), "");
+  RunUntil([] { return !Player(1)->isMoving; });
+  Step();
+  EXPECT_EQ(shown("Headline_Text"), "Vadrel makes a stop");
+  EXPECT_EQ(shown("Advice_Text"), "Farm");
+}
+
 TEST_F(HudTest, ComputerPlayersAreOfferedToALoneHumanOnly) {
   Start();
   SceneObject& panel = Interface().canvas_UI->AddChild("Counts");

@@ -40,6 +40,8 @@ const StationTopic* SelectedKind() {
 Prompt PromptFor(const PlayerClass& mover) {
   PlayerManager& players = *PlayerManager::pmscript;
   if (players.turn.HasMoved()) {
+    // What the stop gives is shown as he gets there, and so is its name.
+    if (mover.isMoving) return {Say("OnTheWay", DisplayName(mover)), ""};
     const StationTopic* kind = TopicOf(*mover.stationActuelle);
     return {Say("OnTheRoad", DisplayName(mover)), kind ? Translate(kind->TextKey("Name")) : ""};
   }
