@@ -44,6 +44,19 @@ class PaintingTest : public MatchTest {
   }
 
   static void Stand(int id, Vec3 offset) { Player(id)->Object().SetPosition(kFarAway + offset); }
+
+  // The pawns stand before the inn that ended the day before, and it keeps its colour with the new day.
+  void ExpectEachMorningInnPainted(bool reversed, const std::array<int, 4>& inns) {
+    Start({.reversed = reversed});
+    for (int day = 1; day <= PlayerManager::kLastDay; ++day) {
+      Manager().idJourney = day;
+      PlateauManager::pm->SetStationsJourney();
+      PlateauManager::pm->ColorAllJourneyWithoutTime();
+      Run(4);
+      const int inn = inns.at(size_t(day - 1));
+      EXPECT_TRUE(IsPainted(*Station(inn))) << "day " << day << ", inn " << inn;
+    }
+  }
 };
 
 TEST_F(PaintingTest, EachComingAndGoingOpensOneWindowOfFourSeconds) {
@@ -144,6 +157,14 @@ TEST_F(PaintingTest, TheWashMovesOnWithTheDay) {
   EXPECT_TRUE(IsPainted(*Station(14))) << "the inn where the day begins";
   EXPECT_FALSE(IsPainted(*Station(13)));
   EXPECT_TRUE(IsPainted(*Station(15)));
+}
+
+TEST_F(PaintingTest, EachMorningInnKeepsItsColourOnTheStandardRoad) {
+  ExpectEachMorningInnPainted(false, {0, 14, 27, 41});
+}
+
+TEST_F(PaintingTest, EachMorningInnKeepsItsColourOnTheReversedRoad) {
+  ExpectEachMorningInnPainted(true, {0, 13, 27, 40});
 }
 
 TEST_F(PaintingTest, SwitchesRestWhatIsOutOfSight) {

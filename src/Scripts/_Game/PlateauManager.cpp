@@ -173,8 +173,15 @@ void PlateauManager::SetOutlineColorBatiment() {
   }
 }
 
+int PlateauManager::InnAfterDay(int day) {
+  const size_t index = size_t(day);
+  return GameManager::gm->isUlvoToTokyo ? kLastStation - kInns.at(kInns.size() - 1 - index) : kInns.at(index);
+}
+
+// Walked backwards the inns stand at 0, 13, 27, 40 and 54, so the standard road's ids would name the
+// first station of the day on the second and the fourth morning and leave the inn itself white.
 Ref<StationClass> PlateauManager::MorningInn() const {
-  return Today() >= 1 && Today() <= kDays ? FindStationByID(kInns[Today() - 1]) : nullptr;
+  return Today() >= 1 && Today() <= kDays ? FindStationByID(InnAfterDay(Today() - 1)) : nullptr;
 }
 
 void PlateauManager::PaintMorningInn() {

@@ -27,6 +27,8 @@ class PlateauManager : public Component {
   static std::string DayGroupName(int day);
   // The stations of a day's group in the order they are walked; none once the journey is over.
   std::vector<Ref<StationClass>> StationsOfDay(int day) const;
+  // The id of the inn that ends day `day`, or of the start inn for day 0, on the road as it is walked.
+  static int InnAfterDay(int day);
 
   // Opening a day.
   void SetStationsJourney();

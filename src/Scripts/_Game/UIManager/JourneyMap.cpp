@@ -38,17 +38,11 @@ SceneObject& PointOf(const StationClass& station, int day) {
   return *DayPanel(day, IsReversed()).Find(fmt::format("Station_{}_Point", station.id));
 }
 
-int InnIdAfterDay(int day) {
-  const auto& inns = PlateauManager::kInns;
-  return IsReversed() ? PlateauManager::kLastStation - inns.at(size_t(PlayerManager::kLastDay - day))
-                      : inns.at(size_t(day));
-}
-
 // None for an inn that neither starts nor ends the current day.
 Ref<SceneObject> PointOfInn(const StationClass& inn) {
   const int day = std::clamp(PlayerManager::pmscript->idJourney, 1, PlayerManager::kLastDay);
-  if (inn.id == InnIdAfterDay(day)) return EveningInn();
-  if (inn.id == InnIdAfterDay(day - 1)) return MorningInn();
+  if (inn.id == PlateauManager::InnAfterDay(day)) return EveningInn();
+  if (inn.id == PlateauManager::InnAfterDay(day - 1)) return MorningInn();
   return nullptr;
 }
 
