@@ -15,7 +15,7 @@ struct RobotSeat {
   int reportFd = -1;
 };
 
-// Reads "number,seed,humans,computers,friends,reversed,fd", as the soak writes it for the game's switch.
+// Reads "number,seed,humans,computers,friends,reversed,fd", as the soak writes it for the seat program.
 RobotSeat ParseRobotSeat(const std::string& text);
 std::string FormatRobotSeat(const RobotSeat& seat);
 

@@ -59,12 +59,12 @@ class SeatProcess {
       : errors_(home / "output.txt") {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot open a report pipe");
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("varnelo");
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("varnelo-check-seat");
     RobotSeat own = seat;
     own.reportFd = 3;
     const std::string seatText = FormatRobotSeat(own);
     pid_ = fork();
-    if (pid_ < 0) throw std::runtime_error("cannot start varnelo");
+    if (pid_ < 0) throw std::runtime_error("cannot start varnelo-check-seat");
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
       dup2(ends[1], 3);
@@ -76,7 +76,7 @@ class SeatProcess {
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       // Many games share the machine: each draws on a thread or two rather than one a core.
       setenv("LP_NUM_THREADS", "2", 1);
-      execl(program.c_str(), program.c_str(), "--settings", settings.c_str(), "--check-robot-seat",
+      execl(program.c_str(), program.c_str(), "--settings", settings.c_str(), "--seat",
             seatText.c_str(), nullptr);
       _exit(127);
     }
