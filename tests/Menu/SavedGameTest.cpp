@@ -58,12 +58,12 @@ class SavedGameTest : public MatchTest {
   // amulet flags among them.
   void ExpectRoundTrip() {
     const std::string before = Describe();
-    const MatchState whole = DescribeSavedMatch();
+    const MatchState whole = DescribeWholeMatch();
     ASSERT_TRUE(SaveManager::sm->SaveGame());
     Continue();
     EXPECT_EQ(Describe(), before);
     try {
-      RequireSame(whole, DescribeSavedMatch(), "After resuming");
+      RequireSame(whole, DescribeWholeMatch(), "After resuming");
     } catch (const PlayFailure& failure) {
       ADD_FAILURE() << failure.what();
     }

@@ -4,15 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "Check/Robot/Hand.h"
-#include "Platform/Storage/TagStore.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
-#include "Scripts/_SaveState/SavedGame.h"
+#include "Scripts/_SaveState/SavedFields.h"
 
 namespace {
 
@@ -60,25 +58,67 @@ MatchState DescribeMatch() {
   return state;
 }
 
-MatchState DescribeSavedMatch() {
-  TagStore store;
-  SavedGame::OfRunningMatch().Write(store);
-  const std::string encoded = store.Encode();
-  const nlohmann::json tags = nlohmann::json::parse(encoded.substr(encoded.find('\n') + 1));
-  MatchState state;
-  for (const auto& [tag, value] : tags.items()) {
-    if (!value.is_array()) {
-      state.push_back(fmt::format("{}: {}", tag, value.dump()));
-      continue;
-    }
-    // A transform is a point, a rotation and a scale. The rotation is left out: a pawn that has just
-    // stopped may still be turning to face the road when the save is made.
-    std::vector<std::string> numbers;
-    for (size_t i = 0; i < value.size(); ++i) {
-      if (tag.ends_with("_transform") && i >= 3 && i < 7) continue;
-      numbers.push_back(fmt::format("{:.3f}", value[i].get<float>()));
-    }
-    state.push_back(fmt::format("{}: {}", tag, fmt::join(numbers, " ")));
+namespace {
+
+std::string Rounded(std::initializer_list<float> numbers) {
+  std::vector<std::string> shown;
+  for (float number : numbers) shown.push_back(fmt::format("{:.3f}", number));
+  return fmt::format("{}", fmt::join(shown, " "));
+}
+
+void DescribeComputer(const PlayerClass& player, MatchState& state) {
+  const IAScript& computer = *player.iaScript;
+  const auto note = [&](std::string_view what, const auto& value) {
+    state.push_back(fmt::format("player {} {}: {}", player.id, what, value));
+  };
+  note("computer's traveller", NameOf(computer.voyageur));
+  note("first profile", NameOf(computer.primaryProfil));
+  note("second profile", NameOf(computer.secondaryProfil));
+  note("economy", NameOf(computer.economyProfil));
+  for (const auto& index : kComputerIndices) note(index.tag, computer.*index.field);
+}
+
+// What the rules and the screen read of him beyond DescribePlayer.
+void DescribeRest(const PlayerClass& player, int seat, MatchState& state) {
+  const auto note = [&](std::string_view what, const auto& value) {
+    state.push_back(fmt::format("player {} {}: {}", player.id, what, value));
+  };
+  note("seat", seat);
+  note("colour", Rounded({player.couleur.r, player.couleur.g, player.couleur.b, player.couleur.a}));
+  note("neutral", player.isNeutre);
+  // One who has reached no inn yet comes back with the order at the inn that his turn order gives.
+  const int howMany = PlayerManager::pmscript->howManyPlayers;
+  note("order at the inn", player.ordreRelais < 1 ? howMany - player.ordre + 1 : player.ordreRelais);
+  for (const auto& number : kPlayerNumbers) note(number.tag, player.*number.field);
+  for (const auto& flag : kPlayerFlags) note(flag.tag, player.*flag.field);
+  std::vector<std::pair<int, int>> gifts;  // a craftsman and the souvenir he gave
+  for (const Ref<CardClass>& card : player.collection) {
+    if (card->shokuninItem) gifts.emplace_back(card->id, card->shokuninItem->id);
+  }
+  std::ranges::sort(gifts);
+  note("craftsmen's gifts", gifts);
+  note("filled his station", player.isLastArrived);
+  // A walker comes back where the rules put him: a computer where he set off, anyone else at his goal.
+  const Ref<SceneObject> spot = !player.isMoving ? player.Object()
+                                : player.isIA    ? player.targetFromMove
+                                                 : player.targetToMove;
+  const Vec3 at = spot->Position();
+  note("position", Rounded({at.x, at.y, at.z}));
+  if (player.isIA) DescribeComputer(player, state);
+}
+
+}  // namespace
+
+MatchState DescribeWholeMatch() {
+  const GameManager& gm = *GameManager::gm;
+  const PlayerManager& manager = *PlayerManager::pmscript;
+  MatchState state = DescribeMatch();
+  for (const auto& [name, pile] : {std::pair{"bath houses", &gm.bathouses}, {"cherry trees", &gm.cerisier}})
+    state.push_back(fmt::format("{}: {}", name, IdsOf(*pile)));
+  Players byId = manager.players;
+  std::ranges::sort(byId, {}, [](const Ref<PlayerClass>& player) { return player->id; });
+  for (const Ref<PlayerClass>& player : byId) {
+    DescribeRest(*player, int(std::ranges::find(manager.players, player) - manager.players.begin()), state);
   }
   return state;
 }
@@ -91,7 +131,7 @@ bool AreAlike(const std::string& wanted, const std::string& found) {
   constexpr float kNearEnough = 0.25f;
   const size_t colon = wanted.find(": ");
   if (wanted == found) return true;
-  if (colon == std::string::npos || !wanted.substr(0, colon).ends_with("_transform") ||
+  if (colon == std::string::npos || !wanted.substr(0, colon).ends_with("position") ||
       found.compare(0, colon + 2, wanted, 0, colon + 2) != 0)
     return false;
   std::istringstream these(wanted.substr(colon + 2)), those(found.substr(colon + 2));

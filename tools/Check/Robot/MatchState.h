@@ -8,10 +8,11 @@
 using MatchState = std::vector<std::string>;
 
 MatchState DescribeMatch();
-// Every tag and value that saving the match now would write, a tag a line, so that a resumed match can be
-// held against the one that was saved whole: profiles, orders, amulet flags and all. Positions are rounded
-// to a thousandth of a unit; a pawn's facing is left out.
-MatchState DescribeSavedMatch();
+// The same and every other field that a saved game holds, read from the match itself and not through the save
+// writer, so that a resumed match is held against the live one: each player's seat, colour, orders, flags,
+// amulets, point on the board and, for a computer, his profiles, economy and indices. Positions are rounded
+// to a thousandth of a unit.
+MatchState DescribeWholeMatch();
 
 // Throws a PlayFailure that quotes the first difference.
 void RequireSame(const MatchState& expected, const MatchState& actual, std::string_view when);

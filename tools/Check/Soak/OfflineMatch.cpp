@@ -66,15 +66,13 @@ bool OfflineMatch::SaveAndResumeLater() {
                                    robot.hand.TryClick(UIManager::uim->SaveGameButton));
   });
   if (Robot::IsOnPodium()) return false;
-  const MatchState saved = DescribeMatch();
-  const MatchState whole = DescribeSavedMatch();
+  const MatchState saved = DescribeWholeMatch();
   referee.ExpectResumption();
   game.Relaunch();
   OpenMenu(game);
   EnterByButton(robot.hand, "Continue_Button");
   robot.hand.Await("the resumed turn", Robot::MayMove);
-  RequireSame(saved, DescribeMatch(), "After resuming");
-  RequireSame(whole, DescribeSavedMatch(), "After resuming, in what a save holds");
+  RequireSame(saved, DescribeWholeMatch(), "After resuming");
   Tally(fmt::format("resumed on day {}", PlayerManager::pmscript->idJourney));
   return true;
 }
