@@ -1,8 +1,19 @@
+#include <fmt/format.h>
+
 #include "Expansion/ExpansionTest.h"
+#include "Platform/Ui/Text.h"
 
 namespace {
 
 using AmuletsTest = ExpansionTest;
+
+std::string Shown(const SceneObject& parent) {
+  std::string names;
+  for (const Ref<SceneObject>& child : parent.Children()) {
+    if (child->IsActive()) names += child->Name();
+  }
+  return names;
+}
 
 TEST_F(AmuletsTest, AnAmuletIsRefusedOutOfItsMomentAndThePanelSaysWhy) {
   StartAs();
@@ -21,13 +32,30 @@ TEST_F(AmuletsTest, AnAmuletIsRefusedOutOfItsMomentAndThePanelSaysWhy) {
   EXPECT_FALSE(TryFindObject("Rows/Fortune"));
 }
 
-TEST_F(AmuletsTest, FortunePaysOnceBeforeTheMove) {
+TEST_F(AmuletsTest, FortunePaysOnceBeforeTheMoveAndShowsTheRoll) {
   StartAs();
-  GiveAmulet("Fortune");
-  Game().gamingRoomDice = {3, 4};
   Human()->SetPiece(0);
-  Use("Fortune");
-  EXPECT_EQ(Human()->piece(), 3);
+  const struct {
+    std::vector<int> dice;
+    int coins;
+    const char* face;
+    const char* gain;
+  } rolls[] = {{{5, 1}, 0, "The die shows 5.", "It wins you nothing this time."},
+               {{3, 4}, 3, "The die shows 3.", "You win 3 coins."}};
+  for (const auto& roll : rolls) {
+    GiveAmulet("Fortune");
+    Game().gamingRoomDice = roll.dice;
+    Use("Fortune");
+    EXPECT_EQ(Human()->piece(), roll.coins);
+    const auto words = [](const char* line) {
+      return FindObject("FortuneRoll_Panel/Card/" + std::string(line));
+    };
+    EXPECT_EQ(words("Face_Text")->Get<Text>()->text, roll.face);
+    EXPECT_EQ(words("Gain_Text")->Get<Text>()->text, roll.gain);
+    EXPECT_EQ(Shown(*FindObject("FortuneRoll_Panel/Card/Die")), fmt::format("Face{}", roll.dice[0]));
+    hand.Click("FortuneRoll_Panel/Card/Close_Button");
+    EXPECT_FALSE(TryFindObject("FortuneRoll_Panel"));
+  }
   Walk("Ferme");
   ASSERT_TRUE(RunUntilNextTurn());
   EXPECT_FALSE(Human()->Holds("Fortune"));

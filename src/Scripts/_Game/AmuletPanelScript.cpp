@@ -1,6 +1,10 @@
 #include "Scripts/_Game/AmuletPanelScript.h"
 
+#include <fmt/format.h>
+
+#include "Platform/Text/Localization.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/Text.h"
 #include "Scripts/Class/AmuletRule.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/UIManager.h"
@@ -28,6 +32,12 @@ bool HasAmuletsToShow() {
                              [&](const AmuletRule& rule) { return Concerns(rule, *player); });
 }
 
+// Numbers in words: what a change of language would put back is the bare text.
+void Write(const SceneObject& label, std::string words) {
+  label.Get<ChangeTextDynamicScript>()->baliseLocalizationName.clear();
+  label.Get<Text>()->text = std::move(words);
+}
+
 }  // namespace
 
 // Turns pass while the panel is open, and a resumed match starts with amulets in hand.
@@ -45,9 +55,22 @@ void AmuletPanelScript::Open() {
 }
 
 void AmuletPanelScript::Use(const std::string& name) {
-  UIManager::uim->amuletSelected = name;
-  UIManager::uim->UseAmulet();
+  UIManager& ui = *UIManager::uim;
+  ui.amuletSelected = name;
+  ui.fortuneFace = -1;
+  ui.UseAmulet();
   panel->SetActive(false);
+  if (ui.fortuneFace >= 0) ShowFortune(ui.fortuneFace);
+}
+
+void AmuletPanelScript::ShowFortune(int face) const {
+  fortuneRoll->SetActive(true);
+  for (const Ref<SceneObject>& side : fortuneRoll->Find("Card/Die")->Children())
+    side->SetActive(side->Name() == fmt::format("Face{}", face));
+  const int coins = GameManager::CoinsForFace(face);
+  Write(*fortuneRoll->Find("Card/Face_Text"), TranslateCount("TextKeys.Amulet.DieShows", face));
+  Write(*fortuneRoll->Find("Card/Gain_Text"), coins > 0 ? TranslateCount("TextKeys.Amulet.FortuneWins", coins)
+                                                        : Translate("TextKeys.Amulet.FortuneWinsNothing"));
 }
 
 void AmuletPanelScript::Refresh() const {

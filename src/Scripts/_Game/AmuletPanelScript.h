@@ -14,7 +14,10 @@ class AmuletPanelScript : public Component {
 
   Ref<SceneObject> panel;
   Ref<SceneObject> rows;  // one for each kind, named after it
+  // What the Fortune amulet's roll brought: its "Die" holds a "Face" + n for each face n.
+  Ref<SceneObject> fortuneRoll;
 
  private:
   void Refresh() const;
+  void ShowFortune(int face) const;
 };

@@ -97,6 +97,8 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   void ReturnLooseCards();
   // The coins that one roll of the gaming room's die pays.
   int RollGamingRoomDie() const;
+  int RollGamingRoomFace() const;
+  static int CoinsForFace(int face);
   Ref<CardClass> FindCard(int id, const std::string& categoryName) const;
   Cards CardsNamed(const std::string& nom) const;
   void AddPanorama(int id, const std::string& nom);

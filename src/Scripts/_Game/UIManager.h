@@ -278,6 +278,7 @@ class UIManager : public Component {
 
   Ref<SceneObject> amuletPlayerButton;
   std::string amuletSelected;
+  int fortuneFace = -1;  // of the last roll for the Fortune amulet, which its panel shows
 
  private:
   // Traveller choice.

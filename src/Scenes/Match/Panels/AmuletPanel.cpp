@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <array>
+
 #include "Scenes/Match/Panels/Panels.h"
 #include "Scripts/Class/AmuletRule.h"
 #include "Scripts/_Game/AmuletPanelScript.h"
@@ -30,6 +34,41 @@ void AddRow(AmuletPanelScript& script, const CardClass& card) {
                        [&script, name = card.nom] { script.Use(name); });
 }
 
+// The pips of each face, in a die of 120 units.
+constexpr std::array<std::array<Vec2, 6>, 7> kPips{{
+    {},
+    {{{0, 0}}},
+    {{{-30, 30}, {30, -30}}},
+    {{{-30, 30}, {0, 0}, {30, -30}}},
+    {{{-30, 30}, {30, 30}, {-30, -30}, {30, -30}}},
+    {{{-30, 30}, {30, 30}, {0, 0}, {-30, -30}, {30, -30}}},
+    {{{-30, 30}, {30, 30}, {-30, 0}, {30, 0}, {-30, -30}, {30, -30}}},
+}};
+
+void AddDie(SceneObject& card) {
+  SceneObject& die =
+      Ui::AddWell(card, "Die", Place::Left(40, 0, 120, 120), Palette::Tint(Palette::kPaper, 0.6f));
+  for (size_t face = 0; face < kPips.size(); ++face) {
+    SceneObject& side = Ui::AddGroup(die, fmt::format("Face{}", face));
+    for (size_t pip = 0; pip < face; ++pip) {
+      const Place place{.anchoredPosition = kPips[face][pip], .size{24, 24}};
+      Ui::AddIcon(side, fmt::format("Pip{}", pip), place, "board/disc").color =
+          face == 1 ? Palette::kVermilion : Palette::kInk;
+    }
+  }
+}
+
+// What a roll for the Fortune amulet brought. It stays until it is closed, amulet or none left.
+Ref<SceneObject> AddFortuneRoll(SceneObject& canvas) {
+  const Ui::Dialog dialog = Ui::AddDialog(canvas, "FortuneRoll_Panel", {640, 240}, "Fortune");
+  AddDie(dialog.card);
+  Ui::AddHeading(dialog.card, "Face_Text", Place::TopLeft(192, 56, 400, 48), "", Align::Left);
+  Ui::AddLabel(dialog.card, "Gain_Text", Place::TopLeft(192, 112, 400, 64), "", Align::Left);
+  Ui::AddCloseButton(dialog.card, [&panel = dialog.root] { panel.SetActive(false); });
+  dialog.root.SetActive(false);
+  return dialog.root;
+}
+
 }  // namespace
 
 void BuildAmuletPanel(MatchScene& scene) {
@@ -50,4 +89,5 @@ void BuildAmuletPanel(MatchScene& scene) {
     AddRow(script, *scene.game.CardsNamed(std::string(rule.name)).at(0));
   Ui::AddCloseButton(dialog.card, [&panel = dialog.root] { panel.SetActive(false); });
   dialog.root.SetActive(false);
+  script.fortuneRoll = AddFortuneRoll(canvas);
 }

@@ -125,9 +125,16 @@ void GameManager::ReturnLooseCards() {
   if (onlineGame) UpdateCardsDecks();
 }
 
-// The last entry of the list is a spare that never comes up.
 int GameManager::RollGamingRoomDie() const {
-  const int face = gamingRoomDice.at(Random::Range(0, int(gamingRoomDice.size()) - 1));
+  return CoinsForFace(RollGamingRoomFace());
+}
+
+// The last entry of the list is a spare that never comes up.
+int GameManager::RollGamingRoomFace() const {
+  return gamingRoomDice.at(Random::Range(0, int(gamingRoomDice.size()) - 1));
+}
+
+int GameManager::CoinsForFace(int face) {
   return face >= 1 && face <= kHighestPayingFace ? face : 0;
 }
 

@@ -45,7 +45,8 @@ void UIManager::UseAmulet() {
 }
 
 void UIManager::FortuneAmuletAction(const Ref<PlayerClass>& player) {
-  if (const int coins = GameManager::gm->RollGamingRoomDie())
+  fortuneFace = GameManager::gm->RollGamingRoomFace();
+  if (const int coins = GameManager::CoinsForFace(fortuneFace))
     PlayerManager::pmscript->AddCoins(player, coins);
   player->isFortuneAmuletActivated = false;
 }
