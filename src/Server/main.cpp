@@ -20,6 +20,7 @@ struct Options {
   std::string host;
   std::uint16_t port = kDefaultRoomPort;
   std::filesystem::path data = "varnelo-server-data";
+  RoomLimits rooms;
 };
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -38,8 +39,8 @@ std::filesystem::path WriteClientSettings(const Options& options, const nlohmann
   return file;
 }
 
-void ServeRooms(EnetServer& transport) {
-  RoomService rooms(transport, Protocol::kGameVersion, std::random_device()());
+void ServeRooms(EnetServer& transport, const RoomLimits& limits) {
+  RoomService rooms(transport, Protocol::kGameVersion, std::random_device()(), limits);
   const auto start = std::chrono::steady_clock::now();
   while (!stopRequested) {
     rooms.Update(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -68,7 +69,7 @@ void Serve(const Options& options) {
   fmt::print("Rooms on {}:{} (UDP), accounts on port {} (TCP). To play here: varnelo --settings {}\n",
              options.listen, transport->Port(), https.Port(), file.string());
   std::fflush(stdout);
-  ServeRooms(*transport);
+  ServeRooms(*transport, options.rooms);
 }
 
 }  // namespace
@@ -84,6 +85,14 @@ int main(int argc, char** argv) {
                  "Port of the rooms (UDP) and of the accounts (TCP); 0 takes any free ones")
       ->capture_default_str();
   app.add_option("--data", options.data, "Folder for the server's files")->capture_default_str();
+  app.add_option("--room-connections-per-address", options.rooms.connectionsPerAddress,
+                 "Room connections that one address may hold at once")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--rooms-per-address", options.rooms.roomsPerAddress,
+                 "Rooms that one address may hold at once")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
   try {
     Serve(options);

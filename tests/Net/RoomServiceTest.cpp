@@ -83,10 +83,49 @@ class RoomServiceTest : public testing::Test {
     Run();
   }
 
+  // A line that speaks the protocol itself and reads only when told to.
+  struct RawLine {
+    std::unique_ptr<ClientTransport> transport;
+    std::vector<Protocol::Event> events;
+    std::size_t bytes = 0;
+
+    void Greet(Protocol::Hello hello = {.gameVersion = "1"}) {
+      transport->Connect();
+      transport->Send(Protocol::Encode(hello));
+    }
+    void Read() {
+      while (auto event = transport->Poll()) {
+        if (event->kind != TransportEvent::Kind::Received) continue;
+        bytes += event->packet.size();
+        events.push_back(*Protocol::DecodeEvent(event->packet));
+      }
+    }
+  };
+
+  RawLine& Raw(int line) { return raw.emplace_back(RawLine{network.Client(line)}); }
+
   MemoryNetwork network{1, {0.01, 0.2, 5, 5}};
-  RoomService service{network, "1"};
+  RoomService service{network, "1", 0, {.connectionsPerAddress = 4, .roomsPerAddress = 2}};
   std::deque<Peer> peers;
+  std::deque<RawLine> raw;
 };
+
+// The rooms that a client's lobby events add up to.
+std::vector<RoomInfo> Replay(const std::vector<Protocol::Event>& events) {
+  std::map<std::string, RoomInfo> rooms;
+  for (const Protocol::Event& event : events) {
+    if (const auto* whole = std::get_if<Protocol::Lobby>(&event)) {
+      rooms.clear();
+      for (const RoomInfo& room : whole->rooms) rooms[room.name] = room;
+    } else if (const auto* changed = std::get_if<Protocol::LobbyChanged>(&event)) {
+      for (const std::string& name : changed->gone) rooms.erase(name);
+      for (const RoomInfo& room : changed->rooms) rooms[room.name] = room;
+    }
+  }
+  std::vector<RoomInfo> list;
+  for (auto& [name, room] : rooms) list.push_back(room);
+  return list;
+}
 
 TEST_F(RoomServiceTest, RelaysToEachTargetInOrderAndRunsOwnMessagesAtOnce) {
   FillRoom();
@@ -236,6 +275,107 @@ TEST_F(RoomServiceTest, BadInputCostsOnlyItsSenderTheConnection) {
   peers[0].Send("Say", To::Others, "calm");
   Run();
   EXPECT_THAT(peers[2].heard, ElementsAre("1:calm"));
+}
+
+TEST_F(RoomServiceTest, TheLobbySendsTheWholeListOnceAndThenOnlyWhatChanged) {
+  Peer& watcher = Connect("Ume");
+  watcher.client.JoinLobby();
+  for (const char* room : {"cedar", "ash", "birch"}) Connect().client.CreateRoom(room, {.maxPlayers = 2});
+  Peer& joiner = Connect();
+  RawLine& line = Raw(20);
+  line.Greet();
+  line.transport->Send(Protocol::Encode(Protocol::JoinLobby{}));
+  Run();
+  line.Read();
+  ASSERT_THAT(line.events, ElementsAre(testing::VariantWith<Protocol::Welcome>(testing::_),
+                                       testing::VariantWith<Protocol::Lobby>(testing::_)));
+  line.events.clear();
+
+  joiner.client.JoinRoom("ash");
+  peers[1].client.SetRoomOpen(false);
+  peers[3].client.LeaveRoom();
+  Run();
+  line.Read();
+  std::vector<std::string> changed, gone;
+  for (const Protocol::Event& event : line.events) {
+    const auto& change = std::get<Protocol::LobbyChanged>(event);
+    std::ranges::copy(change.gone, std::back_inserter(gone));
+    for (const RoomInfo& room : change.rooms) changed.push_back(room.name);
+  }
+  EXPECT_THAT(changed, testing::UnorderedElementsAre("ash", "cedar"));
+  EXPECT_THAT(gone, ElementsAre("birch"));
+  EXPECT_THAT(watcher.client.RoomList(),
+              ElementsAre(RoomInfo{"ash", 2, 2, true, true}, RoomInfo{"cedar", 1, 2, false, true}));
+  EXPECT_EQ(watcher.client.CountOfPlayers(), 6);
+}
+
+TEST_F(RoomServiceTest, ALobbyClientThatDoesNotReadIsSentNoMoreThanItCanTakeAndCatchesUp) {
+  RawLine& slow = Raw(200);
+  slow.Greet();
+  slow.transport->Send(Protocol::Encode(Protocol::JoinLobby{}));
+  Peer& watcher = Connect();
+  watcher.client.JoinLobby();
+  for (int i = 0; i < 100; ++i) {
+    peers.emplace_back(network.Client(static_cast<int>(peers.size()))).client.Connect("1");
+  }
+  Run();
+  // A hundred rooms with long names go, and as many others come, again and again.
+  for (int round = 0; round < 10; ++round) {
+    for (int i = 1; i <= 100; ++i) {
+      peers[std::size_t(i)].client.LeaveRoom();
+      peers[std::size_t(i)].client.CreateRoom(fmt::format("{:0>120}", round * 1000 + i), {});
+    }
+    Run(0.5);
+  }
+  slow.Read();
+  EXPECT_LT(slow.bytes, 100'000u) << "about one list's worth waits for a client that does not read";
+  for (int step = 0; step < 40; ++step) Step(), slow.Read();
+  EXPECT_EQ(watcher.client.RoomList().size(), 100u);
+  EXPECT_EQ(Replay(slow.events), watcher.client.RoomList());
+}
+
+TEST_F(RoomServiceTest, OneAddressGetsNoMoreConnectionsOrRoomsThanItsLimits) {
+  for (int line = 0; line < 6; ++line) network.SetAddress(line, "one house");
+  for (int i = 0; i < 6; ++i) Connect();
+  EXPECT_EQ(service.ConnectionCount(), 4u);
+  EXPECT_EQ(peers[5].client.LastDisconnectCause(), DisconnectCause::ServerFull);
+  for (int i = 0; i < 3; ++i) peers[std::size_t(i)].client.CreateRoom(fmt::format("room {}", i), {}), Run();
+  EXPECT_EQ(service.RoomCount(), 2u);
+  EXPECT_THAT(peers[2].refusals, ElementsAre(Refusal::ServerFull));
+  Connect().client.CreateRoom("next door", {});
+  Run();
+  EXPECT_EQ(service.RoomCount(), 3u) << "another address is not held back";
+}
+
+TEST_F(RoomServiceTest, AWaitingRoomGoesWhenNobodyIsLeftInItButAStartedMatchIsKept) {
+  Connect().client.CreateRoom("waiting", {});
+  Connect().client.CreateRoom("started", {});
+  Run();
+  peers[1].client.SetRoomOpen(false);
+  Run();
+  network.Cut(0);
+  network.Cut(1);
+  Run(6);
+  EXPECT_EQ(service.RoomCount(), 1u);
+  Peer& watcher = Connect();
+  watcher.client.JoinLobby();
+  Run();
+  EXPECT_THAT(watcher.client.RoomList(), ElementsAre(RoomInfo{"started", 1, 2, false, true}));
+  network.Mend(1);
+  peers[1].client.Reconnect();
+  Run();
+  peers[1].client.RejoinRoom("started");
+  Run();
+  EXPECT_TRUE(peers[1].client.InRoom()) << "its player's place is kept for the minute";
+}
+
+TEST_F(RoomServiceTest, AClientOfAnotherProtocolIsToldWhyItIsRefused) {
+  RawLine& old = Raw(20);
+  old.Greet({.protocol = Protocol::kVersion - 1, .gameVersion = "1"});
+  Run();
+  old.Read();
+  ASSERT_EQ(old.events.size(), 1u);
+  EXPECT_EQ(std::get<Protocol::Refused>(old.events.front()).reason, Refusal::WrongVersion);
 }
 
 }  // namespace

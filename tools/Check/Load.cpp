@@ -25,9 +25,10 @@ double Now() {
 
 class Room {
  public:
-  Room(const std::string& address, std::string name, std::vector<double>& delays)
+  // Its players all connect from `from`, as a household's do.
+  Room(const std::string& address, const std::string& from, std::string name, std::vector<double>& delays)
       : name_(std::move(name)), delays_(delays) {
-    for (int i = 0; i < kPlayers; ++i) peers_.push_back(std::make_unique<Peer>(*this, address));
+    for (int i = 0; i < kPlayers; ++i) peers_.push_back(std::make_unique<Peer>(*this, address, from));
   }
 
   // One step of gathering; true once everybody is in.
@@ -58,7 +59,8 @@ class Room {
 
  private:
   struct Peer : NetworkIdentity {
-    Peer(Room& owner, const std::string& address) : room(owner), client(MakeEnetClient(address)) {
+    Peer(Room& owner, const std::string& address, const std::string& from)
+        : room(owner), client(MakeEnetClient(address, from)) {
       Attach(client, 1);
       Receive("Piles", &Peer::Piles, [](const Message&) { return true; });
     }
@@ -83,7 +85,8 @@ class Load {
  public:
   Load(const std::string& address, int rooms) {
     for (int i = 0; i < rooms; ++i) {
-      Room& room = rooms_.emplace_back(address, fmt::format("load-{}", i), delays_);
+      const std::string from = fmt::format("127.1.{}.{}", i / 250, 1 + i % 250);
+      Room& room = rooms_.emplace_back(address, from, fmt::format("load-{}", i), delays_);
       const double deadline = Now() + kPatienceSeconds;
       while (!room.Gather()) {
         if (Now() > deadline) throw std::runtime_error(fmt::format("room {} did not fill", i + 1));

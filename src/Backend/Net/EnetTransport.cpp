@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <array>
 #include <charconv>
 #include <utility>
 
@@ -53,12 +54,13 @@ Packet Take(ENetPacket* packet) {
 
 class Client : public ClientTransport {
  public:
-  Client(std::string name, std::uint16_t port) : name_(std::move(name)), port_(port) {}
+  Client(std::string name, std::uint16_t port, std::optional<ENetAddress> from)
+      : name_(std::move(name)), port_(port), from_(from) {}
 
   void Connect() override {
     Disconnect();
     if (!address_ && Clock::now() >= nextLookUp_) LookUp();
-    if (address_) host_ = OpenHost(nullptr, 1);
+    if (address_) host_ = OpenHost(from_ ? &*from_ : nullptr, 1);
     peer_ = host_ ? enet_host_connect(host_.get(), &*address_, 1, 0) : nullptr;
     failed_ = !peer_;
     heardAt_ = Clock::now();
@@ -110,6 +112,7 @@ class Client : public ClientTransport {
 
   std::string name_;
   std::uint16_t port_;
+  std::optional<ENetAddress> from_;
   std::optional<ENetAddress> address_;
   Clock::time_point nextLookUp_;
   Host host_{nullptr, &enet_host_destroy};
@@ -160,6 +163,11 @@ class Server : public EnetServer {
     };
   }
 
+  std::size_t Unsent(ConnectionId connection) const override {
+    const auto found = peers_.find(connection);
+    return found == peers_.end() ? 0 : unsent_[found->second->incomingPeerID];
+  }
+
   std::optional<TransportEvent> Poll() override {
     if (!dropped_.empty()) {
       const ConnectionId connection = dropped_.back();
@@ -180,7 +188,9 @@ class Server : public EnetServer {
       connection = ++lastConnection_;
       peers_[connection] = event.peer;
       SetTimeouts(event.peer);
-      return TransportEvent{Kind::Connected, connection};
+      std::array<char, 64> address{};
+      enet_address_get_host_ip(&event.peer->address, address.data(), address.size());
+      return TransportEvent{Kind::Connected, connection, {}, address.data()};
     }
     if (event.type == ENET_EVENT_TYPE_RECEIVE) {
       Packet packet = Take(event.packet);
@@ -207,7 +217,12 @@ class Server : public EnetServer {
 
 }  // namespace
 
-std::unique_ptr<ClientTransport> MakeEnetClient(const std::string& address) {
+std::unique_ptr<ClientTransport> MakeEnetClient(const std::string& address, const std::string& from) {
+  std::optional<ENetAddress> local;
+  if (!from.empty()) {
+    local = ENetAddress{.port = ENET_PORT_ANY};
+    if (enet_address_set_host_ip(&*local, from.c_str()) != 0) return nullptr;
+  }
   if (address.empty()) return nullptr;
   const std::size_t colon = address.rfind(':');
   std::uint16_t port = kDefaultRoomPort;
@@ -219,7 +234,7 @@ std::unique_ptr<ClientTransport> MakeEnetClient(const std::string& address) {
       return nullptr;
     }
   }
-  return std::make_unique<Client>(address.substr(0, colon), port);
+  return std::make_unique<Client>(address.substr(0, colon), port, local);
 }
 
 std::unique_ptr<EnetServer> EnetServer::Listen(const std::string& host, std::uint16_t port) {

@@ -8,8 +8,9 @@
 
 inline constexpr std::uint16_t kDefaultRoomPort = 7654;
 
-// Connects to `address`, written "host" or "host:port". Null when it is empty or malformed.
-std::unique_ptr<ClientTransport> MakeEnetClient(const std::string& address);
+// Connects to `address`, written "host" or "host:port", from the local IPv4 address `from` when one is
+// given. Null when it is empty or malformed.
+std::unique_ptr<ClientTransport> MakeEnetClient(const std::string& address, const std::string& from = "");
 
 class EnetServer : public ServerTransport {
  public:

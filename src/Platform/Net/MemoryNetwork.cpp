@@ -69,13 +69,23 @@ std::optional<TransportEvent> MemoryNetwork::Poll() {
   return std::nullopt;
 }
 
+std::size_t MemoryNetwork::Unsent(ConnectionId connection) const {
+  std::size_t bytes = 0;
+  for (const auto& [number, line] : lines_) {
+    if (line.connection != connection) continue;
+    for (const Timed& waiting : line.down) bytes += waiting.event.packet.size();
+  }
+  return bytes;
+}
+
 void MemoryNetwork::Connect(int number) {
   HangUp(number);
   Line& line = lines_[number];
   if (line.cut) return Push(line.down, Timeout(), {Kind::Disconnected});
   line.connection = ++lastConnection_;
   line.silentSince.reset();
-  Push(up_[line.connection], Delay(), {Kind::Connected, line.connection});
+  const std::string address = line.address.empty() ? "line " + std::to_string(number) : line.address;
+  Push(up_[line.connection], Delay(), {Kind::Connected, line.connection, {}, address});
   Push(line.down, Delay(), {Kind::Connected});
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "Platform/Net/Transport.h"
 
@@ -33,10 +34,13 @@ class MemoryNetwork : public ServerTransport {
   void Mend(int line) { lines_[line].cut = false; }
   // The end of `line` was not running when its line was cut: it learns of the cut by a time-out from now.
   void NoticeLate(int line);
+  // Where the service sees the line come from; each line has an address of its own unless told otherwise.
+  void SetAddress(int line, std::string address) { lines_[line].address = std::move(address); }
 
   void Disconnect(ConnectionId connection) override;
   void Send(ConnectionId connection, const Packet& packet) override;
   std::optional<TransportEvent> Poll() override;
+  std::size_t Unsent(ConnectionId connection) const override;
 
  private:
   class End;
@@ -52,6 +56,7 @@ class MemoryNetwork : public ServerTransport {
     std::optional<double> silentSince;  // from a cut to the next connection
     ConnectionId connection = 0;
     Queue down;
+    std::string address;
   };
 
   void Connect(int line);

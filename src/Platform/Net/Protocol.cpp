@@ -96,6 +96,11 @@ struct Fields {
   void operator()(RoomChanged& v) { All(v.open), Player(v.master); }
   void operator()(Relayed& v) { Player(v.sender), List(v.messages, NetLimits::kListItems); }
   void operator()(Confirmed& v) { s.Number(v.serial); }
+  void operator()(LobbyChanged& v) {
+    All(v.players), List(v.rooms, NetLimits::kListedRooms);
+    s.Count(v.gone, NetLimits::kListItems);
+    for (auto& name : v.gone) Name(name);
+  }
 
   void All(auto&... values) { ((*this)(values), ...); }
   void Name(std::string& v) { s.Text(v, NetLimits::kNameBytes); }

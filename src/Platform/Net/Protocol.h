@@ -11,7 +11,9 @@
 // The packets between a client and the room service; docs/online-protocol.md gives their bytes.
 namespace Protocol {
 
-inline constexpr int kVersion = 1;
+// Goes up with every change to the packets. Hello and Refused keep their bytes, so that a client of another
+// version is always told why it is refused.
+inline constexpr int kVersion = 2;
 // Only games of the server's own version play together.
 inline constexpr char kGameVersion[] = VARNELO_VERSION;
 
@@ -60,9 +62,18 @@ struct Welcome {};
 struct Refused {
   Refusal reason = Refusal::BadRequest;
 };
+// The whole list, in the order of the rooms' names: sent on joining the lobby, and to a client that has
+// fallen too far behind for the changes.
 struct Lobby {
   int players = 0;
   std::vector<RoomInfo> rooms;
+};
+// What changed in the lobby since the last Lobby or LobbyChanged: rooms new or changed, and rooms no
+// longer listed.
+struct LobbyChanged {
+  int players = 0;
+  std::vector<RoomInfo> rooms;
+  std::vector<std::string> gone;
 };
 struct Friends {
   std::vector<FriendInfo> friends;
@@ -99,7 +110,7 @@ struct Confirmed {
 };
 
 using Event = std::variant<Welcome, Refused, Lobby, Friends, Joined, PlayerChanged, PlayerLeft, RoomChanged,
-                           Relayed, Confirmed>;
+                           Relayed, Confirmed, LobbyChanged>;
 
 Packet Encode(const Request& request);
 Packet Encode(const Event& event);

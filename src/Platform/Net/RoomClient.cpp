@@ -202,6 +202,23 @@ void RoomClient::On(const Protocol::Lobby& lobby) {
   lobby_ = lobby;
 }
 
+// The list stays in the order of the rooms' names, as the service sends it whole.
+void RoomClient::On(const Protocol::LobbyChanged& changed) {
+  if (!inLobby_) return;
+  std::vector<RoomInfo>& rooms = lobby_.rooms;
+  lobby_.players = changed.players;
+  for (const std::string& name : changed.gone)
+    std::erase_if(rooms, [&](const RoomInfo& r) { return r.name == name; });
+  for (const RoomInfo& room : changed.rooms) {
+    const auto place = std::ranges::lower_bound(rooms, room.name, {}, &RoomInfo::name);
+    if (place != rooms.end() && place->name == room.name) {
+      *place = room;
+    } else if (rooms.size() < NetLimits::kListedRooms) {
+      rooms.insert(place, room);
+    }
+  }
+}
+
 void RoomClient::On(const Protocol::Friends& friends) {
   friends_ = friends.friends;
   Notify(&RoomListener::OnUpdatedFriendList);

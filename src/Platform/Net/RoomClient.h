@@ -127,6 +127,7 @@ class RoomClient : public WorldService {
   void On(const Protocol::Welcome& welcome);
   void On(const Protocol::Refused& refused);
   void On(const Protocol::Lobby& lobby);
+  void On(const Protocol::LobbyChanged& changed);
   void On(const Protocol::Friends& friends);
   void On(const Protocol::Joined& joined);
   void On(const Protocol::PlayerChanged& changed);

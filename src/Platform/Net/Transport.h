@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 using Packet = std::vector<std::uint8_t>;
@@ -12,6 +13,7 @@ struct TransportEvent {
   Kind kind = Kind::Received;
   ConnectionId connection = 0;  // on the server's side only
   Packet packet;
+  std::string address;  // where a new connection comes from, on the server's side only
 };
 
 // One connection to the room service. Packets arrive whole, once and in order, or the connection ends.
@@ -36,4 +38,6 @@ class ServerTransport {
   virtual void Disconnect(ConnectionId connection) = 0;
   virtual void Send(ConnectionId connection, const Packet& packet) = 0;
   virtual std::optional<TransportEvent> Poll() = 0;
+  // The bytes sent to the connection that it has not yet taken.
+  virtual std::size_t Unsent(ConnectionId /*connection*/) const { return 0; }
 };

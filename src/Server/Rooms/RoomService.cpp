@@ -10,6 +10,11 @@ namespace {
 constexpr double kTidySeconds = 0.25;
 // Lets timers run between the packets of a connection that never stops sending.
 constexpr int kEventsPerUpdate = 10000;
+// The lobby is sent to a client only once it has taken most of what it was sent before, and to all of them
+// together only as far as this much is waiting to be taken. Those left out catch up next time.
+constexpr std::size_t kLobbyBacklogBytes = 64 * 1024;
+constexpr std::size_t kLobbyOutputBytes = 8 * 1024 * 1024;
+constexpr std::size_t kLobbyPacketBytes = 16 * 1024;
 
 bool IsJoinable(const RoomInfo& room) {
   return room.open && !room.IsFull();
@@ -22,8 +27,9 @@ bool RoomService::Allowance::Spend(double amount, double now) {
   return spentUntil_ <= now;
 }
 
-RoomService::RoomService(ServerTransport& transport, std::string gameVersion, unsigned seed)
-    : transport_(transport), gameVersion_(std::move(gameVersion)), random_(seed) {}
+RoomService::RoomService(ServerTransport& transport, std::string gameVersion, unsigned seed,
+                         RoomLimits limits)
+    : transport_(transport), gameVersion_(std::move(gameVersion)), random_(seed), limits_(limits) {}
 
 void RoomService::Update(double now) {
   now_ = now;
@@ -37,12 +43,24 @@ void RoomService::Update(double now) {
 
 void RoomService::Dispatch(const TransportEvent& event) {
   if (event.kind == TransportEvent::Kind::Connected) {
-    clients_[event.connection] = {.connection = event.connection, .connectedAt = now_};
+    Accept(event.connection, event.address);
   } else if (event.kind == TransportEvent::Kind::Disconnected) {
     Forget(event.connection);
   } else if (const auto found = clients_.find(event.connection); found != clients_.end()) {
     Receive(found->second, event.packet);
   }
+}
+
+// One that comes from an address that holds all it may is told at once that the service is full.
+void RoomService::Accept(ConnectionId connection, const std::string& address) {
+  const auto held =
+      std::ranges::count(clients_, address, [](const auto& entry) { return entry.second.address; });
+  if (held >= limits_.connectionsPerAddress) {
+    transport_.Send(connection, Protocol::Encode(Protocol::Refused{Refusal::ServerFull}));
+    transport_.Disconnect(connection);
+    return Log::Debug("Closed connection {}: its address holds {} already.", connection, held);
+  }
+  clients_[connection] = {.connection = connection, .address = address, .connectedAt = now_};
 }
 
 void RoomService::Receive(Client& client, const Packet& packet) {
@@ -71,31 +89,77 @@ void RoomService::Forget(ConnectionId connection) {
 void RoomService::Tidy() {
   nextTidy_ = now_ + kTidySeconds;
   for (auto& [name, room] : rooms_) room.GiveUpExpiredPlaces(now_);
-  std::erase_if(rooms_, [](const auto& entry) { return entry.second.IsEmpty(); });
+  // A room still open has no match under way to come back to, so it goes as soon as nobody is in it.
+  std::erase_if(rooms_, [](const auto& entry) {
+    const ServedRoom& room = entry.second;
+    return room.IsEmpty() || (room.IsDeserted() && room.Info().open);
+  });
+  ExpelSilent();
+  SendLobby();
+}
 
-  Packet lobby = Protocol::Encode(Lobby());
+void RoomService::ExpelSilent() {
   std::vector<ConnectionId> silent;
   for (const auto& [connection, client] : clients_) {
-    if (client.inLobby && lobby != lastLobby_) transport_.Send(connection, lobby);
     if (!client.greeted && now_ - client.connectedAt > NetLimits::kGreetingSeconds)
       silent.push_back(connection);
   }
-  lastLobby_ = std::move(lobby);
   for (ConnectionId connection : silent) Expel(connection, "it never greeted");
 }
 
-// When there are more rooms than a list can hold, those that can be joined come first.
-Protocol::Lobby RoomService::Lobby() const {
-  Protocol::Lobby lobby;
-  for (const auto& [connection, client] : clients_) lobby.players += client.greeted ? 1 : 0;
+void RoomService::SendLobby() {
+  board_.Update(ListedRooms(), GreetedCount());
+  std::vector<Client*> lobby;
+  lobbyUnsent_ = 0;
+  for (auto& [connection, client] : clients_) {
+    if (!client.inLobby) continue;
+    lobby.push_back(&client);
+    lobbyUnsent_ += transport_.Unsent(connection);
+  }
+  std::map<LobbyBoard::Version, std::pair<Packet, LobbyBoard::Version>> made;
+  LobbyBoard::Version oldest = board_.Latest();
+  for (std::size_t i = 0; i < lobby.size(); ++i) {
+    Client& client = *lobby[(lobbyTurn_ + i) % lobby.size()];
+    SendLobby(client, made);
+    oldest = std::min(oldest, client.listSent ? client.seen : 0);
+  }
+  ++lobbyTurn_;
+  board_.Forget(oldest);
+}
+
+// Clients that were sent the same are sent the same packet, made once.
+void RoomService::SendLobby(Client& client,
+                            std::map<LobbyBoard::Version, std::pair<Packet, LobbyBoard::Version>>& made) {
+  if (client.listSent && client.seen == board_.Latest()) return;
+  if (transport_.Unsent(client.connection) > kLobbyBacklogBytes || lobbyUnsent_ > kLobbyOutputBytes) return;
+  constexpr LobbyBoard::Version kNothing = 0;
+  const LobbyBoard::Version from = client.listSent ? client.seen : kNothing;
+  auto [entry, added] = made.try_emplace(from);
+  if (added && !client.listSent) entry->second = {Protocol::Encode(board_.Everything()), board_.Latest()};
+  if (added && client.listSent) entry->second = board_.Since(from, kLobbyPacketBytes);
+  transport_.Send(client.connection, entry->second.first);
+  lobbyUnsent_ += entry->second.first.size();
+  client.listSent = true;
+  client.seen = entry->second.second;
+}
+
+// When there are more rooms than a list can hold, those that can be joined are listed first.
+std::vector<RoomInfo> RoomService::ListedRooms() const {
+  std::vector<RoomInfo> rooms;
   for (const auto& [name, room] : rooms_) {
-    if (RoomInfo info = room.Info(); info.visible) lobby.rooms.push_back(std::move(info));
+    if (RoomInfo info = room.Info(); info.visible) rooms.push_back(std::move(info));
   }
-  if (lobby.rooms.size() > NetLimits::kListedRooms) {
-    std::ranges::partition(lobby.rooms, IsJoinable);
-    lobby.rooms.resize(NetLimits::kListedRooms);
+  if (rooms.size() > NetLimits::kListedRooms) {
+    std::ranges::stable_partition(rooms, IsJoinable);
+    rooms.resize(NetLimits::kListedRooms);
+    std::ranges::sort(rooms, {}, &RoomInfo::name);
   }
-  return lobby;
+  return rooms;
+}
+
+int RoomService::GreetedCount() const {
+  return static_cast<int>(
+      std::ranges::count_if(clients_, [](const auto& entry) { return entry.second.greeted; }));
 }
 
 void RoomService::Send(const Client& client, const Protocol::Event& event) {
@@ -104,6 +168,7 @@ void RoomService::Send(const Client& client, const Protocol::Event& event) {
 
 void RoomService::Enter(Client& client, ServedRoom& room) {
   client.inLobby = false;
+  client.listSent = false;
   client.room = &room;
   room.Admit(client.connection, client.name);
 }
@@ -130,11 +195,11 @@ void RoomService::On(Client& client, const Protocol::Hello& hello) {
   Send(client, Protocol::Welcome{});
 }
 
-// Asking again costs the service nothing: a client in the lobby already hears of every change.
+// Asking again costs the service nothing: a client in the lobby already hears of every change. The list
+// goes out with the next changes, within the lobby's allowance.
 void RoomService::On(Client& client, const Protocol::JoinLobby&) {
   if (client.room || std::exchange(client.inLobby, true)) return;
-  Send(client, Lobby());
-  lastLobby_.clear();
+  client.listSent = false;
 }
 
 void RoomService::On(Client& client, const Protocol::FindFriends& request) {
@@ -160,10 +225,13 @@ void RoomService::On(Client& client, const Protocol::CreateRoom& request) {
   if (client.room || options.maxPlayers < 1 || options.maxPlayers > NetLimits::kRoomPlayers) {
     return Refuse(client, Refusal::BadRequest);
   }
-  if (rooms_.size() >= NetLimits::kRooms) return Refuse(client, Refusal::ServerFull);
+  const auto made =
+      std::ranges::count(rooms_, client.address, [](const auto& entry) { return entry.second.Address(); });
+  if (rooms_.size() >= NetLimits::kRooms || made >= limits_.roomsPerAddress)
+    return Refuse(client, Refusal::ServerFull);
   if (rooms_.contains(request.name)) return Refuse(client, Refusal::NameTaken);
   const std::string name = request.name.empty() ? UnusedRoomName() : request.name;
-  Enter(client, rooms_.try_emplace(name, transport_, name, options).first->second);
+  Enter(client, rooms_.try_emplace(name, transport_, name, options, client.address).first->second);
 }
 
 void RoomService::On(Client& client, const Protocol::JoinRoom& request) {
@@ -176,7 +244,7 @@ void RoomService::On(Client& client, const Protocol::JoinRoom& request) {
 }
 
 void RoomService::On(Client& client, const Protocol::JoinRandomRoom&) {
-  std::vector<RoomInfo> rooms = Lobby().rooms;
+  std::vector<RoomInfo> rooms = ListedRooms();
   std::erase_if(rooms, std::not_fn(IsJoinable));
   if (rooms.empty()) return Refuse(client, Refusal::NoSuchRoom);
   On(client, Protocol::JoinRoom{rooms[random_() % rooms.size()].name});

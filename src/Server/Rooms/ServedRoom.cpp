@@ -20,8 +20,13 @@ bool SameSecret(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-ServedRoom::ServedRoom(ServerTransport& transport, std::string name, const RoomOptions& options)
-    : transport_(transport), name_(std::move(name)), options_(options) {}
+ServedRoom::ServedRoom(ServerTransport& transport, std::string name, const RoomOptions& options,
+                       std::string address)
+    : transport_(transport), name_(std::move(name)), options_(options), address_(std::move(address)) {}
+
+bool ServedRoom::IsDeserted() const {
+  return std::ranges::all_of(places_, [](const Place& place) { return place.player.away; });
+}
 
 RoomInfo ServedRoom::Info() const {
   return {name_, static_cast<int>(places_.size()), options_.maxPlayers, options_.open, options_.visible};

@@ -7,10 +7,14 @@
 // One room of the service: its places, its master, and who hears what.
 class ServedRoom {
  public:
-  ServedRoom(ServerTransport& transport, std::string name, const RoomOptions& options);
+  // `address` is where its creator connected from.
+  ServedRoom(ServerTransport& transport, std::string name, const RoomOptions& options, std::string address);
 
   RoomInfo Info() const;
+  const std::string& Address() const { return address_; }
   bool IsEmpty() const { return places_.empty(); }
+  // Every place is held for a player who is away.
+  bool IsDeserted() const;
 
   void Admit(ConnectionId connection, const std::string& name);
   // The connection that the service still believes to hold the place with this secret: 0 when its player
@@ -46,6 +50,7 @@ class ServedRoom {
   ServerTransport& transport_;
   std::string name_;
   RoomOptions options_;
+  std::string address_;
   Places places_;  // longest present first
   int master_ = 0;
 };
