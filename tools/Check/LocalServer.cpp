@@ -55,9 +55,18 @@ void LocalServer::AwaitSettings() {
 }
 
 double LocalServer::PeakMemoryMb() const {
+  return Status("VmHWM:");
+}
+
+double LocalServer::MemoryMb() const {
+  return Status("VmRSS:");
+}
+
+// A line of the server's /proc status in kilobytes, as megabytes.
+double LocalServer::Status(const std::string& field) const {
   std::ifstream status(fmt::format("/proc/{}/status", process_));
   for (std::string word; status >> word;) {
-    if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+    if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / 1024;
   }
   throw std::runtime_error("varnelo-server has ended");
 }

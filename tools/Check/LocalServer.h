@@ -33,11 +33,13 @@ class LocalServer {
   // That games must trust, in PEM.
   const std::string& Certificate() const { return certificate_; }
   double PeakMemoryMb() const;
+  double MemoryMb() const;
 
  private:
   void Spawn(const std::string& port);
   void AwaitSettings();
   void Stop(int signal);
+  double Status(const std::string& field) const;
 
   TemporaryFolder data_;
   pid_t process_ = 0;

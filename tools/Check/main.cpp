@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Check/Abuse.h"
+#include "Check/AbuseLobby.h"
 #include "Check/Bench.h"
 #include "Check/Listen.h"
 #include "Check/Load.h"
@@ -62,8 +63,15 @@ Run DefineLoad(CLI::App& command) {
   return [rooms] { return RunLoad(*rooms); };
 }
 
-Run DefineAbuse(CLI::App&) {
-  return RunAbuse;
+Run DefineAbuse(CLI::App& command) {
+  const auto only = std::make_shared<std::string>();
+  command.add_option("--only", *only, "Only the floods of the accounts or of the lobby")
+      ->check(CLI::IsMember({"accounts", "lobby"}));
+  return [only] {
+    const int accounts = *only == "lobby" ? 0 : RunAbuse();
+    const int lobby = *only == "accounts" ? 0 : RunLobbyAbuse();
+    return std::max(accounts, lobby);
+  };
 }
 
 struct Command {

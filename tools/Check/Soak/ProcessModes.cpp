@@ -59,7 +59,8 @@ class SeatProcess {
       : errors_(home / "output.txt") {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot open a report pipe");
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("varnelo-check-seat");
+    const auto program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("varnelo-check-seat");
     RobotSeat own = seat;
     own.reportFd = 3;
     const std::string seatText = FormatRobotSeat(own);
@@ -76,8 +77,8 @@ class SeatProcess {
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       // Many games share the machine: each draws on a thread or two rather than one a core.
       setenv("LP_NUM_THREADS", "2", 1);
-      execl(program.c_str(), program.c_str(), "--settings", settings.c_str(), "--seat",
-            seatText.c_str(), nullptr);
+      execl(program.c_str(), program.c_str(), "--settings", settings.c_str(), "--seat", seatText.c_str(),
+            nullptr);
       _exit(127);
     }
     close(ends[1]);
