@@ -81,6 +81,25 @@ TEST(WindowTest, AWindowAndTheFrameAManagerDrawsAroundItFitOnTheDisplay) {
   EXPECT_EQ(window.PixelSize(), Window::Fit({1280, 720}, room));
 }
 
+// A manager's close button asks the window to close, as this does. The game answers, so the library must
+// not quit by itself.
+TEST(WindowTest, TheCloseButtonIsLeftToTheGameToAnswer) {
+  const TestDisplay display({1280, 720}, false);
+  if (!display.Started()) GTEST_SKIP() << "no X server to run";
+  const Window window(Window::Kind::Desktop, {1280, 720});
+  display.AskWindowsToClose();
+  bool closed = false, quit = false;
+  for (int wait = 0; wait < 200 && !closed; ++wait) {
+    SDL_Delay(5);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      closed |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
+      quit |= event.type == SDL_QUIT;
+    }
+  }
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(quit);
+}
+
 TEST(ImagesTest, WhatIsEncodedDecodesUpToTheSizeLimit) {
   for (const auto encode : {Images::EncodePng, Images::EncodeJpg}) {
     Bitmap red = Bitmap::Blank(Images::kLargestSide, 2);

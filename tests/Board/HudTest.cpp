@@ -2,6 +2,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Scene/Device.h"
 #include "Platform/Storage/Prefs.h"
+#include "Platform/Text/Localization.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiEvents.h"
@@ -217,6 +218,66 @@ TEST_F(HudTest, ThePauseMenuKeepsItsSettingsAndLeadsOutOfTheGame) {
   }
   hand.Click("Menu_Panel/Card/Leave_Button");
   hand.Click("Choices/Quit_Button");
+  EXPECT_TRUE(Service<Device>().quitRequested);
+}
+
+// Each is opened by its button and closed again by the back key, which asks nothing while one is open.
+TEST_F(HudTest, TheBackKeyClosesWhatIsInFrontAndOnTheQuestionKeepsPlaying) {
+  Start();
+  const SceneObject& question = *Interface().quitApplicationPanel;
+  const struct {
+    const char *button, *panel;
+  } views[] = {
+      {"Pause_Button", "Menu_Panel"},        {"Collection_Button", "Collection_Panel"},
+      {"Player2_Infos", "Collection_Panel"}, {"Objectives_Button", "Achievements_Panel"},
+      {"Help_Button", "HowToPlay_Panel"},    {"Pouvoir_Button", "PouvoirInfos_Panel"},
+  };
+  for (const auto& [button, path] : views) {
+    hand.Click(button);
+    Run(0.5f);  // some fade in, and take no pointer before
+    const Ref<SceneObject> panel = FindObject(path);
+    hand.Press(Key::Back);
+    Run(0.5f);
+    EXPECT_THAT(Hand::ButtonsInReach(panel), ::testing::IsEmpty()) << path;
+    EXPECT_FALSE(question.IsActive()) << path;
+  }
+
+  // One over another: the one in front goes first.
+  hand.Click("Pause_Button");
+  hand.Click("Rename_Button");
+  hand.Press(Key::Back);
+  EXPECT_FALSE(Interface().askName_Panel->IsActive());
+  EXPECT_TRUE(Interface().menu_Panel->IsActive());
+  hand.Click("Menu_Panel/Card/Leave_Button");
+  hand.Press(Key::Back);
+  EXPECT_FALSE(question.IsActive()) << "Esc on the question keeps playing";
+  EXPECT_TRUE(Interface().menu_Panel->IsActive());
+  hand.Press(Key::Back);
+  EXPECT_FALSE(Interface().menu_Panel->IsActive());
+
+  // With nothing open it asks, and a second press answers "Keep playing".
+  hand.Press(Key::Back);
+  EXPECT_TRUE(question.IsActive());
+  hand.Press(Key::Back);
+  EXPECT_FALSE(question.IsActive());
+  Run(1);
+  EXPECT_EQ(GetWorld().SceneName(), "mainLocal");
+  EXPECT_FALSE(Service<Device>().quitRequested);
+}
+
+// As Esc does, and over whatever is open; once the match is being left the button quits.
+TEST_F(HudTest, TheWindowsCloseButtonAsksBeforeLeavingAMatch) {
+  Start();
+  hand.Click("Collection_Button");
+  Service<Device>().closePressed = true;
+  Step();
+  EXPECT_TRUE(Interface().quitApplicationPanel->IsActive());
+  EXPECT_EQ(Interface().quitApplicationPanel->Find<Text>("Card/Text")->text,
+            Translate("TextKeys.Pause.QuitWarning"));
+  EXPECT_FALSE(Service<Device>().quitRequested);
+  hand.Click("Choices/Menu_Button");
+  Service<Device>().closePressed = true;
+  Step();
   EXPECT_TRUE(Service<Device>().quitRequested);
 }
 

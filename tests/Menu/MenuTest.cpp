@@ -72,6 +72,13 @@ TEST_F(MenuTest, TheSplashLeadsToAMenuWithTheDefaultsOfAFirstLaunch) {
   EXPECT_TRUE(Service<Device>().quitRequested);
 }
 
+TEST_F(MenuTest, TheWindowsCloseButtonQuitsFromTheMenu) {
+  Open();
+  Service<Device>().closePressed = true;
+  Step();
+  EXPECT_TRUE(Service<Device>().quitRequested);
+}
+
 TEST_F(MenuTest, ABuildForChinaStartsInChinese) {
   GetWorld().RegisterScene("menu", [](SceneObject& root) {
     BuildMenuScene(root);

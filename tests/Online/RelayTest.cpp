@@ -3,7 +3,10 @@
 #include "Check/Robot/Hand.h"
 #include "Check/Robot/Referee.h"
 #include "Online/OnlineTest.h"
+#include "Platform/Scene/Device.h"
 #include "Platform/Storage/Prefs.h"
+#include "Platform/Text/Localization.h"
+#include "Platform/Ui/Text.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 
 namespace {
@@ -329,6 +332,28 @@ TEST_F(RelayTest, ClosingOrReplayingLeavesTheRoom) {
   Game().CloseGame();
   room.Settle();
   EXPECT_FALSE(room.puppets.back().client.FindPlayer(1));
+}
+
+// Nothing is saved online: the question says what leaving costs, whether Esc or the window's button asks.
+TEST_F(RelayTest, TheLeaveQuestionSaysThatAComputerTakesTheSeatForGood) {
+  BeginAsMaster();
+  Hand hand(*this);
+  const SceneObject& question = *Interface().quitApplicationPanel;
+  for (const bool byWindow : {false, true}) {
+    if (byWindow) {
+      Service<Device>().closePressed = true;
+      Step();
+    } else {
+      hand.Press(Key::Back);
+    }
+    ASSERT_TRUE(question.IsActive()) << byWindow;
+    EXPECT_EQ(question.Find<Text>("Card/Text")->text, Translate("TextKeys.Pause.QuitWarningOnline"));
+    hand.Press(Key::Back);
+    EXPECT_FALSE(question.IsActive());
+  }
+  room.Settle();
+  EXPECT_FALSE(Service<Device>().quitRequested);
+  EXPECT_TRUE(Other().client.FindPlayer(1));
 }
 
 TEST_F(RelayTest, AReturnIsAnsweredToTheAskerAlone) {

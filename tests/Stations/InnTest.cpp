@@ -87,6 +87,10 @@ TEST_F(InnTest, TheLastToArriveClearsTheTableEvenWithoutEating) {
   hand.Click("QuitRelais_Panel/Card/Stay_Button");
   EXPECT_TRUE(Turn().IsVisiting());
   hand.Click("CanvasSceneRelais/Leave_Button");
+  hand.Press(Key::Back);  // stays, as the question's other button does, and asks nothing more
+  EXPECT_FALSE(TryFindObject("QuitRelais_Panel") || Interface().quitApplicationPanel->IsActive());
+  EXPECT_TRUE(Turn().IsVisiting());
+  hand.Click("CanvasSceneRelais/Leave_Button");
   hand.Click("QuitRelais_Panel/Card/Confirm_Button");
 
   ExpectOneHandOver();

@@ -29,6 +29,7 @@ TestDisplay::TestDisplay(glm::ivec2 size, bool managed) {
   if (!spawned) server_ = 0;
   if (number.empty()) return;
   const std::string name = ":" + number;
+  name_ = name;
   if (managed) {
     manager_ = std::thread(&TestDisplay::Manage, this, name);
     const auto given = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -97,5 +98,27 @@ void TestDisplay::Manage(std::string name) {
       XFlush(display);
     }
   }
+  XCloseDisplay(display);
+}
+
+void TestDisplay::AskWindowsToClose() const {
+  Display* display = XOpenDisplay(name_.c_str());
+  if (!display) return;
+  ::Window root = 0, parent = 0;
+  ::Window* children = nullptr;
+  unsigned int count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+  for (unsigned int i = 0; i < count; ++i) {
+    XEvent ask;
+    ask.xclient = {.type = ClientMessage,
+                   .display = display,
+                   .window = children[i],
+                   .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
+                   .format = 32};
+    ask.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    ask.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, children[i], False, NoEventMask, &ask);
+  }
+  if (children) XFree(children);
   XCloseDisplay(display);
 }

@@ -20,6 +20,8 @@ class TestDisplay {
   TestDisplay& operator=(const TestDisplay&) = delete;
 
   bool Started() const { return started_; }
+  // Asks each window on the display to close, as a manager's close button does.
+  void AskWindowsToClose() const;
 
   // The frame that the stand-in draws around each window.
   static constexpr int kTop = 20, kSide = 1, kBottom = 5;
@@ -29,6 +31,7 @@ class TestDisplay {
 
   pid_t server_ = 0;
   bool started_ = false;
+  std::string name_;
   std::optional<std::string> before_;
   std::atomic<bool> stopping_ = false;
   std::atomic<bool> managing_ = false;

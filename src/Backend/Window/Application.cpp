@@ -66,6 +66,9 @@ void Application::ReadEvents() {
   events_.windowSize = device.screenSize = window_.PixelSize();
   events_.pixelsPerPoint = window_.PixelsPerPoint();
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    // The window's close button is the game's to answer; a signal or the session's end quits at once.
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)
+      device.closePressed = true;
     if (event.type == SDL_QUIT) device.quitRequested = true;
     if (std::optional<InputEvent> input = events_.Translate(event)) Service<Input>().Push(std::move(*input));
   }

@@ -64,6 +64,7 @@ Window::Video::Video(Kind kind) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the game may ask first
   const QuietTerminal quiet;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw StartupError(fmt::format("there is no display: {}", SDL_GetError()));

@@ -1,7 +1,13 @@
 #include "Platform/Scene/Device.h"
 
+#include <algorithm>
+
 std::string_view Device::Version() {
   return VARNELO_VERSION;
+}
+
+void Device::EndFrame() {
+  if (TakeClose()) quitRequested = true;
 }
 
 void Device::SetResolution(glm::ivec2 size) {

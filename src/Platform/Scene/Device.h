@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Platform/Core/Math.h"
 #include "Platform/Render/Picture.h"
@@ -29,6 +30,12 @@ class Device : public WorldService {
   bool gyroscopeEnabled = false;
   bool fullScreen = false;
   bool quitRequested = false;
+
+  // The window's close button was pressed. A scene that asks first takes it (`TakeClose`) in its frame; one
+  // that nobody takes quits at the end of the frame.
+  bool closePressed = false;
+  bool TakeClose() { return std::exchange(closePressed, false); }
+  void EndFrame() override;
 
   // Scales the 3D view only, relative to the first resolution requested in the run.
   void SetResolution(glm::ivec2 size);

@@ -1,8 +1,12 @@
 #include "Scripts/_Menu/BackKeyScript.h"
 
+#include <algorithm>
+
 #include "Platform/Input/Input.h"
 #include "Platform/Scene/World.h"
+#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/Layout.h"
 #include "Platform/Ui/UiEvents.h"
 
 namespace {
@@ -22,4 +26,19 @@ void BackKeyScript::Update() {
       if (button->Object().Name() == name && IsInReach(*button)) return button->OnClick();
     }
   }
+}
+
+// Canvases are drawn back to front, and within one a later element over an earlier one.
+bool BackKeyScript::PressFrontMost(std::initializer_list<std::string_view> names) {
+  const std::vector<Canvas*> canvases = Layout::VisibleCanvases();
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    const std::vector<Ref<Button>> buttons = (*canvas)->Object().GetAllInTree<Button>();
+    for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
+      if (std::ranges::find(names, (*button)->Object().Name()) == names.end() || !IsInReach(**button))
+        continue;
+      (*button)->OnClick();
+      return true;
+    }
+  }
+  return false;
 }

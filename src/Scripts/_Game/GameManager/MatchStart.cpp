@@ -13,6 +13,8 @@
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/UIManager.h"
+#include "Scripts/_Localization/ChangeTextDynamicScript.h"
+#include "Scripts/_Menu/BackKeyScript.h"
 
 namespace {
 
@@ -33,6 +35,16 @@ bool CanSeat(int humans, int computers) {
          travellers <= PlayerManager::kMaxTravellers;
 }
 
+void AskToLeave() {
+  UIManager::uim->quitApplicationPanel->SetActive(true);
+}
+
+// The back key closes what is in front, on a question it keeps the player where he was, and with nothing
+// open it asks whether to leave.
+void GoBack() {
+  if (!BackKeyScript::PressFrontMost({"Close_Button", "Stay_Button"})) AskToLeave();
+}
+
 Routine ShowGameViewAfter(float seconds) {
   co_await Seconds(seconds);
   GameManager::gm->ShowGameView();
@@ -50,10 +62,17 @@ void GameManager::Start() {
   if (!onlineGame) menu.Find<Toggle>("FastAIText/Toggle")->isOn = IsOn("isFastAI");
   SetSoundEffectsAtStart();
   menu.Find<Toggle>("HDGraphicsText/Toggle")->isOn = IsOn("EnhancedGraphics");
+  // Online nothing is saved: a computer player takes the seat of one who leaves, for good.
+  if (onlineGame) {
+    UIManager::uim->quitApplicationPanel->Find<ChangeTextDynamicScript>("Card/Text")
+        ->Show("TextKeys.Pause.QuitWarningOnline");
+  }
 }
 
 void GameManager::Update() {
-  if (Service<Input>().WasPressed(Key::Back)) UIManager::uim->quitApplicationPanel->SetActive(true);
+  if (Service<Input>().WasPressed(Key::Back)) GoBack();
+  // Once the match is being left there is nothing to lose, and the window's close button quits.
+  if (!isLeavingScene_ && Service<Device>().TakeClose()) AskToLeave();
   if (onlineGame) UpdateOnline();
 }
 
