@@ -1,5 +1,6 @@
 #include "Board/BoardTest.h"
 #include "Platform/Animation/Animator.h"
+#include "Platform/Audio/AudioMixer.h"
 #include "Platform/Scene/Device.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Text/Localization.h"
@@ -190,6 +191,39 @@ TEST_F(HudTest, TheHeaderNamesTheStopOnceThePawnIsThere) {
   Step();
   EXPECT_EQ(shown("Headline_Text"), "Vadrel makes a stop");
   EXPECT_EQ(shown("Advice_Text"), "Farm");
+}
+
+// Each control against what is in force, which is not always what was chosen.
+TEST_F(HudTest, AfterARestartEachSettingShowsWhatIsInForce) {
+  Prefs::SetInt("Framerate", 60);
+  Start();
+  hand.Click("Pause_Button");
+  Run(0.5f);
+  hand.Click("LanguageText/Dropdown");
+  hand.Click("Item2");
+  hand.Click("MusicSound");
+  hand.Click("FXSound");
+  hand.ClickAt(UiEvents::ScreenRect(*FindObject("SensitivitySlider"))->At({0.99f, 0.5f}));
+  hand.Click("HDGraphicsText/Toggle");
+  hand.Click("FastAIText/Toggle");
+
+  Relaunch();
+  Start();
+  hand.Click("Pause_Button");
+  const SceneObject& menu = *Interface().menu_Panel;
+  EXPECT_EQ(kLanguages[size_t(menu.Find<Dropdown>("LanguageText/Dropdown")->value)].code,
+            Service<Localization>().Current().code);
+  EXPECT_EQ(Service<Localization>().Current().code, "de");
+  EXPECT_TRUE(menu.Find("MusicSound/MusicOff")->IsActive() &&
+              Service<AudioMixer>().Volume("MusicVol") == -80);
+  EXPECT_TRUE(menu.Find("FXSound/FXOff")->IsActive() && Service<AudioMixer>().Volume("SfxVol") == -80);
+  EXPECT_GT(Board().speedSensitivity, 0.9f);
+  EXPECT_EQ(menu.Find<Slider>("SensitivitySlider")->value, Board().speedSensitivity);
+  EXPECT_TRUE(Board().hdGraphics);
+  EXPECT_EQ(menu.Find<Toggle>("HDGraphicsText/Toggle")->isOn, Board().hdGraphics);
+  EXPECT_TRUE(Manager().skipAnimAI);
+  EXPECT_EQ(menu.Find<Toggle>("FastAIText/Toggle")->isOn, Manager().skipAnimAI);
+  EXPECT_EQ(Service<Device>().targetFrameRate, 60) << "the rate chosen in the menu holds in the match";
 }
 
 TEST_F(HudTest, ComputerPlayersAreOfferedToALoneHumanOnly) {

@@ -42,6 +42,10 @@ class MenuTest : public WorldTest {
     return offered;
   }
 
+  static std::string Handle(std::string_view path) {
+    return FindObject(path)->Find<Text>("Handle Slide Area/Handle/Text")->text;
+  }
+
   void SlideToEnd(std::string_view path, float end) {
     hand.ClickAt(UiEvents::ScreenRect(*FindObject(path))->At({Lerp(0.01f, 0.99f, end), 0.5f}));
   }
@@ -98,6 +102,7 @@ TEST_F(MenuTest, SettingsApplyAtOnceAndComeBackAfterARelaunch) {
   SlideToEnd("AliasingText/Slider", 1);
   SlideToEnd("FramerateText/Slider", 1);
   SlideToEnd("VolumeText/Slider", 0);
+  SlideToEnd("ResolutionText/Slider", 1);
   hand.Click("Enhanced_Toggle");
   hand.Click("NotificationsText/Toggle");
   hand.Click("PushNotificationsText/Toggle");
@@ -108,18 +113,32 @@ TEST_F(MenuTest, SettingsApplyAtOnceAndComeBackAfterARelaunch) {
   EXPECT_EQ(Prefs::GetInt("PushNotificationsUnsub"), 1);
   EXPECT_TRUE(Service<Device>().fullScreen);
 
+  // Each control against what is in force: the volume, full screen and the detail last a run only.
   Relaunch();
   Open();
   hand.Click("Settings_Button");
+  const Device& device = Service<Device>();
   EXPECT_EQ(FindObject("LanguageText/Dropdown")->Get<Dropdown>()->value, 10);
+  EXPECT_EQ(Service<Localization>().Current().code, "ja-JP");
   EXPECT_THAT((std::array{Volume("MusicVol"), Volume("SfxVol"), Volume("AmbianceVol")}),
               ElementsAre(-80, 0, -12));
-  EXPECT_TRUE(TryFindObject("MusicSound/MusicOff") && TryFindObject("FXSound/FXOn") &&
-              TryFindObject("QuickGame_Button"));
+  EXPECT_TRUE(TryFindObject("MusicSound/MusicOff") && TryFindObject("FXSound/FXOn"));
+  EXPECT_FALSE(FindObject("NotificationsText/Toggle")->Get<Toggle>()->isOn);
+  EXPECT_TRUE(TryFindObject("QuickGame_Button"));
+  EXPECT_FALSE(FindObject("PushNotificationsText/Toggle")->Get<Toggle>()->isOn);
+  EXPECT_EQ(Prefs::GetInt("PushNotificationsUnsub"), 1);
+  EXPECT_EQ(FindObject("VolumeText/Slider")->Get<Slider>()->value, Volume("MasterVol"));
+  EXPECT_EQ(FindObject("ResolutionText/Slider")->Get<Slider>()->value, 0);
+  EXPECT_FLOAT_EQ(device.RenderScale(), 1);
   EXPECT_EQ(Menu().aliasingSlider->value, 3);
-  EXPECT_EQ(Service<Device>().antiAliasing, 8);
-  EXPECT_EQ(Service<Device>().targetFrameRate, 30);
+  EXPECT_EQ(Handle("AliasingText/Slider"), "8");
+  EXPECT_EQ(device.antiAliasing, 8);
+  EXPECT_EQ(Menu().framerateSlider->value, 1);
+  EXPECT_EQ(Handle("FramerateText/Slider"), "60");
+  EXPECT_EQ(device.targetFrameRate, 60);
+  EXPECT_FALSE(FindObject("FullScreen_Toggle")->Get<Toggle>()->isOn || device.fullScreen);
   EXPECT_TRUE(Menu().enhancedToggle->isOn);
+  EXPECT_EQ(Prefs::GetInt("EnhancedGraphics"), 1);
 }
 
 TEST_F(MenuTest, TheDetailSliderScalesTheViewAndAnEmptyNameKeepsTheOldOne) {

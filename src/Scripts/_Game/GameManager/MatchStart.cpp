@@ -7,6 +7,7 @@
 #include "Platform/Scene/Time.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Ui/Controls.h"
+#include "Scripts/FrameRates.h"
 #include "Scripts/PlayerPrefsScript.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kFrameRate = 30;
 constexpr int kTutorialComputers = 4;
 
 bool IsOn(const char* key) {
@@ -91,7 +91,7 @@ void GameManager::SetGameStatus() {
   isUlvoToTokyo = false;  // online the master may turn it around; a resumed game keeps the way it was saved
 
   Time::SetScale(1);
-  Service<Device>().targetFrameRate = kFrameRate;
+  Service<Device>().targetFrameRate = FrameRates::Stored();
   Service<Device>().neverSleep = true;
   Service<RoomClient>().SetMessageQueueRunning(true);
   ChangeLanguageGame(Prefs::GetString("Language"));

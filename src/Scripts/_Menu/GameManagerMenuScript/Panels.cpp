@@ -5,6 +5,7 @@
 #include "Platform/Scene/World.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Ui/Controls.h"
+#include "Scripts/FrameRates.h"
 #include "Scripts/_Menu/GameManagerMenuScript.h"
 #include "Scripts/_SaveState/SaveManager.h"
 
@@ -27,7 +28,7 @@ void GameManagerMenuScript::Awake() {
 
 void GameManagerMenuScript::SetGameStatus() {
   Time::SetScale(1);
-  Service<Device>().targetFrameRate = 30;
+  Service<Device>().targetFrameRate = FrameRates::Stored();
   Service<Device>().neverSleep = true;
   Service<RoomClient>().SetMessageQueueRunning(true);
   Service<AudioMixer>().TransitionTo("TravelerChoice", 1);

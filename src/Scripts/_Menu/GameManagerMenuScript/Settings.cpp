@@ -5,6 +5,7 @@
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Text/Localization.h"
 #include "Platform/Ui/Controls.h"
+#include "Scripts/FrameRates.h"
 #include "Scripts/PlayerPrefsScript.h"
 #include "Scripts/SoundSwitches.h"
 #include "Scripts/_Menu/GameManagerMenuScript.h"
@@ -13,7 +14,6 @@ namespace {
 
 // By slider position.
 constexpr std::array kAliasingLevels{0, 2, 4, 8};
-constexpr std::array kFramerates{30, 60};
 
 int ValueAt(const Slider& slider, std::span<const int> values) {
   for (size_t position = 0; position < values.size(); ++position) {
@@ -28,6 +28,12 @@ void WriteOnHandle(const Slider& slider, int value) {
 
 void SetIfMissing(const char* key, int value) {
   if (!Prefs::Has(key)) Prefs::SetInt(key, value);
+}
+
+void ShowOn(Slider& slider, std::span<const int> values, int value) {
+  WriteOnHandle(slider, value);
+  const auto position = std::ranges::find(values, value);
+  if (position != values.end()) slider.value = float(position - values.begin());
 }
 
 }  // namespace
@@ -76,9 +82,11 @@ void GameManagerMenuScript::InitAdvancedGraphicsPanel() {
   enhancedToggle->isOn = Prefs::GetInt("EnhancedGraphics") == 1;
   const int level = Prefs::GetInt("AntiAliasing");
   Service<Device>().antiAliasing = level;
-  WriteOnHandle(*aliasingSlider, level);
-  const auto position = std::ranges::find(kAliasingLevels, level);
-  if (position != kAliasingLevels.end()) aliasingSlider->value = float(position - kAliasingLevels.begin());
+  ShowOn(*aliasingSlider, kAliasingLevels, level);
+  // The rate that the player chose is kept and in force after a restart, so the slider shows it.
+  const int rate = FrameRates::Stored();
+  Service<Device>().targetFrameRate = rate;
+  ShowOn(*framerateSlider, FrameRates::kChoices, rate);
 }
 
 void GameManagerMenuScript::SetAliasing(const Slider& slider) {
@@ -89,7 +97,7 @@ void GameManagerMenuScript::SetAliasing(const Slider& slider) {
 }
 
 void GameManagerMenuScript::SetFramerate(const Slider& slider) {
-  const int rate = ValueAt(slider, kFramerates);
+  const int rate = ValueAt(slider, FrameRates::kChoices);
   Service<Device>().targetFrameRate = rate;
   Prefs::SetInt("Framerate", rate);
   WriteOnHandle(slider, rate);
