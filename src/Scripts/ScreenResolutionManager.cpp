@@ -35,5 +35,7 @@ void ScreenResolutionManager::UpdateResolution() {
   for (const auto& level : kLevels) {
     if (Prefs::GetString("ScreenResolution") == level.name) divisor = level.divisor;
   }
-  Service<Device>().SetResolution(glm::ceil(Vec2(nativeWidth, nativeHeight) / divisor));
+  // The view draws at this share of the window, whatever size the window has now or later.
+  const glm::ivec2 native{nativeWidth, nativeHeight};
+  Service<Device>().SetResolution(glm::ceil(Vec2(native) / divisor), native);
 }

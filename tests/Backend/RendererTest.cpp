@@ -172,10 +172,10 @@ TEST_F(RendererTest, EveryEffectChangesThePictureOnlyWhileItIsOn) {
 
 TEST_F(RendererTest, TheInterfaceStaysSharpAtAnyRenderScaleAndSampleCount) {
   Ui::AddImage(Ui::AddScreenCanvas(GetWorld().Root(), "Canvas"), "Patch", Place::Fill(), "icons/coin");
-  Service<Device>().SetResolution({320, 240});
+  Service<Device>().SetResolution({320, 240}, {320, 240});
   Draw();
   const Vec3 middle = Pixel({160, 120});
-  Service<Device>().SetResolution({160, 120});
+  Service<Device>().SetResolution({160, 120}, {320, 240});
   Service<Device>().antiAliasing = 8;
   Draw();
   EXPECT_EQ(Pixel({160, 120}), middle);

@@ -141,6 +141,20 @@ TEST_F(MenuTest, SettingsApplyAtOnceAndComeBackAfterARelaunch) {
   EXPECT_EQ(Prefs::GetInt("EnhancedGraphics"), 1);
 }
 
+// Whatever size the window had before, the detail is a share of the one it has now.
+TEST_F(MenuTest, EachDetailLevelDrawsAtItsShareOfTheWindowAsItIsNow) {
+  for (const glm::ivec2 window : {glm::ivec2{1280, 720}, {800, 450}, {640, 360}, {1280, 720}, {2560, 1080}}) {
+    Service<Device>().screenSize = window;
+    Open();
+    EXPECT_FLOAT_EQ(Service<Device>().RenderScale(), 1) << window.x;
+    hand.Click("Settings_Button");
+    for (const auto& [end, share] : {std::pair(0.5f, 0.8f), {1.f, 2 / 3.f}}) {
+      SlideToEnd("ResolutionText/Slider", end);
+      EXPECT_NEAR(Service<Device>().RenderScale(), share, 0.002f) << window.x;
+    }
+  }
+}
+
 TEST_F(MenuTest, TheDetailSliderScalesTheViewAndAnEmptyNameKeepsTheOldOne) {
   Service<Device>().screenSize = {2400, 1080};
   Open();

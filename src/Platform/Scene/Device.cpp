@@ -10,8 +10,7 @@ void Device::EndFrame() {
   if (TakeClose()) quitRequested = true;
 }
 
-void Device::SetResolution(glm::ivec2 size) {
-  if (size.x <= 0) return;
-  if (fullWidth_ == 0) fullWidth_ = size.x;
-  renderScale_ = std::min(1.f, float(size.x) / float(fullWidth_));
+void Device::SetResolution(glm::ivec2 size, glm::ivec2 fullSize) {
+  if (size.x <= 0 || fullSize.x <= 0) return;
+  renderScale_ = std::min(1.f, float(size.x) / float(fullSize.x));
 }

@@ -37,8 +37,9 @@ class Device : public WorldService {
   bool TakeClose() { return std::exchange(closePressed, false); }
   void EndFrame() override;
 
-  // Scales the 3D view only, relative to the first resolution requested in the run.
-  void SetResolution(glm::ivec2 size);
+  // Scales the 3D view only, by the share of `fullSize` that `size` is. The share holds for the window as
+  // it is now and after any resize, and the window and the screen size that the game reads stay as they are.
+  void SetResolution(glm::ivec2 size, glm::ivec2 fullSize);
   float RenderScale() const { return renderScale_; }
 
   // Hooks.
@@ -52,6 +53,5 @@ class Device : public WorldService {
   std::function<std::string(const Bitmap&)> encodeJpg = [](const Bitmap&) { return std::string(); };
 
  private:
-  int fullWidth_ = 0;
   float renderScale_ = 1;
 };
