@@ -12,8 +12,11 @@ namespace {
 // In front of the board's panels, behind the loading screen.
 constexpr int kSortOrder = 85;
 
+// It turns about its own middle, inside the place it is given: turned about a pin on a side, it would swing
+// out over the title or the words beside it.
 void AddHourglass(SceneObject& parent, const Place& place) {
-  SceneObject& glass = Ui::AddIcon(parent, "Loading_Connect_Image", place, "icons/hourglass").Object();
+  SceneObject& holder = Ui::AddGroup(parent, "Loading_Connect_Image", place);
+  SceneObject& glass = Ui::AddIcon(holder, "Glass", Place::Fill(), "icons/hourglass").Object();
   glass.Add<Animator>().Loop(2, [&glass](float t) {
     glass.SetLocalRotation(glm::angleAxis(-glm::pi<float>() * glm::smoothstep(0.6f, 1.f, t), kForward));
   });
@@ -73,7 +76,7 @@ SceneObject& AddFarewell(SceneObject& canvas, Ui::Name name, Ui::Name title, Ui:
 SceneObject& AddReconnection(SceneObject& canvas, GameManager& game) {
   const Ui::Dialog dialog = Ui::AddDialog(canvas, "ReconnectingToServer_Panel", {600, 352},
                                           "TextKeys.Online.ConnectionLost", "Panel");
-  AddHourglass(dialog.card, Place::Top(0, 56, 72, 72));
+  AddHourglass(dialog.card, Place::Top(0, 56, 64, 64));
   Ui::AddLabel(dialog.card, "Text", Place::Fill(40, 136, 40, 112), "TextKeys.Online.Reconnecting").size = 24;
   Ui::AddButton(
       dialog.card, "Button_Menu", Place::Bottom(0, 32, 320, 64), "TextKeys.Online.BackToMenu",
@@ -87,7 +90,7 @@ SceneObject& AddAwayNotice(SceneObject& canvas) {
   SceneObject& notice = Ui::AddPlate(canvas, "SomeoneIsDisconnected_Panel", Place::Size(520, 64));
   notice.Add<CanvasGroup>().blocksPointer = false;
   AddHourglass(notice, Place::Left(16, 0, 40, 40));
-  Ui::AddLabel(notice, "Text", Place::Fill(64, 4, 16, 4), "TextKeys.Online.SomeoneIsAway");
+  Ui::AddLabel(notice, "Text", Place::Fill(68, 4, 16, 4), "TextKeys.Online.SomeoneIsAway");
   Ui::EaseIn(notice, Ui::Motion::FromTop).SetActive(false);
   return notice;
 }
