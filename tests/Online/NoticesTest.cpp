@@ -5,7 +5,9 @@
 
 namespace {
 
-// What the room's panels and notices show while a line is down.
+using testing::HasSubstr;
+
+// What the room's notices and the turn's header tell the others about a player who is away, gone or back.
 class NoticesTest : public OnlineTest {
  protected:
   // Over a whole turn of the hourglass, the picture stays clear of every text of its panel.
@@ -24,6 +26,26 @@ class NoticesTest : public OnlineTest {
       }
     }
   }
+
+  static std::string Words(const Ref<SceneObject>& notice) { return notice->Find<Text>("Text")->text; }
+  static std::string Headline() { return FindObject("TurnPrompt_Panel/Headline_Text")->Get<Text>()->text; }
+  static std::string Advice() { return FindObject("TurnPrompt_Panel/Advice_Text")->Get<Text>()->text; }
+  static std::string NameOf(int id) { return Player(id)->personnage->ShownName(); }
+
+  // The seconds of the first "m:ss" in the words.
+  static int SecondsShown(const std::string& words) {
+    const size_t colon = words.find(':', words.find_first_of("0123456789"));
+    if (colon == std::string::npos || colon == 0) return -1;
+    return std::stoi(words.substr(colon - 1, 1)) * 60 + std::stoi(words.substr(colon + 1, 2));
+  }
+
+  void BringBack(Puppet& puppet, int line) {
+    room.network.Mend(line);
+    puppet.client.Reconnect();
+    room.Settle();
+    puppet.client.RejoinRoom(Service<RoomClient>().CurrentRoom().name);
+    room.Settle();
+  }
 };
 
 TEST_F(NoticesTest, EachHourglassTurnsClearOfTheTitleAndWordsOfItsPanel) {
@@ -39,6 +61,45 @@ TEST_F(NoticesTest, EachHourglassTurnsClearOfTheTitleAndWordsOfItsPanel) {
   room.network.Cut(0);
   ASSERT_TRUE(RunUntil([] { return Game().reconnectingToServerPanel->IsActive(); }, 30));
   ExpectHourglassClearOfWords(*Game().reconnectingToServerPanel->Find("Panel"));
+}
+
+TEST_F(NoticesTest, TheOthersAreToldWhoIsAwayForHowLongWhenHeIsBackAndWhoLeft) {
+  BeginAsMaster();
+  Puppet& away = room.puppets.back();
+  room.network.Cut(2);
+  ASSERT_TRUE(RunUntil([] { return Game().someoneIsDisconnected->IsActive(); }, 30));
+  Run(0.1f);
+  const std::string first = Words(Game().someoneIsDisconnected);
+  EXPECT_THAT(first, HasSubstr(NameOf(3)));
+  EXPECT_EQ(SecondsShown(first), 60);
+  Run(10);
+  EXPECT_EQ(SecondsShown(Words(Game().someoneIsDisconnected)), 50) << "the place is kept for a minute in all";
+
+  BringBack(away, 2);
+  EXPECT_FALSE(Game().someoneIsDisconnected->IsActive());
+  ASSERT_TRUE(Game().someoneIsBackNotice->IsActive());
+  EXPECT_EQ(Words(Game().someoneIsBackNotice), NameOf(3) + " is back.");
+  Run(5);
+  EXPECT_FALSE(Game().someoneIsBackNotice->IsActive());
+
+  room.puppets.front().client.LeaveRoom();
+  room.Settle();
+  ASSERT_TRUE(Game().someoneLeftNotice->IsActive());
+  EXPECT_EQ(Words(Game().someoneLeftNotice),
+            NameOf(2) + " has left the journey. A computer player walks on in their place.");
+}
+
+// The master's role goes on to this peer, while the turn stays with the host and his place is kept.
+TEST_F(NoticesTest, WhileALostHostsPlaceIsKeptTheHeaderSaysTheJourneyWaitsForHim) {
+  BeginAsGuest();
+  ASSERT_EQ(Turn().Mover(), Player(1));
+  room.network.Cut(1);
+  ASSERT_TRUE(RunUntil([] { return Game().someoneIsDisconnected->IsActive(); }, 30));
+  Run(0.1f);
+  EXPECT_EQ(Headline(), "The journey waits for " + NameOf(1));
+  const int shown = SecondsShown(Advice());
+  Run(5);
+  EXPECT_EQ(SecondsShown(Advice()), shown - 5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/UIManager.h"
+#include "Scripts/_Interface/OnlineNoticesScript.h"
 
 namespace {
 
@@ -85,21 +86,19 @@ SceneObject& AddReconnection(SceneObject& canvas, GameManager& game) {
   return dialog.root;
 }
 
-// Play goes on around it, so it takes no pointer.
-SceneObject& AddAwayNotice(SceneObject& canvas) {
-  SceneObject& notice = Ui::AddPlate(canvas, "SomeoneIsDisconnected_Panel", Place::Size(520, 64));
+// Play goes on around them, so they take no pointer. Their words name the players and are written as
+// they change.
+SceneObject& AddNotice(SceneObject& column, Ui::Name name, float textLeft) {
+  SceneObject& notice = Ui::AddPlate(column, name, Place::Size(520, 64));
   notice.Add<CanvasGroup>().blocksPointer = false;
-  AddHourglass(notice, Place::Left(16, 0, 40, 40));
-  Ui::AddLabel(notice, "Text", Place::Fill(68, 4, 16, 4), "TextKeys.Online.SomeoneIsAway");
+  Ui::AddLabel(notice, "Text", Place::Fill(textLeft, 4, 16, 4), "");
   Ui::EaseIn(notice, Ui::Motion::FromTop).SetActive(false);
   return notice;
 }
 
-SceneObject& AddLeaverNotice(SceneObject& canvas) {
-  SceneObject& notice = Ui::AddPlate(canvas, "SomeoneLeft_Panel", Place::Size(520, 64));
-  notice.Add<CanvasGroup>().blocksPointer = false;
-  Ui::AddLabel(notice, "Text", Place::Fill(16, 4, 16, 4), "TextKeys.Online.SomeoneLeft");
-  Ui::EaseIn(notice, Ui::Motion::FromTop).SetActive(false);
+SceneObject& AddAwayNotice(SceneObject& column) {
+  SceneObject& notice = AddNotice(column, "SomeoneIsDisconnected_Panel", 68);
+  AddHourglass(notice, Place::Left(16, 0, 40, 40));
   return notice;
 }
 
@@ -109,10 +108,15 @@ void BuildOnlinePanels(MatchScene& scene) {
   SceneObject& canvas = Ui::AddScreenCanvas(scene.root, "OnlineCanvas", kSortOrder);
   GameManager& game = scene.game;
   scene.ui.startgame_Panel = AddWaitingRoom(canvas, game);
-  // One under the other while both are shown, and either alone on top, between the bar and any open card.
-  SceneObject& notices = Ui::AddColumn(canvas, "Notices", Place::Top(0, 104, 520, 136), 8);
+  // One under the other while several are shown, and any alone on top, between the bar and any open card.
+  SceneObject& notices = Ui::AddColumn(canvas, "Notices", Place::Top(0, 104, 520, 208), 8);
   game.someoneIsDisconnected = AddAwayNotice(notices);
-  game.someoneLeftNotice = AddLeaverNotice(notices);
+  game.someoneLeftNotice = AddNotice(notices, "SomeoneLeft_Panel", 16);
+  game.someoneIsBackNotice = AddNotice(notices, "SomeoneIsBack_Panel", 16);
+  auto& words = notices.Add<OnlineNoticesScript>();
+  words.away = game.someoneIsDisconnected->Find<Text>("Text");
+  words.left = game.someoneLeftNotice->Find<Text>("Text");
+  words.back = game.someoneIsBackNotice->Find<Text>("Text");
   game.reconnectingToServerPanel = AddReconnection(canvas, game);
   scene.ui.kick_Panel =
       AddFarewell(canvas, "Kick_Panel", "TextKeys.Online.TimeIsUp", "TextKeys.Online.Kicked", game);

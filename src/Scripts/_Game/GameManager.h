@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "Platform/Net/NetworkIdentity.h"
 #include "Platform/Net/RoomListener.h"
@@ -173,6 +174,12 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   Routine WaitingToReconnect(float time);
   void IfPlayerConnectionFailed();
   void IfPlayerReconnectedInTime();
+  // What the notices name. The seconds for which the room still keeps the place of one who lost his
+  // connection, counted from when this peer heard of it; none while he is not away.
+  std::optional<double> PlaceKeptFor(int id) const;
+  std::vector<int> AwayPlayers() const;  // the first to run out first
+  const std::vector<int>& Leavers() const { return leavers_; }
+  const std::vector<int>& Returners() const { return returners_; }
 
   // Online: a returning peer's requests, which the master answers to him alone.
   void SynchroniserLesCollections(float delayTime);
@@ -242,7 +249,8 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   Ref<SceneObject> loadingPanel, loadingBar;
   Ref<SceneObject> reconnectingToServerPanel, someoneIsDisconnected;
   Ref<SceneObject> someoneLeftNotice;  // a computer player has just taken a leaver's place
-  Ref<SceneObject> noRoomPanel;        // says why there is no room, or no longer one
+  Ref<SceneObject> someoneIsBackNotice;
+  Ref<SceneObject> noRoomPanel;  // says why there is no room, or no longer one
 
  private:
   void StartOfflineMatch(void (PlayerManager::*generatePlayers)(int, int));
@@ -262,8 +270,11 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   void StopComputerPlayers();
   void TakeOverAsMaster();
   void ShowWhoIsAway();
-  void ShowLeaverReplaced();
+  void ShowLeaverReplaced(int leaver);
   Routine HideLeaverNotice();
+  void NoteAway(const RoomPlayer& player);
+  void ShowReturned(int id);
+  Routine HideBackNotice();
   void WatchReconnection();
   void CatchUpWithMaster();
   void ResendOwnDoings();
@@ -284,5 +295,7 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   bool wentOwnWay_ = false;  // it decided things as the master that the room never heard of
   bool hasNoState_ = false;  // the scene was loaded inside a room, and the master has not answered yet
   bool takesMasterState_ = false;
-  RoutineHandle boardStart_, giveUp_, leaverNotice_;
+  std::map<int, double> awaySince_;  // in real time, by player id
+  std::vector<int> leavers_, returners_;
+  RoutineHandle boardStart_, giveUp_, leaverNotice_, backNotice_;
 };

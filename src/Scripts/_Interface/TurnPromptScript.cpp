@@ -9,6 +9,7 @@
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/StationTopic.h"
 #include "Scripts/_Game/UIManager.h"
+#include "Scripts/_Interface/OnlineNoticesScript.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ const StationTopic* SelectedKind() {
 
 Prompt PromptFor(const PlayerClass& mover) {
   PlayerManager& players = *PlayerManager::pmscript;
+  // Whatever he was doing stands still until he is back or his place is given up.
+  if (const std::optional<double> kept = GameManager::gm->PlaceKeptFor(mover.id)) {
+    return {Say("WaitsFor", DisplayName(mover)), Say("PlaceKept", OnlineNoticesScript::Countdown(*kept))};
+  }
   if (players.turn.HasMoved()) {
     // What the stop gives is shown as he gets there, and so is its name.
     if (mover.isMoving) return {Say("OnTheWay", DisplayName(mover)), ""};

@@ -1,4 +1,5 @@
 #include "Platform/Core/Log.h"
+#include "Platform/Net/Limits.h"
 #include "Platform/Net/RoomClient.h"
 #include "Platform/Scene/Time.h"
 #include "Scripts/_Game/GameManager.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr float kReconnectionSeconds = 60;
 constexpr float kLeaverNoticeSeconds = 6;
+constexpr float kBackNoticeSeconds = 4;
+constexpr double kPlaceKeptSeconds = NetLimits::kPlayerTtlMs / 1000.0;
 
 RoomClient& Client() {
   return Service<RoomClient>();
@@ -40,15 +43,19 @@ void GameManager::OnLeftRoom() {
 void GameManager::OnRemotePlayerDisconnected(const RoomPlayer& player) {
   Log::Debug("Player lost connexion with Room.");
   if (OnlineStage() == Stage::Choosing) Log::Debug("Name of leaver: {}", player.id);
+  awaySince_.erase(player.id);
+  std::erase(returners_, player.id);
   ShowWhoIsAway();
-  ShowLeaverReplaced();
+  ShowLeaverReplaced(player.id);
   if (IsMasterClient() && !reconnectingToServerPanel->IsActive()) ReplaceLeavers();
 }
 
 // Every peer says so, whoever makes the change: from the choice on, a computer player takes a leaver's place.
-void GameManager::ShowLeaverReplaced() {
+void GameManager::ShowLeaverReplaced(int leaver) {
   const Stage stage = OnlineStage();
   if (stage == Stage::Waiting || stage == Stage::Scored || reconnectingToServerPanel->IsActive()) return;
+  if (!someoneLeftNotice->IsActive()) leavers_.clear();
+  if (std::ranges::find(leavers_, leaver) == leavers_.end()) leavers_.push_back(leaver);
   someoneLeftNotice->SetActive(true);
   leaverNotice_.Stop();
   leaverNotice_ = StartRoutine(HideLeaverNotice());
@@ -74,12 +81,61 @@ void GameManager::ReplaceLeavers() {
   }
 }
 
-void GameManager::OnRemotePlayerAwayChanged(const RoomPlayer& /*player*/) {
+void GameManager::OnRemotePlayerAwayChanged(const RoomPlayer& player) {
+  NoteAway(player);
   ShowWhoIsAway();
 }
 
+// The service gives a place up a minute after it told the room that its player was away.
+void GameManager::NoteAway(const RoomPlayer& player) {
+  if (player.away) {
+    awaySince_.try_emplace(player.id, Time::RealNow());
+  } else if (awaySince_.erase(player.id) && !reconnectingToServerPanel->IsActive()) {
+    ShowReturned(player.id);
+  }
+}
+
+std::optional<double> GameManager::PlaceKeptFor(int id) const {
+  const auto since = awaySince_.find(id);
+  if (since == awaySince_.end()) return std::nullopt;
+  return std::max(0.0, kPlaceKeptSeconds - (Time::RealNow() - since->second));
+}
+
+std::vector<int> GameManager::AwayPlayers() const {
+  std::vector<std::pair<double, int>> away;
+  for (const auto& [id, since] : awaySince_) away.emplace_back(since, id);
+  std::ranges::sort(away);
+  std::vector<int> ids;
+  for (const auto& [since, id] : away) ids.push_back(id);
+  return ids;
+}
+
+// Without it a player's return would only make the away notice vanish, which reads as his place given up.
+void GameManager::ShowReturned(int id) {
+  const Stage stage = OnlineStage();
+  if (stage == Stage::Scored) return;
+  if (!someoneIsBackNotice->IsActive()) returners_.clear();
+  if (std::ranges::find(returners_, id) == returners_.end()) returners_.push_back(id);
+  someoneIsBackNotice->SetActive(true);
+  backNotice_.Stop();
+  backNotice_ = StartRoutine(HideBackNotice());
+}
+
+Routine GameManager::HideBackNotice() {
+  co_await Seconds(kBackNoticeSeconds);
+  someoneIsBackNotice->SetActive(false);
+}
+
+// A peer that was away itself, or that came into the room late, learns who is away from the room's list.
 void GameManager::ShowWhoIsAway() {
   if (reconnectingToServerPanel->IsActive()) return;
+  std::erase_if(awaySince_, [](const auto& entry) {
+    const RoomPlayer* player = Client().FindPlayer(entry.first);
+    return !player || !player->away;
+  });
+  for (const RoomPlayer& player : Client().Players()) {
+    if (player.away) awaySince_.try_emplace(player.id, Time::RealNow());
+  }
   if (OnlineStage() != Stage::Scored && std::ranges::any_of(Client().Players(), &RoomPlayer::away)) {
     IfPlayerConnectionFailed();
   } else {
