@@ -154,7 +154,8 @@ class UIManager : public Component {
   void SetAnnaibitoPanel(const Ref<PlayerClass>& p, const Ref<CardClass>& c);
   void SelectAnnaibitoPanorama(const std::string& panoramaname);
   void CloseAnnaibitoPanel();
-  // For a player whose time is up: takes the first legal option of whichever panel is open.
+  // For a player whose time is up: takes the first legal option of whichever panel is open. An open choice
+  // holds the visit, so without it the time-out could never close the scene and the turn would stand still.
   void SettleOpenChoice();
   void SetCharacterPanel(const Ref<PlayerClass>& owner);
 

@@ -73,6 +73,8 @@ void GameManager::ReplaceLeavers() {
     const Ref<PlayerClass> pawn = Table().FindPlayerWithId(id);
     if (Client().FindPlayer(id) || (pawn && pawn->isIA)) continue;
     Log::Debug("I AM MASTERCLIENT!");
+    // One who had not chosen walks as the traveller of his left stand, who was offered to him alone. The
+    // roster's first traveller that no human was offered may already walk for a computer player.
     if (!pawn) Send("ChoseCharacter", To::All, id, voyageursToAvoid.at(2 * id - 2));
     Table().Send("ChangePlayerWithIA", To::All, id);
     if (gameLaunched || std::ssize(Table().players) < Table().howManyPlayers) continue;
@@ -178,6 +180,8 @@ void GameManager::TakeOverAsMaster() {
 void GameManager::OnConnectionFail(DisconnectCause /*cause*/) {
   if (isLeavingScene_ || isKicked || noRoomPanel->IsActive()) return;
   if (UIManager::uim->masterClientQuit_Panel->IsActive()) return;
+  // Creating or joining a room that was never reached: there is no place to come back to, and an hourglass
+  // would wait for nothing.
   if (roomName.empty()) return ShowNoRoom("TextKeys.Online.Unreachable");
   StopComputerPlayers();
   takesMasterState_ = hasAsked_ = false;

@@ -154,6 +154,8 @@ void GameManager::SendNicknameToOthers(int id, const std::string& nom) {
   NameInWaitingRow(*pawn);
 }
 
+// Dealt once. A returning peer's pawn brings every pawn together again, and a second shuffle would give
+// orders that no longer match the seats already taken.
 void GameManager::ShowOnlineGameView() {
   const Stage stage = OnlineStage();
   const bool everyoneHasChosen = std::ssize(Table().players) == Table().howManyPlayers;

@@ -158,7 +158,9 @@ void GameManager::UpdateCollectionsClients() {
   });
 }
 
-// Station by station, so that each one's occupants come back in their order of arrival.
+// Station by station, so that each one's occupants come back in their order of arrival. Each pawn is sent
+// where it stands, or is walking to: a slot worked out from its order may not exist on a station of one or
+// two slots, and may be another pawn's. The medallions follow the positions, which they are placed by.
 void GameManager::UpdatePlayersPosition() {
   if (OnlineStage() < Stage::Seated) return;
   Client().Answer([this] {
@@ -290,6 +292,7 @@ void GameManager::SendPlayerPositionToClients(float pX, float pY, float pZ, int 
   station->occupants.push_back(p);
   p->stationActuelle = station;
   p->idStationOccupied = idstation;
+  // Put on his slot and left there: a new walking goal would send him on from it.
   p->StandOn(*StandPointNear(*station, {pX, pY, pZ}));
 }
 

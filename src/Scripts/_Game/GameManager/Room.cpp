@@ -92,6 +92,8 @@ void GameManager::JoinWaitingRoom() {
   Client().JoinRandomRoom();
 }
 
+// Only a master still in the room closes it for the others. Cut off, anyone goes straight to the menu: the
+// button must not do nothing while the line is down, and a master's word would reach nobody.
 void GameManager::QuitWaitingRoom() {
   if (!onlineGame || isSelectingTraveler) return;
   if (Client().InRoom() && IsMasterClient() && OnlineStage() == Stage::Waiting) {

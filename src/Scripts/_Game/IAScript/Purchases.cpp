@@ -44,7 +44,8 @@ void EatFromTheTable(const Ref<PlayerClass>& guest, const Ref<CardClass>& meal) 
 void IAScript::VisitInn() {
   GameManager& game = *GameManager::gm;
   const Ref<StationClass> inn = myPlayerClass->stationActuelle;
-  // Offline, the move has already used the power.
+  // Offline, the move has already used the power. The match's own last inn: on the reversed road the board's
+  // end inn is the one where the journey began.
   if (game.onlineGame && inn != PlayerManager::pmscript->endRelais) UseInnPower();
   if (inn->occupants.size() == 1) game.LayOutMeals();
 
