@@ -43,12 +43,15 @@ void HostARoom(Tour& tour) {
   tour.Shot("waiting-for-choices");
 }
 
-void JoinARoom(Tour& tour) {
+void JoinARoom(Tour& tour, Hand& hand) {
   PuppetRoom room(tour);
   room.Join();
   tour.Shot("guest");
   room.BeDealtIn();
   tour.Shot("their-turn");
+  hand.Press(Key::Back);
+  tour.Shot("leave-question");
+  hand.Press(Key::Back);
   room.network.Cut(1);
   tour.Shot("someone-away", 6);
   room.network.Cut(0);
@@ -83,7 +86,7 @@ void TourOnline(Tour& tour) {
   Hand hand(tour);
   VisitLobby(tour, hand);
   HostARoom(tour);
-  JoinARoom(tour);
+  JoinARoom(tour, hand);
   OpenMenu(tour);
   RunOutOfTime(tour, hand);
   BeTurnedAway(tour);
