@@ -2,6 +2,7 @@
 
 #include "Check/Robot/Hand.h"
 #include "Platform/Animation/Animator.h"
+#include "Platform/Text/Localization.h"
 #include "Platform/Ui/Text.h"
 #include "Scripts/_Game/SceneGamingRoomScript.h"
 #include "Support/WorldTest.h"
@@ -24,6 +25,8 @@ class GamingRoomTest : public WorldTest {
 
 TEST_F(GamingRoomTest, TheHostWelcomesRollsAndTellsWhatTheBetBrought) {
   const std::string& words = room->resultDialogueText->text;
+  EXPECT_THAT(words, HasSubstr("Click here to <color=#C81B18>roll the die</color>"));
+  Service<Localization>().SetPointer(Localization::Pointer::Touch);
   EXPECT_THAT(words, HasSubstr("Tap here to <color=#C81B18>roll the die</color>"));
   hand.Click("Roll_Button");
   EXPECT_TRUE(room->gamingRoomDieAnimator->IsPlaying("LaunchRoll"));

@@ -1,11 +1,15 @@
+#include <fmt/format.h>
+
 #include "Check/Robot/Hand.h"
 #include "Platform/Animation/SkeletonAnimation.h"
 #include "Platform/Audio/AudioMixer.h"
+#include "Platform/Render/Renderer.h"
 #include "Platform/Text/Localization.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiEvents.h"
+#include "Scenes/Gallery/Gallery.h"
 #include "Support/WorldTest.h"
 
 namespace {
@@ -57,9 +61,49 @@ TEST_F(GalleryTest, ModelsGoByTheNamesThatPlayersKnowInTheChosenLanguage) {
   EXPECT_TRUE(TryFindObject("Turntable/rice-balls(Clone)"));
 }
 
+TEST_F(GalleryTest, EveryPictureAndSoundGoesByANamePlayersKnowInTheChosenLanguage) {
+  for (const char* language : {"en", "ja-JP", "ru-RU"}) {
+    Service<Localization>().SetLanguage(language);
+    for (const char* folder : {"pictures", "sounds"}) {
+      for (const std::string& id : ContentIds(folder)) {
+        const std::string name = ShownName(id, 1);
+        EXPECT_FALSE(name.empty() || name.find_first_of("/-_.") != std::string::npos) << id << ": " << name;
+        EXPECT_NE(FolderName(id.substr(0, id.find('/'))).find("TextKeys"), 0u) << id;
+      }
+    }
+    EXPECT_THAT(Service<Localization>().MissingKeys(), ::testing::IsEmpty()) << language;
+  }
+  hand.Click("Sounds_Tab");
+  const auto shown = [](const char* row) {
+    return FindObject(fmt::format("List/Content/{}/Text", row))->Get<Text>()->text;
+  };
+  EXPECT_EQ(FindObject("Folder_Dropdown")->Get<Dropdown>()->Caption(), "Окружение");
+  EXPECT_EQ(shown("mer"), "Море");
+  EXPECT_EQ(shown("road"), "Дорога");
+}
+
+TEST_F(GalleryTest, AStationStandsPaintedAndFillsTheTable) {
+  hand.Click("Folder_Dropdown");
+  hand.Click("Item1");
+  for (const char* station : {"inn", "temple", "farm"}) {
+    hand.Click(fmt::format("List/Content/{}", station));
+    Run(2);
+    const Ref<SceneObject> building = FindObject(fmt::format("Turntable/{}(Clone)/Batiment", station));
+    float across = 0;
+    for (const Ref<MeshRenderer>& part : building->GetAllInTree<MeshRenderer>()) {
+      EXPECT_EQ(part->AlphaMap(), Vec2(0)) << station << " " << part->Object().Name();
+      const Vec3 size = part->WorldBounds().Size();
+      across = std::max(across, size.x);
+    }
+    const float table = FindObject("Stand/Table")->Get<MeshRenderer>()->WorldBounds().Size().x;
+    EXPECT_GT(across, 0.75f * table) << station;
+    EXPECT_LT(across, table) << station;
+  }
+}
+
 TEST_F(GalleryTest, ASoundEndsWithItsPage) {
   hand.Click("Sounds_Tab");
-  hand.Click("List/Content/road");
+  hand.Click("List/Content/road");  // the ambience of the road
   const auto isSounding = [] {
     return std::ranges::count(Service<AudioMixer>().Voices(), AudioClip{"ambience/road"},
                               &AudioMixer::Voice::clip) > 0;
@@ -105,10 +149,14 @@ TEST_F(GalleryTest, EachControlOfThePagesAnswersThePointer) {
   EXPECT_EQ(echo.text, "Ume");
 
   hand.Click("Pictures_Tab");
+  const auto framed = [] { return FindObject("Frame/Picture")->Get<Image>()->picture.id; };
+  EXPECT_EQ(framed(), "achievements/encounters") << "each folder shows one of its own first";
   hand.Click(FindObject("List/Content")->Children().back());
-  EXPECT_EQ(FindObject("Frame/Text")->Get<Text>()->text,
-            FindObject("Frame/Picture")->Get<Image>()->picture.id);
-  EXPECT_NE(FindObject("Frame/Text")->Get<Text>()->text, "panoramas/montagne");
+  EXPECT_EQ(framed(), "achievements/temple");
+  EXPECT_EQ(FindObject("Frame/Text")->Get<Text>()->text, "Temple");
+  FindObject("Folder_Dropdown")->Get<Dropdown>()->Choose(1);
+  Step();
+  EXPECT_EQ(framed(), "amulets/devotion");
 
   hand.Click("Sounds_Tab");
   hand.Click("Jukebox_Toggle");

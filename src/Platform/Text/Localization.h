@@ -45,6 +45,7 @@ class Localization : public WorldService {
 
   // A change shows at once, as one of language does.
   void SetPointer(Pointer pointer);
+  Pointer CurrentPointer() const { return pointer_; }
 
   // An unknown code loads English.
   void SetLanguage(std::string_view code);

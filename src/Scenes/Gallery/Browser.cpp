@@ -49,8 +49,9 @@ SceneObject& AddBrowser(GalleryPage page, float width, int columns, std::vector<
   const auto fill = [&folders, &list, ids = std::move(ids), folderIds = std::move(folderIds),
                      addItem = std::move(addItem)](SceneObject&) {
     if (folders.value < 0 || size_t(folders.value) >= folderIds.size()) return;
+    int number = 0;
     for (const std::string& id : ids) {
-      if (FolderOf(id) == folderIds[size_t(folders.value)]) addItem(list, id);
+      if (FolderOf(id) == folderIds[size_t(folders.value)]) addItem(list, id, ++number);
     }
   };
   fill(list);

@@ -37,13 +37,18 @@ void BuildIsometricBench(SceneObject& root);
 // The ids of the files under a folder of the content ("pictures"), in order.
 std::vector<std::string> ContentIds(const std::string& folder);
 // A card at the page's left with a list of the folders that `ids` lie in, each shown as `folderName` says,
-// and a scrolling column or grid, which is returned, that `addItem` fills with the chosen folder's ids.
-using ItemAdder = std::function<void(SceneObject& list, const std::string& id)>;
+// and a scrolling column or grid, which is returned, that `addItem` fills with the chosen folder's ids and
+// their numbers there, from 1.
+using ItemAdder = std::function<void(SceneObject& list, const std::string& id, int number)>;
 using FolderNamer = std::function<std::string(const std::string& folder)>;
 SceneObject& AddBrowser(GalleryPage page, float width, int columns, std::vector<std::string> ids,
                         ItemAdder addItem, FolderNamer folderName = {});
 // What follows the folder.
 std::string ShortName(const std::string& id);
+// The words a player knows a file of the content by, in the current language. A file of no named thing
+// goes by its folder and its `number` there, from 1.
+std::string ShownName(const std::string& id, int number);
+std::string FolderName(const std::string& folder);
 // A line of the browser's column that can be pressed, named after the id's short name. It reads `label`,
 // or else that short name.
 void AddListItem(SceneObject& list, const std::string& id, Ui::Name icon, Ui::Action action,

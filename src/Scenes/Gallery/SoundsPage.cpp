@@ -71,13 +71,20 @@ void BuildSoundsPage(GalleryPage page) {
       .onValueChanged.Add([&jukebox = AddJukebox(page.stage, ids)](bool on) { jukebox.SetActive(on); });
 
   AudioSource& source = page.stage.Add<AudioSource>();
-  AddBrowser(page, 480, 0, ids, [&source, &playing](SceneObject& list, const std::string& id) {
-    AddListItem(list, id, "icons/sound-on", [&source, &playing, id] {
-      source.Stop();
-      source.bus = BusOf(id);
-      source.clip = {id};
-      source.Play();
-      Ui::SetWords(playing, id);
-    });
-  });
+  AddBrowser(
+      page, 480, 0, ids,
+      [&source, &playing](SceneObject& list, const std::string& id, int number) {
+        const std::string name = ShownName(id, number);
+        AddListItem(
+            list, id, "icons/sound-on",
+            [&source, &playing, id, name] {
+              source.Stop();
+              source.bus = BusOf(id);
+              source.clip = {id};
+              source.Play();
+              Ui::SetWords(playing, name);
+            },
+            name);
+      },
+      FolderName);
 }

@@ -4,6 +4,7 @@
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Scene/Random.h"
+#include "Platform/Text/Localization.h"
 #include "Platform/Ui/Text.h"
 
 namespace {
@@ -19,7 +20,26 @@ std::string Verdict(int face) {
   return fmt::format("Congratulations!\nYou win <color=#874929>{} coins</color>!", kBet * face);
 }
 
+// The welcome says how to roll with the pointer the player holds.
+std::string Welcome() {
+  const bool mouse = Service<Localization>().CurrentPointer() == Localization::Pointer::Mouse;
+  return fmt::format(
+      "Welcome to the Gaming Room!\nYou're betting <color=#874929>2 coins</color>.\n"
+      "{} here to <color=#C81B18>roll the die</color> and see the result!",
+      mouse ? "Click" : "Tap");
+}
+
 }  // namespace
+
+void SceneGamingRoomScript::Start() {
+  Service<Localization>().languageChanged.Add(*this, [this](Localization&) {
+    if (accueilPanel->IsActive()) resultDialogueText->text = Welcome();
+  });
+}
+
+void SceneGamingRoomScript::OnDestroy() {
+  if (Localization* localization = TryService<Localization>()) localization->languageChanged.Remove(*this);
+}
 
 void SceneGamingRoomScript::RollGamingRoomDie_Random() {
   RollGamingRoomDie(gamingRoomDie_results.at(Random::Range(0, int(gamingRoomDie_results.size()))));
@@ -46,8 +66,6 @@ void SceneGamingRoomScript::ResetGamingDie() {
 void SceneGamingRoomScript::ResetScene() {
   resultPanel->SetActive(false);
   accueilPanel->SetActive(true);
-  resultDialogueText->text =
-      "Welcome to the Gaming Room!\nYou're betting <color=#874929>2 coins</color>.\n"
-      "Tap here to <color=#C81B18>roll the die</color> and see the result!";
+  resultDialogueText->text = Welcome();
   ResetGamingDie();
 }

@@ -10,6 +10,9 @@ class Text;
 // The gaming room: a bet, a roll of the die and the host's verdict. It only shows the roll, and pays nothing.
 class SceneGamingRoomScript : public Component {
  public:
+  void Start() override;
+  void OnDestroy() override;
+
   void RollGamingRoomDie_Random();
   void RollGamingRoomDie(int result);
   void SetTextResult(int value);
