@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include "Accounts/AccountTest.h"
 #include "Backend/Net/CurlHttp.h"

@@ -72,6 +72,27 @@ TEST(ServerLimitsTest, SlowClientsHoldAFewConnectionsOfTheirAddressAndNotForLong
   EXPECT_TRUE(own.Get("api/profil/" + token).Succeeded());
 }
 
+// More slow connections than the server has workers, each address within its share.
+TEST(ServerLimitsTest, SlowClientsFromManyAddressesLeaveTheOwnerAWorker) {
+  const LocalServer server;
+  const PlainClient own(server);
+  const std::string token = own.SignUp("Watcher", "watcher@example.org");
+  std::deque<SlowClient> slow;
+  constexpr int kAddresses = 32;
+  for (int i = 0; i < 8 * kAddresses; ++i)
+    slow.emplace_back(server, fmt::format("127.0.3.{}", 1 + i % kAddresses));
+  // A server that gives each connection a thread never lets them all hold; the owner's wait then tells.
+  Within(10, [&] { return std::ranges::count_if(slow, &SlowClient::Holds) == 8 * kAddresses; });
+  for (int i = 0; i < 5; ++i) {
+    std::this_thread::sleep_for(500ms);
+    const Clock::time_point asked = Clock::now();
+    EXPECT_TRUE(own.Get("api/profil/" + token).Succeeded());
+    EXPECT_LT(SecondsSince(asked), 1);
+    EXPECT_FALSE(own.LogIn("watcher@example.org", "Watcher").empty());
+  }
+  for (SlowClient& client : slow) client.Stop();
+}
+
 TEST(ServerLimitsTest, WrongPasswordsAndSignUpsAreSpacedOutButTheRightPasswordOpensOnceTheWaitIsOver) {
   const LocalServer server;
   const PlainClient own(server);

@@ -1,137 +1,277 @@
 #include "Server/Accounts/HttpsServer.h"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <httplib.h>
+#include <sys/resource.h>
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
 
 #include "Platform/Net/AccountProtocol.h"
-#include "Server/Accounts/Gatekeeper.h"
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using boost::system::error_code;
 
 namespace {
 
-// More than the connections that a few addresses may hold, so that others still find a thread.
-constexpr size_t kThreads = 128;
-constexpr int kConnectionsPerAddress = 8;
-// For the whole connection, which carries one request: handshake, head, body and answer.
-constexpr std::chrono::seconds kConnectionDeadline{10};
-constexpr std::chrono::seconds kSocketTimeout{5};
 constexpr int kWaitingConnections = 1024;
-constexpr size_t kTargetBytes = 1024;
-constexpr size_t kBodyBytes = 4096;
+// For the closing words of TLS, which many clients never answer.
+constexpr std::chrono::seconds kGoodbyeTime{1};
+// After the process ran out of sockets, before it takes the next connection.
+constexpr std::chrono::milliseconds kAcceptPause{50};
 
-void Respond(httplib::Response& response, const HttpReply& reply) {
-  response.status = reply.status;
-  response.set_header("Cache-Control", "no-store");
-  response.set_content(reply.body, "application/json");
+using Stream = beast::ssl_stream<beast::tcp_stream>;
+using RequestParser = http::request_parser<http::string_body>;
+using Request = http::request<http::string_body>;
+
+std::string_view View(beast::string_view text) {
+  return {text.data(), text.size()};
 }
 
-// The library's size limit only holds for a plain body whose length is announced.
-httplib::Server::HandlerResponse RefuseUnbounded(const httplib::Request& request,
-                                                 httplib::Response& response) {
-  const bool hasBody = request.method != "GET" && request.method != "DELETE";
-  if (request.target.size() <= kTargetBytes && !request.has_header("Transfer-Encoding") &&
-      !request.has_header("Content-Encoding") && !request.has_header("Range") &&
-      (!hasBody || request.has_header("Content-Length"))) {
-    return httplib::Server::HandlerResponse::Unhandled;
+// Every connection that the limits allow needs a socket of its own.
+void AllowManySockets() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
+// The parser's own limits hold for a plain body whose length is announced; anything else is refused.
+bool IsBounded(const Request& request, const HttpsServer::Limits& limits) {
+  const bool hasBody = request.method() != http::verb::get && request.method() != http::verb::delete_;
+  return request.target().size() <= limits.targetBytes &&
+         request.count(http::field::transfer_encoding) == 0 &&
+         request.count(http::field::content_encoding) == 0 && request.count(http::field::range) == 0 &&
+         (!hasBody || request.count(http::field::content_length) == 1);
+}
+
+HttpReply BadRequest() {
+  return {AccountProtocol::kBadRequest.status, AccountProtocol::kBadRequest.Body()};
+}
+
+// Counts the open connections, in all and for each address.
+class Admissions {
+ public:
+  explicit Admissions(const HttpsServer::Limits& limits) : limits_(limits) {}
+
+  bool Admit(const std::string& address) {
+    const std::lock_guard lock(mutex_);
+    int& count = perAddress_[address];
+    if (total_ >= limits_.connections || count >= limits_.perAddress) {
+      if (count == 0) perAddress_.erase(address);
+      return false;
+    }
+    ++count;
+    ++total_;
+    return true;
   }
-  Respond(response, {AccountProtocol::kBadRequest.status, AccountProtocol::kBadRequest.Body()});
-  return httplib::Server::HandlerResponse::Handled;
-}
 
-std::string PeerOf(int socket) {
-  sockaddr_storage peer{};
-  socklen_t size = sizeof peer;
-  char text[INET6_ADDRSTRLEN] = "";
-  if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return "";
-  const void* address = peer.ss_family == AF_INET6
-                            ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6&>(peer).sin6_addr)
-                            : static_cast<const void*>(&reinterpret_cast<sockaddr_in&>(peer).sin_addr);
-  return inet_ntop(peer.ss_family, address, text, sizeof text) ? text : "";
-}
+  void Release(const std::string& address) {
+    const std::lock_guard lock(mutex_);
+    --total_;
+    if (--perAddress_[address] == 0) perAddress_.erase(address);
+  }
 
-// What a connection holds of the gatekeeper; it lets go when the library frees the connection, which it does
-// before it closes the socket.
-struct Admission {
-  Gatekeeper& gatekeeper;
-  int socket;
+ private:
+  const HttpsServer::Limits& limits_;
+  std::mutex mutex_;
+  int total_ = 0;
+  std::unordered_map<std::string, int> perAddress_;
 };
-
-void LetGo(void*, void* admission, CRYPTO_EX_DATA*, int, long, void*) {
-  if (!admission) return;
-  static_cast<Admission*>(admission)->gatekeeper.Release(static_cast<Admission*>(admission)->socket);
-  delete static_cast<Admission*>(admission);
-}
-
-int AdmissionIndex() {
-  static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, LetGo);
-  return index;
-}
-
-int GatekeeperIndex() {
-  static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
-  return index;
-}
-
-// Before the handshake reads anything. A connection over its address's share is cut at once.
-void OnHandshake(const SSL* constSsl, int where, int) {
-  SSL* ssl = const_cast<SSL*>(constSsl);
-  if (!(where & SSL_CB_HANDSHAKE_START) || SSL_get_ex_data(ssl, AdmissionIndex())) return;
-  auto& gatekeeper = *static_cast<Gatekeeper*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), GatekeeperIndex()));
-  const int socket = SSL_get_fd(ssl);
-  if (socket < 0) return;
-  if (!gatekeeper.Admit(socket, PeerOf(socket))) {
-    shutdown(socket, SHUT_RDWR);
-    return;
-  }
-  SSL_set_ex_data(ssl, AdmissionIndex(), new Admission{gatekeeper, socket});
-}
-
-// A restart may take the port at once, but a second server may not share it.
-void ReuseAddress(socket_t socket) {
-  const int yes = 1;
-  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
 
 }  // namespace
 
+// One thread runs every socket; the workers run the handler, one complete request at a time each.
+struct HttpsEngine {
+  HttpsEngine(HttpsServer::Limits limits, HttpsServer::Handler handler)
+      : limits(limits), handler(std::move(handler)), workers(static_cast<std::size_t>(limits.workers)) {}
+
+  void Accept();
+  void Admit(tcp::socket socket);
+  void Stop();
+
+  const HttpsServer::Limits limits;
+  const HttpsServer::Handler handler;
+  Admissions admissions{limits};
+  asio::ssl::context tls{asio::ssl::context::tls_server};
+  asio::io_context io{1};
+  tcp::acceptor acceptor{io};
+  asio::steady_timer acceptPause{io};
+  asio::thread_pool workers;
+  std::thread ioThread;
+};
+
+namespace {
+
+// One request and its answer, then the connection closes. Whatever it waits for, it waits on the socket.
+class Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  Connection(HttpsEngine& engine, tcp::socket socket, std::string from)
+      : engine_(engine), stream_(std::move(socket), engine.tls), from_(std::move(from)) {}
+  ~Connection() { engine_.admissions.Release(from_); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  void Start() {
+    // One deadline from the handshake to the last byte of the request, however slowly they come.
+    Socket().expires_after(engine_.limits.requestTime);
+    stream_.async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](error_code error) {
+      if (!error) self->ReadHead();
+    });
+  }
+
+ private:
+  beast::tcp_stream& Socket() { return beast::get_lowest_layer(stream_); }
+
+  void ReadHead() {
+    parser_.emplace();
+    parser_->header_limit(static_cast<std::uint32_t>(engine_.limits.headBytes));
+    parser_->body_limit(engine_.limits.bodyBytes);
+    http::async_read_header(stream_, buffer_, *parser_,
+                            [self = shared_from_this()](error_code error, size_t) {
+                              if (error) return self->Fail(error);
+                              if (!IsBounded(self->parser_->get(), self->engine_.limits))
+                                return self->Answer(BadRequest());
+                              self->ReadBody();
+                            });
+  }
+
+  void ReadBody() {
+    http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](error_code error, size_t) {
+      if (error) return self->Fail(error);
+      self->Work();
+    });
+  }
+
+  // A request that cannot be read is answered when it is malformed, and dropped when its client went.
+  void Fail(const error_code& error) {
+    if (error.category() == http::make_error_code(http::error::end_of_stream).category() &&
+        error != http::error::end_of_stream && error != http::error::partial_message) {
+      Answer(BadRequest());
+    }
+  }
+
+  void Work() {
+    Socket().expires_never();
+    asio::post(engine_.workers, [self = shared_from_this()]() mutable {
+      HttpsEngine& engine = self->engine_;
+      const Request& request = self->parser_->get();
+      HttpReply reply;
+      try {
+        reply = engine.handler(View(request.method_string()), View(request.target()), request.body(),
+                               self->from_);
+      } catch (const std::exception&) {
+        reply = {AccountProtocol::kServerFault.status, AccountProtocol::kServerFault.Body()};
+      }
+      asio::post(engine.io, [self = std::move(self), reply = std::move(reply)]() mutable {
+        self->Answer(std::move(reply));
+      });
+    });
+  }
+
+  void Answer(HttpReply reply) {
+    response_.version(11);
+    response_.result(static_cast<unsigned>(reply.status));
+    response_.set(http::field::cache_control, "no-store");
+    response_.set(http::field::content_type, "application/json");
+    response_.keep_alive(false);
+    response_.body() = std::move(reply.body);
+    response_.prepare_payload();
+    Socket().expires_after(engine_.limits.requestTime);
+    http::async_write(stream_, response_, [self = shared_from_this()](error_code error, size_t) {
+      if (!error) self->Close();
+    });
+  }
+
+  void Close() {
+    Socket().expires_after(kGoodbyeTime);
+    stream_.async_shutdown([self = shared_from_this()](error_code) {});
+  }
+
+  HttpsEngine& engine_;
+  Stream stream_;
+  const std::string from_;
+  beast::flat_buffer buffer_;
+  std::optional<RequestParser> parser_;
+  http::response<http::string_body> response_;
+};
+
+}  // namespace
+
+void HttpsEngine::Accept() {
+  acceptor.async_accept([this](error_code error, tcp::socket socket) {
+    if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
+    if (!error) {
+      Admit(std::move(socket));
+      return Accept();
+    }
+    acceptPause.expires_after(kAcceptPause);
+    acceptPause.async_wait([this](error_code paused) {
+      if (!paused) Accept();
+    });
+  });
+}
+
+// A connection over its address's share, or over the total, is closed at once.
+void HttpsEngine::Admit(tcp::socket socket) {
+  error_code error;
+  const tcp::endpoint peer = socket.remote_endpoint(error);
+  if (error) return;
+  std::string from = peer.address().to_string();
+  if (!admissions.Admit(from)) return;
+  socket.set_option(tcp::no_delay(true), error);
+  std::make_shared<Connection>(*this, std::move(socket), std::move(from))->Start();
+}
+
+void HttpsEngine::Stop() {
+  asio::post(io, [this] {
+    error_code ignored;
+    acceptor.close(ignored);
+    acceptPause.cancel();
+  });
+  workers.join();
+  io.stop();
+  if (ioThread.joinable()) ioThread.join();
+}
+
 HttpsServer::HttpsServer(const std::string& address, std::uint16_t port, const ServerIdentity& identity,
                          Handler handler)
-    : gatekeeper_(std::make_unique<Gatekeeper>(kConnectionsPerAddress, kConnectionDeadline)),
-      server_(
-          std::make_unique<httplib::SSLServer>(identity.certificateFile.c_str(), identity.keyFile.c_str())) {
-  if (!server_->is_valid())
-    throw std::runtime_error("cannot use " + identity.certificateFile.string() + " and its key");
-  SSL_CTX* context = server_->ssl_context();
-  SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
-  SSL_CTX_set_options(context, SSL_OP_NO_RENEGOTIATION);
-  SSL_CTX_set_ex_data(context, GatekeeperIndex(), gatekeeper_.get());
-  SSL_CTX_set_info_callback(context, OnHandshake);
-  const auto answer = [handler](const httplib::Request& request, httplib::Response& response) {
-    Respond(response, handler(request.method, request.target, request.body, request.remote_addr));
-  };
-  server_->Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
-  server_->set_pre_routing_handler(RefuseUnbounded).set_payload_max_length(kBodyBytes);
-  // An idle connection would hold one of the threads.
-  socket_t listening = INVALID_SOCKET;
-  server_->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_socket_options([&](socket_t socket) {
-    ReuseAddress(socket);
-    listening = socket;
-  });
-  server_->set_read_timeout(kSocketTimeout).set_write_timeout(kSocketTimeout);
-  server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    : HttpsServer(address, port, identity, std::move(handler), Limits{}) {}
 
-  const int bound = port == 0                              ? server_->bind_to_any_port(address)
-                    : server_->bind_to_port(address, port) ? port
-                                                           : -1;
-  if (bound <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{} (TCP)", address, port));
-  // The library leaves room for 5 connections that wait to be accepted; past that, a client's connection
-  // waits a second or more before it tries again.
-  ::listen(listening, kWaitingConnections);
-  port_ = std::uint16_t(bound);
-  thread_ = std::jthread([this] { server_->listen_after_bind(); });
-  while (!server_->is_running()) std::this_thread::yield();  // until then it could not be stopped
+HttpsServer::HttpsServer(const std::string& address, std::uint16_t port, const ServerIdentity& identity,
+                         Handler handler, Limits limits)
+    : engine_(std::make_unique<HttpsEngine>(limits, std::move(handler))) {
+  AllowManySockets();
+  asio::ssl::context& tls = engine_->tls;
+  error_code error;
+  tls.use_certificate_chain_file(identity.certificateFile.string(), error);
+  if (!error) tls.use_private_key_file(identity.keyFile.string(), asio::ssl::context::pem, error);
+  if (error) throw std::runtime_error("cannot use " + identity.certificateFile.string() + " and its key");
+  SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+  SSL_CTX_set_options(tls.native_handle(), SSL_OP_NO_RENEGOTIATION);
+
+  // A restart may take the port at once, but a second server may not share it.
+  tcp::acceptor& acceptor = engine_->acceptor;
+  const tcp::endpoint endpoint(asio::ip::make_address(address, error), port);
+  if (!error) acceptor.open(endpoint.protocol(), error);
+  if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+  if (!error) acceptor.bind(endpoint, error);
+  if (!error) acceptor.listen(kWaitingConnections, error);
+  if (error) throw std::runtime_error(fmt::format("cannot listen on {}:{} (TCP)", address, port));
+  port_ = acceptor.local_endpoint().port();
+  engine_->Accept();
+  engine_->ioThread = std::thread([engine = engine_.get()] { engine->io.run(); });
 }
 
 HttpsServer::~HttpsServer() {
-  server_->stop();
+  engine_->Stop();
 }
