@@ -196,10 +196,56 @@ TEST_F(AccountServiceTest, WrongPasswordsAreSpacedOutAndTheRightOneStillOpensOnc
     EXPECT_LE(answered, 10) << "in minute " << minute;
     EXPECT_GE(answered, 1) << "in minute " << minute;
   }
-  EXPECT_EQ(LogIn("old"), "") << "still waiting";
+  const auto logsIn = [&](const char* from) {
+    const HttpReply reply =
+        Post("/api/login/", {{"email", "ann@example.org"}, {"hash", PasswordHash("old", kSalt)}}, from);
+    return reply.Succeeded() && reply.body.size() > 2;
+  };
+  EXPECT_FALSE(logsIn("9.9.9.9")) << "a new place shares the strangers' wait";
   std::int64_t waited = 0;
-  for (; LogIn("old").empty() && waited <= 5 * 60; ++waited) ++now;
+  for (; !logsIn("9.9.9.9") && waited <= 5 * 60; ++waited) ++now;
   EXPECT_LE(waited, 5 * 60);
+}
+
+// Guesses from many addresses, for a minute and a half, while the owner logs in every two seconds.
+TEST_F(AccountServiceTest, StrangersShareOneAllowanceAndNeverWaitOutTheOwnerWhereHeLoggedInBefore) {
+  SignUp("ann");
+  const auto logIn = [&](const char* password, const std::string& from) {
+    const HttpReply reply =
+        Post("/api/login/", {{"email", "ann@example.org"}, {"hash", PasswordHash(password, kSalt)}}, from);
+    EXPECT_TRUE(reply.Succeeded() || kTooManyAttempts.Matches(reply)) << reply.body;
+    return reply.Succeeded() && reply.body.size() > 2 ? 1 : reply.Succeeded() ? 0 : -1;
+  };
+  ASSERT_EQ(logIn("old", "10.0.0.1"), 1);
+  int guessesAnswered = 0;
+  int ownerIn = 0;
+  int newPlaceIn = 0;
+  for (int second = 0; second < 90; ++second, ++now) {
+    for (int guess = 0; guess < 3 * 16; ++guess)
+      guessesAnswered += logIn("guess", fmt::format("10.1.0.{}", guess % 16)) == 0;
+    if (second % 2 == 0) ownerIn += logIn("old", "10.0.0.1") == 1;
+    if (second % 10 == 5) newPlaceIn += logIn("old", fmt::format("10.2.0.{}", second)) == 1;
+  }
+  EXPECT_EQ(ownerIn, 45);
+  EXPECT_LE(guessesAnswered, 10) << "for all the addresses together";
+  EXPECT_GE(guessesAnswered, 3);
+  EXPECT_LE(newPlaceIn, 1) << "a place that never logged in waits with the strangers";
+}
+
+TEST_F(AccountServiceTest, PasswordChangesAreSpacedOutForTheAccountAndTheAddress) {
+  std::vector<std::string> tokens;
+  for (const char* name : {"ann", "bo", "cy", "di", "ed"}) tokens.push_back(SignUp(name));
+  const auto change = [&](const std::string& token, const char* from) {
+    const json body{{"hash", PasswordHash("new", kSalt)}};
+    return service.Answer("PUT", "/api/password/" + token, body.dump(), from);
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(change(tokens[0], "1.1.1.1").Succeeded()) << i;
+  EXPECT_TRUE(kTooManyAttempts.Matches(change(tokens[0], "2.2.2.2"))) << "the account's share is spent";
+  int made = 0;
+  for (int i = 0; i < 12; ++i) made += change(tokens[1 + i % 4], "3.3.3.3").Succeeded();
+  EXPECT_EQ(made, 10) << "the address's share is spent";
+  now += 60 * 60;
+  EXPECT_TRUE(change(tokens[0], "1.1.1.1").Succeeded()) << "an hour later";
 }
 
 TEST(AccountServiceUpgradeTest, AnOlderFileKeepsItsAccountsAndTokensAndItsAlikeNames) {

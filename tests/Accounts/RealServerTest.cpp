@@ -223,6 +223,8 @@ TEST_F(RealServerTest, AForgottenPasswordIsResetByMailOnlyWhenTheServerHasAMailA
 TEST_F(RealServerTest, AFloodOfWrongPasswordsIsToldInTheGamesWordsAndAnOldTokenAsksForThePassword) {
   path.SignUp("Ann", "ann@example.org", "a password");
   LogOutAndOpenLogin();
+  // As at a place where she never logged in, which waits with the strangers.
+  Database(server.Data() / "accounts.sqlite", "").Run("DELETE FROM known_places");
   // Somebody else guesses on, from many addresses, while the player logs in.
   std::atomic<bool> guessing = true;
   std::atomic<int> answered = 0;

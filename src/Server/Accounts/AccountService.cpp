@@ -3,6 +3,7 @@
 #include "Platform/Core/Crypto.h"
 #include "Platform/Core/Log.h"
 #include "Server/Accounts/Names.h"
+#include "Server/Accounts/SlowHash.h"
 
 using namespace AccountProtocol;
 
@@ -49,6 +50,11 @@ CREATE TABLE IF NOT EXISTS world_scores (
   reported INTEGER NOT NULL,
   PRIMARY KEY (board, player));
 CREATE INDEX IF NOT EXISTS world_ranking ON world_scores (board, score DESC, reported);
+CREATE TABLE IF NOT EXISTS known_places (
+  account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+  place TEXT NOT NULL,
+  seen INTEGER NOT NULL,
+  PRIMARY KEY (account, place));
 CREATE TABLE IF NOT EXISTS server (id INTEGER PRIMARY KEY CHECK (id = 1), secret TEXT NOT NULL);
 )";
 
@@ -67,6 +73,10 @@ constexpr Throttle::Rule kSignUpsOfAddress{
     .free = 20, .firstWait = kMinute, .longestWait = kHour, .memory = kHour};
 constexpr Throttle::Rule kResetsOfAddress{
     .free = 5, .firstWait = kMinute, .longestWait = kHour, .memory = kHour};
+constexpr Throttle::Rule kChangesOfAccount{
+    .free = 3, .firstWait = kMinute, .longestWait = kHour, .memory = kHour};
+constexpr Throttle::Rule kChangesOfAddress{
+    .free = 10, .firstWait = kMinute, .longestWait = kHour, .memory = kHour};
 constexpr Throttle::Rule kResetsOfEmail{
     .free = 3, .firstWait = 10 * kMinute, .longestWait = kDay, .memory = kDay};
 
@@ -84,6 +94,8 @@ AccountService::AccountService(Options options)
       signUpsOfAddress_(kSignUpsOfAddress),
       resetsOfEmail_(kResetsOfEmail),
       resetsOfAddress_(kResetsOfAddress),
+      changesOfAccount_(kChangesOfAccount),
+      changesOfAddress_(kChangesOfAddress),
       postman_([this](std::stop_token stop) { SendMails(stop); }) {
   database_.Run("INSERT OR IGNORE INTO server VALUES (1, ?)", {Crypto::ToHex(Crypto::RandomBytes(32))});
   Migrate();
@@ -127,6 +139,8 @@ HttpReply AccountService::Answer(std::string_view method, std::string_view targe
     return {200, reply.is_null() ? "" : reply.dump()};
   } catch (const Refused& refused) {
     return Refuse(refused.refusal);
+  } catch (const SlowHash::Busy&) {
+    return Refuse(kTooManyAttempts);
   } catch (const Database::Duplicate& duplicate) {
     return Refuse(std::string_view(duplicate.what()).ends_with("email") ? kEmailTaken : kNameTaken);
   } catch (const std::exception& fault) {

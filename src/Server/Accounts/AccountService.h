@@ -11,8 +11,10 @@
 #include "Server/Accounts/Throttle.h"
 
 // Accounts, friends and the leaderboards: answers requests, from any thread, whatever carried them. Failed
-// logins, sign-ups and password resets are spaced out for each client's address, and logins and resets for
-// each e-mail address as well. Reset mails go out after the answer, which is the same for any address.
+// logins, sign-ups, password changes and resets are spaced out for each client's address, and logins, changes
+// and resets for each account as well. An address that has logged in to an account before has an allowance of
+// its own for that account's logins; all other addresses share one. Reset mails go out after the answer,
+// which is the same for any address.
 class AccountService {
  public:
   struct Options {
@@ -55,6 +57,9 @@ class AccountService {
   bool ProvePassword(Id account, const std::string& hash);
   // The same, spaced out for the e-mail address and the client's address.
   bool ProvePasswordOf(const std::string& email, Id account, const ApiCall& call);
+  // Under which the account's failed logins from the call's address are counted.
+  std::string LoginKey(const std::string& email, Id account, const ApiCall& call);
+  void RememberPlace(Id account, const ApiCall& call);
   void MailTemporaryPassword(const std::string& email, std::int64_t until);
   void SendMails(const std::stop_token& stop);
 
@@ -81,6 +86,7 @@ class AccountService {
   Options options_;
   Database database_;
   Throttle loginsOfEmail_, loginsOfAddress_, signUpsOfAddress_, resetsOfEmail_, resetsOfAddress_;
+  Throttle changesOfAccount_, changesOfAddress_;
 
   std::mutex mailMutex_;
   std::condition_variable_any mailWaiting_;

@@ -15,6 +15,8 @@ constexpr std::int64_t kTokensPerAccount = 20;
 // A token unused for this long ends, and its player logs in again.
 constexpr std::int64_t kTokenLife = 30 * 24 * 60 * 60;
 constexpr std::int64_t kNobody = 0;
+// The addresses that an account has logged in from, kept for their own allowance; the oldest go.
+constexpr std::int64_t kPlacesPerAccount = 16;
 // Mails that wait to go out; more are dropped. The limits for each address keep far below this.
 constexpr std::size_t kMostMailsWaiting = 1000;
 
@@ -59,19 +61,39 @@ AccountService::Json AccountService::LogIn(const ApiCall& call) {
   return ProvePasswordOf(email, account, call) ? Json(IssueToken(account)) : Json();
 }
 
-// An unknown address is spaced out as a known one is, so that the answers tell them apart no more than
+// An unknown e-mail address is spaced out as a known one is, so that the answers tell them apart no more than
 // before.
 bool AccountService::ProvePasswordOf(const std::string& email, Id account, const ApiCall& call) {
   Take(loginsOfAddress_, call.From());
   // A try that the account's wait turns away checks nothing, so the others behind the address keep theirs.
-  if (loginsOfEmail_.Take(email, options_.now()) > 0) {
+  const std::string key = LoginKey(email, account, call);
+  if (loginsOfEmail_.Take(key, options_.now()) > 0) {
     loginsOfAddress_.Refund(call.From());
     throw Refused{kTooManyAttempts};
   }
   if (!ProvePassword(account, call.Text("hash"))) return false;
-  loginsOfEmail_.Forget(email);
+  // The strangers' share stays spent: their guesses go on being spaced out after the owner's login.
+  if (key != email) loginsOfEmail_.Forget(key);
   loginsOfAddress_.Refund(call.From());
+  RememberPlace(account, call);
   return true;
+}
+
+// Strangers' guesses, from however many addresses, never wait out the owner at a place that he logs in from.
+std::string AccountService::LoginKey(const std::string& email, Id account, const ApiCall& call) {
+  const bool known =
+      !database_.Run("SELECT 1 FROM known_places WHERE account = ? AND place = ?", {account, call.From()})
+           .empty();
+  return known ? email + " " + call.From() : email;
+}
+
+void AccountService::RememberPlace(Id account, const ApiCall& call) {
+  database_.Run("INSERT INTO known_places VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET seen = ?3",
+                {account, call.From(), options_.now()});
+  database_.Run(
+      "DELETE FROM known_places WHERE rowid IN "
+      "(SELECT rowid FROM known_places WHERE account = ? ORDER BY seen DESC LIMIT -1 OFFSET ?)",
+      {account, kPlacesPerAccount});
 }
 
 // A temporary password becomes the password when it is used, and ends the account's other logins.
@@ -126,6 +148,8 @@ AccountService::Json AccountService::LogOut(const ApiCall& call) {
 
 AccountService::Json AccountService::ChangePassword(const ApiCall& call) {
   const Id account = Caller(call);
+  Take(changesOfAddress_, call.From());
+  Take(changesOfAccount_, std::to_string(account));
   database_.Run("UPDATE accounts SET proof = ?, reset_proof = '', reset_until = 0 WHERE id = ?",
                 {SlowHash::Make(call.Text("hash")), account});
   database_.Run("DELETE FROM tokens WHERE account = ? AND digest <> ?", {account, Digest(call.Argument(0))});

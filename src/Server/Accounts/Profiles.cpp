@@ -43,7 +43,9 @@ AccountService::Json AccountService::CreateProfile(const ApiCall& call) {
       "RETURNING id",
       {name.base64, name.key, EmailOf(call), call.Text("country", kCountryLetters), call.Number("avatar"),
        call.Text("salt"), SlowHash::Make(call.Text("hash"))});
-  return {{"token", IssueToken(created.at(0)["id"])}};
+  const Id account = created.at(0)["id"];
+  RememberPlace(account, call);
+  return {{"token", IssueToken(account)}};
 }
 
 AccountService::Json AccountService::GetProfile(const ApiCall& call) {
