@@ -248,6 +248,63 @@ TEST_F(AccountServiceTest, PasswordChangesAreSpacedOutForTheAccountAndTheAddress
   EXPECT_TRUE(change(tokens[0], "1.1.1.1").Succeeded()) << "an hour later";
 }
 
+TEST_F(AccountServiceTest, TheWorldBoardTakesShownNamesFewBoardsAndOnlyWhatAMatchCanScore) {
+  const auto post = [&](const std::string& board, const std::string& device, const std::string& name,
+                        std::int64_t score, const std::string& from = "1.1.1.1") {
+    return Post("/world/score/",
+                {{"apikey", "KEY"},
+                 {"board", board},
+                 {"key", std::string(32, 'k') + device},
+                 {"name", name},
+                 {"score", std::to_string(score)}},
+                from);
+  };
+  const struct {
+    const char* name;
+    std::int64_t score;
+    Refusal refusal;
+  } kRefused[] = {
+      {"\u202EOwner", 10, kBadName}, {" Owner", 10, kBadName},           {"Owner\u200B", 10, kBadName},
+      {"Owner", -1, kBadRequest},    {"Owner", 2147483647, kBadRequest}, {"Owner", 1001, kBadRequest},
+  };
+  for (const auto& [name, score, refusal] : kRefused)
+    EXPECT_TRUE(refusal.Matches(post("world", "a", name, score))) << name << " " << score;
+  EXPECT_TRUE(post("world", "a", "Owner", 1000).Succeeded());
+  EXPECT_TRUE(post("world", "a", "Owner", 2000).Succeeded()) << "one more match";
+  EXPECT_TRUE(kBadRequest.Matches(post("world", "a", "Owner", 3001)));
+  EXPECT_TRUE(post("world", "b", "", 5).Succeeded()) << "a player without an account";
+  for (const char* board : {"b2", "b3", "b4"}) post(board, "a", "Owner", 5, "2.2.2.2");
+  EXPECT_TRUE(kTooManyAttempts.Matches(post("b5", "a", "Owner", 5, "3.3.3.3"))) << "a device's fifth board";
+}
+
+// A minute of new boards and devices from one address, ten a second.
+TEST_F(AccountServiceTest, AFloodOfTheWorldBoardIsRefusedPastItsAllowanceAndLeavesFewRows) {
+  int taken = 0;
+  for (int tenth = 0; tenth < 600; ++tenth, now += tenth % 10 == 0) {
+    taken += Post("/world/score/",
+                  {{"apikey", "KEY"},
+                   {"board", tenth % 2 ? "world" : fmt::format("board {}", tenth)},
+                   {"key", fmt::format("{:032}", tenth)},
+                   {"name", std::string(24, 'x')},
+                   {"score", "1000"}},
+                  "1.1.1.1")
+                 .Succeeded();
+  }
+  EXPECT_LE(taken, 30);
+  const std::int64_t rows =
+      Database(folder.Path() / "accounts", "").Run("SELECT count(*) AS n FROM world_scores").at(0)["n"];
+  EXPECT_EQ(rows, taken);
+  EXPECT_TRUE(Post("/world/score/",
+                   {{"apikey", "KEY"},
+                    {"board", "world"},
+                    {"key", std::string(32, 'o')},
+                    {"name", ""},
+                    {"score", "7"}},
+                   "2.2.2.2")
+                  .Succeeded())
+      << "another address reports as before";
+}
+
 TEST(AccountServiceUpgradeTest, AnOlderFileKeepsItsAccountsAndTokensAndItsAlikeNames) {
   const TemporaryFolder folder;
   const std::filesystem::path file = folder.Path() / "accounts";

@@ -50,6 +50,7 @@ CREATE TABLE IF NOT EXISTS world_scores (
   reported INTEGER NOT NULL,
   PRIMARY KEY (board, player));
 CREATE INDEX IF NOT EXISTS world_ranking ON world_scores (board, score DESC, reported);
+CREATE INDEX IF NOT EXISTS world_players ON world_scores (player);
 CREATE TABLE IF NOT EXISTS known_places (
   account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
   place TEXT NOT NULL,
@@ -77,6 +78,14 @@ constexpr Throttle::Rule kChangesOfAccount{
     .free = 3, .firstWait = kMinute, .longestWait = kHour, .memory = kHour};
 constexpr Throttle::Rule kChangesOfAddress{
     .free = 10, .firstWait = kMinute, .longestWait = kHour, .memory = kHour};
+// A device reports once a match; a few reports at once leave room for a family's devices behind one address.
+constexpr Throttle::Rule kPostsOfAddress{.free = 20, .firstWait = 1, .longestWait = kMinute, .memory = kHour};
+constexpr Throttle::Rule kPostsOfPlayer{
+    .free = 5, .firstWait = 10, .longestWait = 10 * kMinute, .memory = kHour};
+constexpr Throttle::Rule kNewPlayersOfAddress{
+    .free = 20, .firstWait = kMinute, .longestWait = kHour, .memory = kDay};
+constexpr Throttle::Rule kNewBoardsOfAddress{
+    .free = 2, .firstWait = kDay, .longestWait = kDay, .memory = kDay};
 constexpr Throttle::Rule kResetsOfEmail{
     .free = 3, .firstWait = 10 * kMinute, .longestWait = kDay, .memory = kDay};
 
@@ -96,6 +105,10 @@ AccountService::AccountService(Options options)
       resetsOfAddress_(kResetsOfAddress),
       changesOfAccount_(kChangesOfAccount),
       changesOfAddress_(kChangesOfAddress),
+      postsOfAddress_(kPostsOfAddress),
+      postsOfPlayer_(kPostsOfPlayer),
+      newPlayersOfAddress_(kNewPlayersOfAddress),
+      newBoardsOfAddress_(kNewBoardsOfAddress),
       postman_([this](std::stop_token stop) { SendMails(stop); }) {
   database_.Run("INSERT OR IGNORE INTO server VALUES (1, ?)", {Crypto::ToHex(Crypto::RandomBytes(32))});
   Migrate();

@@ -81,12 +81,17 @@ class AccountService {
   Json GetGames(const ApiCall& call);
   Json GetAccountRanking(const ApiCall& call);
   Json SetWorldScore(const ApiCall& call);
+  // Empty for a player not yet on the board.
+  std::optional<std::int64_t> WorldScoreBefore(const std::string& board, const std::string& player);
+  void AdmitWorldRow(const std::string& board, const std::string& player, const ApiCall& call);
+  void TrimWorldBoards();
   Json GetWorldBoard(const ApiCall& call);
 
   Options options_;
   Database database_;
   Throttle loginsOfEmail_, loginsOfAddress_, signUpsOfAddress_, resetsOfEmail_, resetsOfAddress_;
   Throttle changesOfAccount_, changesOfAddress_;
+  Throttle postsOfAddress_, postsOfPlayer_, newPlayersOfAddress_, newBoardsOfAddress_;
 
   std::mutex mailMutex_;
   std::condition_variable_any mailWaiting_;

@@ -7,6 +7,9 @@
 
 #include <stdexcept>
 
+#include "Platform/Core/Utf8.h"
+#include "Platform/Text/PlainText.h"
+
 namespace Names {
 
 bool CanBeShown(std::string_view name) {
@@ -33,6 +36,11 @@ bool CanBeShown(std::string_view name) {
     }
   }
   return true;
+}
+
+bool Fits(std::string_view name, int longest) {
+  return !name.empty() && CanBeShown(name) && Utf8::Length(name) <= static_cast<size_t>(longest) &&
+         PlainText::IsOneLine(name) && PlainText::Trimmed(name) == name;
 }
 
 std::string Key(std::string_view name) {

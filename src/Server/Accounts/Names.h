@@ -11,6 +11,10 @@ namespace Names {
 // ones, characters that are private or not assigned, and a blank of any kind at either end.
 bool CanBeShown(std::string_view name);
 
+// Whether a name may be taken: one line of at most `longest` characters that CanBeShown, nothing blank at
+// either end.
+bool Fits(std::string_view name, int longest);
+
 // Equal for names that a reader could take for one another: compatibility forms and case are ignored.
 std::string Key(std::string_view name);
 

@@ -1,5 +1,4 @@
 #include "Platform/Core/Crypto.h"
-#include "Platform/Core/Utf8.h"
 #include "Platform/Text/PlainText.h"
 #include "Server/Accounts/AccountService.h"
 #include "Server/Accounts/Names.h"
@@ -18,9 +17,7 @@ struct Name {
 
 Name NameOf(const ApiCall& call) {
   const std::string name = Crypto::FromBase64(call.Text("name")).value_or("");
-  const bool fits = !name.empty() && Utf8::Length(name) <= kNameCharacters;
-  if (!fits || !PlainText::IsOneLine(name) || PlainText::Trimmed(name) != name || !Names::CanBeShown(name))
-    throw Refused{kBadName};
+  if (!Names::Fits(name, kNameCharacters)) throw Refused{kBadName};
   return {Crypto::ToBase64(name), Names::Key(name)};
 }
 

@@ -64,11 +64,16 @@ Stranger::Stranger(Sandbox& game, std::string name, int avatar, const std::strin
   Ask("api/game/" + token, {{"name", AccountProtocol::kGame}, {"login", ""}, {"score", "0"}});
 }
 
+// The server takes at most one match's points, 1000, a report.
 void Stranger::ScoreInTheWorld(int total) {
-  Ask("world/score/", {{"board", Service<Settings>().Text("gameServices.worldLeaderboardId")},
-                       {"key", Crypto::ToHex(Crypto::Sha256(name_))},
-                       {"name", name_},
-                       {"score", std::to_string(total)}});
+  constexpr int kMostAReport = 1000;
+  for (int reported = std::min(total, kMostAReport);; reported = std::min(total, reported + kMostAReport)) {
+    Ask("world/score/", {{"board", Service<Settings>().Text("gameServices.worldLeaderboardId")},
+                         {"key", Crypto::ToHex(Crypto::Sha256(name_))},
+                         {"name", name_},
+                         {"score", std::to_string(reported)}});
+    if (reported == total) return;
+  }
 }
 
 void Stranger::Connect() {
