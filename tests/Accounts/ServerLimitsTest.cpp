@@ -161,7 +161,8 @@ TEST(ServerLimitsTest, NamesThatLookAlikeOrHideCharactersAreRefused) {
       {"bob\uE000", kBadName},                                       // private use
       {"bob\u00A0", kBadName},  {"\u3000bob", kBadName},             // blanks at either end
       {"BOB", kNameTaken},      {"\uFF42\uFF4F\uFF42", kNameTaken},  // full-width letters
-      {"Bo\u0042", kNameTaken},
+      {"Bo\u0042", kNameTaken}, {"b\u043Eb", kNameTaken},            // a Cyrillic o
+      {"b\u03BFB", kNameTaken},                                      // a Greek o
   };
   int i = 0;
   for (const auto& [name, refusal] : kCases) {

@@ -1,5 +1,7 @@
 #include "Server/Accounts/AccountService.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Core/Crypto.h"
 #include "Platform/Core/Log.h"
 #include "Server/Accounts/Names.h"
@@ -58,6 +60,9 @@ CREATE TABLE IF NOT EXISTS known_places (
   PRIMARY KEY (account, place));
 CREATE TABLE IF NOT EXISTS server (id INTEGER PRIMARY KEY CHECK (id = 1), secret TEXT NOT NULL);
 )";
+
+// The file's version, since which the names' keys hold their look-alike skeletons.
+constexpr std::int64_t kLookAlikeKeys = 1;
 
 constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 60 * kMinute;
@@ -129,6 +134,11 @@ void AccountService::Migrate() {
     database_.Run("UPDATE tokens SET used = ?", {options_.now()});
   }
   if (lacks("accounts", "name_key")) database_.Run("ALTER TABLE accounts ADD COLUMN name_key TEXT");
+  // Keys from before look-alike characters were compared are made again.
+  if (database_.Run("PRAGMA user_version").at(0)["user_version"].get<std::int64_t>() < kLookAlikeKeys) {
+    database_.Run("UPDATE accounts SET name_key = NULL");
+    database_.Run(fmt::format("PRAGMA user_version = {}", kLookAlikeKeys).c_str());
+  }
   database_.Run("CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_name_key ON accounts (name_key)");
   for (const Json& row : database_.Run("SELECT id, name FROM accounts WHERE name_key IS NULL ORDER BY id")) {
     const Id account = row["id"];

@@ -3,8 +3,10 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "Platform/Core/Utf8.h"
@@ -43,15 +45,39 @@ bool Fits(std::string_view name, int longest) {
          PlainText::IsOneLine(name) && PlainText::Trimmed(name) == name;
 }
 
+namespace {
+
+icu::UnicodeString Folded(const icu::UnicodeString& name, UErrorCode& status) {
+  const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+  return U_SUCCESS(status) ? folding->normalize(name, status) : icu::UnicodeString();
+}
+
+// Used from any thread, which the checker allows once it is set up.
+const USpoofChecker* Checker(UErrorCode& status) {
+  static const std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> checker(
+      [] {
+        UErrorCode opened = U_ZERO_ERROR;
+        USpoofChecker* made = uspoof_open(&opened);
+        return U_SUCCESS(opened) ? made : nullptr;
+      }(),
+      [](USpoofChecker* made) { uspoof_close(made); });
+  if (!checker && U_SUCCESS(status)) status = U_INTERNAL_PROGRAM_ERROR;
+  return checker.get();
+}
+
+}  // namespace
+
+// The confusable skeleton of the folded name, folded again since a skeleton may hold capitals.
 std::string Key(std::string_view name) {
   UErrorCode status = U_ZERO_ERROR;
-  const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
-  const icu::UnicodeString folded = U_SUCCESS(status)
-                                        ? folding->normalize(icu::UnicodeString::fromUTF8(name), status)
-                                        : icu::UnicodeString();
+  const icu::UnicodeString folded = Folded(icu::UnicodeString::fromUTF8(name), status);
+  const USpoofChecker* checker = Checker(status);
+  icu::UnicodeString skeleton;
+  if (U_SUCCESS(status)) uspoof_getSkeletonUnicodeString(checker, 0, folded, skeleton, &status);
+  const icu::UnicodeString key = U_SUCCESS(status) ? Folded(skeleton, status) : icu::UnicodeString();
   if (U_FAILURE(status)) throw std::runtime_error("names cannot be compared");
-  std::string key;
-  return folded.toUTF8String(key);
+  std::string text;
+  return key.toUTF8String(text);
 }
 
 }  // namespace Names

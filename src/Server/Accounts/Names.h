@@ -15,7 +15,8 @@ bool CanBeShown(std::string_view name);
 // either end.
 bool Fits(std::string_view name, int longest);
 
-// Equal for names that a reader could take for one another: compatibility forms and case are ignored.
+// Equal for names that a reader could take for one another: compatibility forms and case are ignored, and so
+// are the differences between look-alike characters of any scripts, such as a Latin and a Cyrillic "o".
 std::string Key(std::string_view name);
 
 }  // namespace Names
