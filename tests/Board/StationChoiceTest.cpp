@@ -113,6 +113,30 @@ TEST_F(StationChoiceTest, ADoubleClickGoesWhereItWasAimedThoughTheCameraSlides) 
   EXPECT_EQ(Player(1)->idStationOccupied, 2);
 }
 
+// The first click glides the camera towards the station, and its sign out from under the pointer.
+TEST_F(StationChoiceTest, ASecondClickWhereTheFirstLandedConfirmsThatStationOnceTheCameraHasMoved) {
+  const auto clickSignTwice = [&](bool dragBetween) {
+    Start({.humans = 3, .computers = 0});
+    const Ref<StationClass> station = Station(3);
+    Board().MoveCameraToStation(Station(0));
+    Run(3);
+    const Ref<SceneObject> building = station->Object().Find("Batiment")->Children().front();
+    const Vec2 aim = Hand::DrawnAt(*building->Find<SpriteRenderer>("Sign")).value();
+    hand.ClickAt(aim);
+    ASSERT_TRUE(station->isSelected);
+    if (dragBetween) hand.Drag(aim + Vec2(0, 120), aim + Vec2(-200, 120));
+    Run(2);
+    ASSERT_NE(CameraNewControlsScript::StationOf(Input::Pick(aim)), station) << "the sign stayed put";
+    hand.ClickAt(aim + Vec2(3, -2));
+  };
+  clickSignTwice(false);
+  EXPECT_EQ(Player(1)->idStationOccupied, 3);
+
+  // Once the player has moved the board himself, he aims at what he sees.
+  clickSignTwice(true);
+  EXPECT_EQ(Player(1)->idStationOccupied, 0);
+}
+
 // The round sign over a building is drawn outside every other target of its station.
 TEST_F(StationChoiceTest, AClickOnTheSignOfEveryKindOfStationSelectsIt) {
   Start();

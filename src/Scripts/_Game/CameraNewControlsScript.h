@@ -196,6 +196,7 @@ class CameraNewControlsScript : public Component {
   static float GestureStep();
   bool TakesDrag(const Gesture& gesture) const;
   void ApplyGraphics();
+  Gesture AimedAtSelection(const Gesture& gesture) const;
   void TapStation(const Ref<StationClass>& station);
   void SelectStation(const Ref<StationClass>& station);
   void PointAt(const Ref<StationClass>& station, bool refused);
@@ -258,6 +259,14 @@ class CameraNewControlsScript : public Component {
   Routine CoverWithPanorama(std::string name, int level);
   void UncoverView();
 
+  // Where the board tap that selected a station landed. The first tap glides the camera towards the
+  // station, so its sign moves out from under a pointer that stays where it was.
+  struct SelectingTap {
+    Ref<StationClass> station;
+    Vec2 position;
+  };
+
+  std::optional<SelectingTap> selectingTap_;  // forgotten once the player moves the view himself
   Visit visit_;
   std::optional<CoveredView> coveredView_;
   RoutineHandle transition_, boardReturn_, covering_;

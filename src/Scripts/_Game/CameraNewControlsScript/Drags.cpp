@@ -57,6 +57,7 @@ bool CameraNewControlsScript::TakesDrag(const Gesture& gesture) const {
 
 void CameraNewControlsScript::On_DragStart(Gesture& gesture) {
   if (!TakesDrag(gesture)) return;
+  selectingTap_.reset();  // what is under the pointer now is what the player aims at
   StopRoutine("LerpCamera");
   isOnDrag = true;
   speed = 0;

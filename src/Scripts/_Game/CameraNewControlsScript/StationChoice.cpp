@@ -19,6 +19,8 @@ namespace {
 
 using Stations = StationClass::Stations;
 
+constexpr float kSecondTapReach = 24;  // pixels, as far as a finger that means the same spot strays
+
 bool IsBoardOpenToHuman() {
   const UIManager& ui = *UIManager::uim;
   return ui.currentPlayer && !ui.currentPlayer->isIA && ui.map_Panel->Get<Animator>()->GetBool("isShow");
@@ -95,13 +97,26 @@ bool CameraNewControlsScript::TakesStationTaps() const {
   return IsBoardOpenToHuman() && !isScripted && !isOnCinematic && !cameraTravelling && !isVisitingHere;
 }
 
-void CameraNewControlsScript::On_SimpleTap(Gesture& gesture) {
+// A second tap where the selecting one landed is a tap on the selected station, whatever now stands there.
+Gesture CameraNewControlsScript::AimedAtSelection(const Gesture& gesture) const {
+  Gesture aimed = gesture;
+  const bool isSameSpot =
+      selectingTap_ && glm::distance(gesture.position, selectingTap_->position) <= kSecondTapReach;
+  if (isSameSpot && !gesture.isOverInterface && selectingTap_->station->isSelected) {
+    aimed.pickedObject = selectingTap_->station->Object();
+  }
+  return aimed;
+}
+
+void CameraNewControlsScript::On_SimpleTap(Gesture& tap) {
+  const Gesture gesture = AimedAtSelection(tap);
   if (!gesture.pickedObject) return;
   const Ref<StationClass> station = StationOf(gesture.pickedObject);
   if (!station || !IsBoardOpenToHuman()) {
     PressOutsideCollider(gesture);
   } else if (!gesture.isOverInterface) {
     TapStation(station);
+    if (station->isSelected) selectingTap_ = SelectingTap{station, gesture.position};
   }
   TapItem(gesture);
 }
@@ -167,6 +182,7 @@ void CameraNewControlsScript::HideCursor() {
 }
 
 bool CameraNewControlsScript::ClearSelection() {
+  selectingTap_.reset();
   if (!dottedTrail) return false;
   HideCursor();
   UnselectStations();
