@@ -201,6 +201,46 @@ TEST_F(StationChoiceTest, TheReversedMapsLeftInnEndsTheDay) {
   EXPECT_FALSE(Station(13)->isSelected);
 }
 
+// Late in a day the medallions gather under the last badges, and a selected badge grows over them.
+TEST_F(StationChoiceTest, EveryPartOfABadgeOnTheMapTakesItsClickThoughFacesStandUnderIt) {
+  Start({.humans = 5, .computers = 0});
+  const auto stand = [&](int player, int station) {
+    Put(Player(player), Station(station));
+    Interface().MoveMedaillonOnMap(Station(station), 1, Player(player));
+  };
+  for (const int player : {2, 3, 4}) stand(player, 14);
+  stand(5, 12);
+  stand(1, 11);
+  GiveTurnTo(Player(1));
+  Run(1);
+
+  // Points of the round badge, its rim included, where a click lands on something else.
+  const auto strayPoints = [](const std::string& path) {
+    const Ref<SceneObject> badge = FindObject(path);
+    const Rect box = UiEvents::ScreenRect(*badge).value();
+    std::vector<Vec2> stray;
+    for (int u = 1; u < 10; ++u) {
+      for (int v = 1; v < 10; ++v) {
+        const Vec2 fraction = Vec2(float(u), float(v)) / 10.f;
+        const Vec2 point = box.At(fraction);
+        if (glm::distance(fraction, Vec2(0.5f)) <= 0.42f && UiEvents::ElementAt(point) != badge)
+          stray.push_back(point);
+      }
+    }
+    return stray;
+  };
+  for (const char* badge : {"Station_12_Point/logo", "Station_13_Point/logo", "Relais_End_Point/logo"}) {
+    EXPECT_EQ(strayPoints(badge).size(), 0) << badge;
+    hand.Click(badge);
+    Run(0.5f);
+    EXPECT_EQ(strayPoints(badge).size(), 0) << badge << " selected";
+  }
+
+  const Rect inn = UiEvents::ScreenRect(*FindObject("Relais_End_Point/logo")).value();
+  hand.ClickAt(inn.At({0.5f, 0.12f}));
+  EXPECT_EQ(Player(1)->idStationOccupied, 14) << "a click at the foot of the inn's badge";
+}
+
 TEST_F(StationChoiceTest, TheAnnexOfAFarmEndsTheTurn) {
   Start({.expansion = true});
   Board().ConfirmWendlecottAnnexeChoice(Player(1), StationNamed("Ferme"));

@@ -166,10 +166,11 @@ void Board::AddJourneyMap(MatchScene& scene) {
 
   SceneObject& points = AddGroup(map, "Points_Panel", Place::Bottom(0, 18, kRoadLength, 32));
   AddImage(points, "Road", Place::Size(kRoadLength + 20, 30), "board/road");
+  // From left to right, so that each badge is drawn over the scores beside the medallions on its left.
+  AddInn(scene, points, tabs, "Relais_Start_Point", 0, "depart", Palette::kRice);
   for (int day = 1; day <= PlayerManager::kLastDay; ++day) {
     for (bool reversed : {false, true}) AddDay(scene, points, tabs, day, reversed);
   }
-  AddInn(scene, points, tabs, "Relais_Start_Point", 0, "depart", Palette::kRice);
   AddInn(scene, points, tabs, "Relais_End_Point", 1, "arrivee", Palette::kVermilion);
   AddCameraButtons(scene);
 

@@ -50,10 +50,17 @@ void SetHeight(const Ref<SceneObject>& element, float height) {
   element->Get<RectTransform>()->anchoredPosition = {0, height};
 }
 
+// A medallion is as wide as a badge and stands close under it: the badge is drawn over it and takes the
+// click, so that a face never hides where a traveller can go.
+void KeepBadgeOnTop(SceneObject& point) {
+  point.Find("logo")->SetSiblingIndex(point.ChildCount() - 1);
+}
+
 void Stand(SceneObject& medallion, SceneObject& point, float height) {
   medallion.SetParent(point, false);
   medallion.SetLocalScale(1);
   SetHeight(medallion, height);
+  KeepBadgeOnTop(point);
 }
 
 // Heights follow from the number of occupants, so that laying a point out twice does no harm.
@@ -103,7 +110,10 @@ void ArriveAtInn(SceneObject& medallion, const StationClass& inn, const PlayerCl
   // Before the first inn nobody has an order of arrival.
   const int rank = !resuming ? occupants - 1 : player.ordreRelais > 0 ? byOrder : player.ordre - 1;
   Stand(medallion, *point, kStackStep * float(rank));
-  if (resuming) medallion.SetSiblingIndex(std::min(size_t(std::max(rank, 0)), point->ChildCount() - 1));
+  if (resuming) {
+    medallion.SetSiblingIndex(std::min(size_t(std::max(rank, 0)), point->ChildCount() - 1));
+    KeepBadgeOnTop(*point);
+  }
   SetHeight(point->Find("logo"), kEmptyInnLogo + kStackStep * float(occupants));
 }
 
