@@ -1,5 +1,9 @@
 #include "Expansion/ExpansionTest.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Scene/Device.h"
+#include "Platform/Ui/UiEvents.h"
+#include "Scripts/_Game/ItemLegendaireScript.h"
+#include "Scripts/_Game/LegendaryShopManager.h"
 
 namespace {
 
@@ -101,6 +105,28 @@ TEST_F(PurchasesTest, TheLegendaryShopSellsOnlyWhatIsLeftAndCanBePaidFor) {
   EXPECT_EQ(Human()->piece(), 0);
   hand.Click("Footer/Leave_Button");
   ExpectOneHandOver();
+}
+
+// Two treasures share a sign; it hangs under the one that is chosen, and stays whole on a 4:3 screen.
+TEST_F(PurchasesTest, TheNameSignHangsUnderTheChosenTreasure) {
+  Service<Device>().screenSize = {1024, 768};
+  StartAs();
+  EnterLegendaryShop();
+  const auto& items = LegendaryShopManager::lsm->itemLegendaireScript;
+  const auto middleOf = [](const std::string& name) {
+    return UiEvents::ScreenRect(*FindObject(name + " - Button")).value().Center().x;
+  };
+  for (const Ref<ItemLegendaireScript>& chosen : {items.front(), items[1], items.back()}) {
+    const std::string name = chosen->cardAttributed->nom;
+    hand.Click(name + " - Button");
+    const Rect sign = UiEvents::ScreenRect(*chosen->panneauName->Parent()).value();
+    EXPECT_GE(sign.min.x, 0) << name;
+    EXPECT_LE(sign.max.x, 1024) << name;
+    const auto nearest = std::ranges::min(items, {}, [&](const Ref<ItemLegendaireScript>& item) {
+      return std::abs(middleOf(item->cardAttributed->nom) - sign.Center().x);
+    });
+    EXPECT_EQ(nearest->cardAttributed->nom, name);
+  }
 }
 
 }  // namespace

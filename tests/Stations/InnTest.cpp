@@ -4,7 +4,9 @@
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Render/Renderer.h"
+#include "Platform/Scene/Device.h"
 #include "Platform/Ui/Controls.h"
+#include "Platform/Ui/UiEvents.h"
 #include "Scripts/_Game/CloseUpPaths.h"
 #include "Scripts/_Game/TimerScript.h"
 #include "Stations/CloseUpTest.h"
@@ -43,6 +45,22 @@ TEST_F(InnTest, ASecondTapEatsAndTheClosingSceneSellsNothingMore) {
   EXPECT_EQ(me->collection.size(), 1u);
   EXPECT_EQ(me->piece(), 4);
   EXPECT_EQ(Game().savedRepas.size(), 3u);
+}
+
+// A 4:3 screen shows the dishes at the ends of the table near its edges, and the cook's badge over his words.
+TEST_F(InnTest, TheNamePlateAtTheEndAndThePointsBadgeLeaveEveryWordInSight) {
+  Service<Device>().screenSize = {1024, 768};
+  Begin();
+  EnterWith("Glazed Eel");
+  hand.Click("Table/PositionRepas1");
+  const Rect plate = UiEvents::ScreenRect(*FindObject("PositionRepas1/Glazed Eel(Clone)/CanvasNom")).value();
+  EXPECT_GE(plate.min.x, 0);
+  EXPECT_LE(plate.max.x, 1024);
+
+  const Ref<SceneObject> bubble = Interface().sceneRelais->Find(CloseUpPaths::kCookSpeech)->Parent();
+  const Rect badge = UiEvents::ScreenRect(*bubble->Find("PointCounter")).value();
+  const Rect words = UiEvents::ScreenRect(*bubble->Find("Text")).value();
+  EXPECT_LT(words.max.x, badge.min.x) << "whatever the words, they never run under the badge";
 }
 
 TEST_F(InnTest, TheCookSaysWhyHeRefuses) {

@@ -170,6 +170,24 @@ void AddAmuletScene(MatchScene& scene) {
   scene.camera->cameraAmulets = shop.camera;
 }
 
+// The name sign that two treasures share stands under the one that is chosen, whole on the screen.
+class SignsChosenItem : public Component {
+ public:
+  explicit SignsChosenItem(Vec3 home) : home_(home) {}
+  void Add(ItemLegendaireScript& item, float x) { items_.emplace_back(item, x); }
+  void LateUpdate() override {
+    Vec3 home = home_;
+    for (const auto& [item, x] : items_) {
+      if (item && item->isSelected) home.x = Stage::At(x, 0, home.z).x;
+    }
+    Stage::PlaceOnScreen(*Get<Canvas>(), home);
+  }
+
+ private:
+  Vec3 home_;
+  std::vector<std::pair<Ref<ItemLegendaireScript>, float>> items_;
+};
+
 ItemLegendaireScript& AddLegendaryItem(SceneObject& shelf, size_t index, CardClass& card) {
   SceneObject& object = Stage::AddTilted(shelf, card.nom, Stage::At(WareX(index), 66, Stage::kTableDepth));
   SceneObject& model = object.AddChild("Model");
@@ -181,6 +199,7 @@ ItemLegendaireScript& AddLegendaryItem(SceneObject& shelf, size_t index, CardCla
   item.idAnim = int(index % 2) + 1;
   item.animController = shelf.Get<Animator>();
   item.panneauName = shelf.Find("Panneauprix/Souvenir_Canvas/Souvenir_Name");
+  shelf.Find<SignsChosenItem>("Panneauprix/Souvenir_Canvas")->Add(item, WareX(index));
   item.animController->Loop(4, [&item, &model](float t) {
     const bool isShown = item.animController->GetInteger("ItemValue") == item.idAnim;
     model.SetLocalPosition(MoveTowards(model.LocalPosition(), {0, isShown ? 0.14f : 0, 0}, 0.02f));
@@ -201,8 +220,11 @@ SceneObject& AddShelf(SceneObject& camera, size_t first) {
              for (const MeshBuilder& side : m.BothSides())
                side.At(0.8f, -1, 0).Ink(Palette::kTimber).Box(0.14f, 0.88f, 0.7f);
            }));
+  // It hangs over the foot of the chosen ware's ring, clear of the description below.
   SceneObject& sign =
-      Stage::AddBoard(shelf.AddChild("Panneauprix"), "Souvenir_Canvas", Stage::At(x, -2, 8), {224, 36});
+      Stage::AddBoard(shelf.AddChild("Panneauprix"), "Souvenir_Canvas", Stage::At(x, -4, 8), {224, 32});
+  sign.Get<Canvas>()->sortOrder = 1;
+  sign.Add<SignsChosenItem>(sign.LocalPosition());
   SceneObject& plate = Ui::AddPlate(sign, "Souvenir_Name", Place::Fill());
   Ui::AddHeading(plate, "Name_Text", Place::Fill(8, 0, 8, 0), "").size = 22;
   Ui::EaseIn(plate).SetActive(false);

@@ -7,6 +7,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Scene/Device.h"
+#include "Platform/Ui/Layout.h"
 #include "Scripts/_Scenery/Lifetimes.h"
 
 namespace Stage {
@@ -17,6 +18,7 @@ constexpr float kHeight = 720;
 constexpr float kBackdropDepth = 30;
 constexpr Vec2 kBackdropSize{1600, 720};
 constexpr float kTilt = -26;
+constexpr float kScreenMargin = 8;  // interface units
 
 // Enlarges the backdrop on screens that are wider than it is.
 class CoversScreen : public Component {
@@ -27,6 +29,23 @@ class CoversScreen : public Component {
     Object().SetLocalScale(1.005f * std::max(1.f, width / kBackdropSize.x));
   }
 };
+
+class KeepsOnScreen : public Component {
+ public:
+  explicit KeepsOnScreen(Vec3 home) : home_(home) {}
+  void LateUpdate() override { PlaceOnScreen(*Get<Canvas>(), home_); }
+
+ private:
+  Vec3 home_;
+};
+
+// How far the canvas must move across the screen, in pixels, to be whole inside the margin.
+float Overflow(Vec2 left, Vec2 right) {
+  const float margin = kScreenMargin * Canvas::ScreenScale();
+  const float width = float(Service<Device>().screenSize.x);
+  if (left.x < margin) return margin - left.x;
+  return std::min(width - margin - right.x, 0.f);
+}
 
 }  // namespace
 
@@ -93,6 +112,20 @@ SceneObject& AddBoard(SceneObject& parent, std::string name, Vec3 position, Vec2
   Canvas& canvas = Ui::AddWorldCanvas(parent, name, position, size, size.x * Unit(position.z));
   canvas.alwaysOnTop = true;
   return canvas.Object();
+}
+
+void PlaceOnScreen(Canvas& canvas, Vec3 home) {
+  canvas.Object().SetLocalPosition(home);
+  const std::optional<Vec2> left = Layout::CanvasToScreen(canvas, {-canvas.size.x / 2, 0});
+  const std::optional<Vec2> right = Layout::CanvasToScreen(canvas, {canvas.size.x / 2, 0});
+  if (!left || !right || right->x <= left->x) return;
+  const float unitsPerPixel = canvas.size.x / (right->x - left->x);
+  const float shift = Overflow(*left, *right) * unitsPerPixel * canvas.unitSize;
+  canvas.Object().SetLocalPosition(home + Vec3(shift, 0, 0));
+}
+
+void KeepOnScreen(Canvas& canvas) {
+  canvas.Object().Add<KeepsOnScreen>(canvas.Object().LocalPosition());
 }
 
 SceneObject& AddSparks(SceneObject& parent, std::string name, Vec3 position, float reach, Color color) {

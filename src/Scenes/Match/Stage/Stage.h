@@ -37,6 +37,11 @@ SpriteRenderer& AddSprite(SceneObject& parent, std::string name, std::string_vie
                           Vec2 size, int order = 0);
 // A canvas in the set whose units are interface units. `parent` must stand at the camera.
 SceneObject& AddBoard(SceneObject& parent, std::string name, Vec3 position, Vec2 size);
+// Puts a canvas of the set at `home`, its place in its parent, moved sideways as little as keeps it whole on
+// the screen, a little inside its edges. The canvas must be seen square on, as the set's things are.
+void PlaceOnScreen(Canvas& canvas, Vec3 home);
+// Does that in every frame, from the place the canvas has now: for a name plate over a thing near the side.
+void KeepOnScreen(Canvas& canvas);
 // A burst of sparks or petals, `reach` metres wide, each time its particle system is played or shown.
 SceneObject& AddSparks(SceneObject& parent, std::string name, Vec3 position, float reach, Color color);
 

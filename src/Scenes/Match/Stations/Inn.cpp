@@ -61,16 +61,21 @@ void AddPriceSign(SceneObject& dish, int price) {
   }
 }
 
-// Shows a dish's name tag only while there is a name on it.
+// Shows a dish's name tag only while there is a name on it. The list of meals names them all itself, and
+// would leave no more than the end of a tag in sight.
 class NameTag : public Component {
  public:
   void LateUpdate() override {
     Object().Find("Ground")->SetActive(!Object().Find<Text>("NomRepas")->text.empty());
+    const Ref<SceneObject> list = UIManager::uim->sceneRelais->TryFind("CanvasSceneRelais/MealList_Panel");
+    Get<Canvas>()->SetEnabled(!list || !list->IsActive());
   }
 };
 
 void AddNameTag(SceneObject& dish) {
-  SceneObject& tag = AddDishCanvas(dish, "CanvasNom", {0, 1.75f, 0}, {232, 48}).Object();
+  Canvas& canvas = AddDishCanvas(dish, "CanvasNom", {0, 1.75f, 0}, {232, 48});
+  Stage::KeepOnScreen(canvas);  // over the dishes at the ends of the table on narrow screens
+  SceneObject& tag = canvas.Object();
   Ui::AddPlate(tag, "Ground", Place::Fill(), kIndigo).SetActive(false);
   Text& name = Ui::AddLabel(tag, "NomRepas", Place::Fill(12, 2, 12, 2), "");
   name.color = kPaper;
@@ -120,16 +125,36 @@ void AddPlates(SceneObject& table, const SceneObject& top) {
   }
 }
 
+// While the points badge shows in the corner of the cook's bubble, his words keep clear of it.
+class ClearsBadge : public Component {
+ public:
+  ClearsBadge(SceneObject& badge, float reach) : badge_(badge), reach_(reach) {}
+  void LateUpdate() override {
+    const float right = badge_ && badge_->IsActive() ? reach_ : kMargin.x;
+    Get<RectTransform>()->Set(Place::Fill(kMargin.x, kMargin.y, right, kMargin.y));
+  }
+
+ private:
+  static constexpr Vec2 kMargin{22, 14};  // a bubble's own
+
+  Ref<SceneObject> badge_;
+  float reach_;
+};
+
 void AddCook(SceneObject& table) {
   SceneObject& person = table.AddChild("Personnage_Rencontre");
   SceneObject& cook = Stage::AddHost(person.AddChild("Personnage_Cuistot"), "Cuistot SkeletonRenderer",
                                      "cook", {-250, -190}, 440);
   SceneObject& bubble = Stage::AddSpeech(person, cook, {130, 152});
   Stage::AddVoice(cook, "fx/murmur-low");
-  SceneObject& points = Ui::AddPlate(bubble, "PointCounter", Place::BottomRight(-40, -8, 104, 52));
+  constexpr float kBadgeWidth = 104;
+  constexpr float kBadgeOut = 40;  // of the bubble, at its lower right corner
+  SceneObject& points =
+      Ui::AddPlate(bubble, "PointCounter", Place::BottomRight(-kBadgeOut, -8, kBadgeWidth, 52));
   Ui::AddIcon(points, "Icon", Place::Left(8, 0, 38, 38), "icons/point");
   Ui::AddNumber(points, "Text", Place::Right(8, 0, 48, 36), "");
   Ui::EaseIn(points).SetActive(false);
+  bubble.Find("Text")->Add<ClearsBadge>(points, kBadgeWidth - kBadgeOut + 8);
 }
 
 void AddMealsRow(SceneObject& rows, int playerId) {
