@@ -30,6 +30,7 @@ class Screen {
 
   // Missing pictures, clipped texts and missing glyphs since this was last asked.
   std::set<std::string> TakeProblems() { return renderer_.TakeProblems(); }
+  UiAssets& Assets() { return renderer_.Assets(); }
 
  private:
   glm::ivec2 size_;

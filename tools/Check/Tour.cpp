@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "Check/LayoutFaults.h"
 #include "Check/Tour/Chapters.h"
 #include "Platform/Storage/Prefs.h"
 #include "Platform/Text/Localization.h"
@@ -36,6 +39,8 @@ void Tour::Shot(std::string_view name, float seconds) {
   const auto file = options_.out / fmt::format("{}-{:02}-{}.png", chapter_, ++shots_, name);
   screen_.Save(file);
   fmt::print("{}\n", file.string());
+  for (const std::string& fault : FindLayoutFaults(screen_.Assets()))
+    Problem(fmt::format("{}: {}", name, fault));
   CollectProblems();
 }
 
@@ -53,7 +58,8 @@ int RunTour(const TourOptions& options) {
   int screens = 0;
   int problems = 0;
   for (const Chapter& chapter : kChapters) {
-    if (!options.only.empty() && chapter.name != options.only) continue;
+    if (!options.only.empty() && std::ranges::find(options.only, chapter.name) == options.only.end())
+      continue;
     Tour tour(options, chapter.name);
     Play(chapter, tour);
     screens += tour.ShotCount();

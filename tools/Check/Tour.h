@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Check/Sandbox.h"
 #include "Check/Screen.h"
@@ -12,7 +13,7 @@ struct TourOptions {
   std::filesystem::path out;
   std::string language = "en";
   glm::ivec2 size{1280, 720};
-  std::string only;  // one chapter, or all when empty
+  std::vector<std::string> only;  // the chapters to play, or all when empty
 };
 
 // Writes a picture of every screen and prints what is wrong with each. Returns the exit status.

@@ -43,7 +43,7 @@ Run DefineTour(CLI::App& command) {
       ->delimiter('x')
       ->type_name("WxH")
       ->check(CLI::Range(320, 4096));
-  command.add_option("--only", options->only, "Play one chapter")->check(OneOf(kChapters, &Chapter::name));
+  command.add_option("--only", options->only, "Play these chapters")->check(OneOf(kChapters, &Chapter::name));
   return [options] { return RunTour(*options); };
 }
 

@@ -82,6 +82,10 @@ Bitmap FrameRenderer::Capture() {
   return bitmap;
 }
 
+UiAssets& FrameRenderer::Assets() {
+  return *passes_;
+}
+
 std::set<std::string> FrameRenderer::TakeProblems() {
   std::set<std::string> problems = passes_->text.TakeProblems();
   for (const std::string& id : passes_->textures.TakeMissing()) problems.insert("missing picture: " + id);

@@ -6,6 +6,8 @@
 
 #include "Platform/Render/Picture.h"
 
+class UiAssets;
+
 // Draws this thread's world, at its device's screen size, into the window of the current GL context.
 class FrameRenderer {
  public:
@@ -18,6 +20,8 @@ class FrameRenderer {
 
   // A line for each missing picture, clipped text and missing glyph since this was last asked.
   std::set<std::string> TakeProblems();
+  // The pictures and texts it draws the interface with.
+  UiAssets& Assets();
 
  private:
   class Passes;

@@ -22,8 +22,10 @@ void TourPowers(Tour& tour);
 void TourCollection(Tour& tour);
 void TourEnding(Tour& tour);
 void TourExpansion(Tour& tour);
+void TourLegendary(Tour& tour);
 void TourPrint(Tour& tour);
 void TourStations(Tour& tour);
+void TourInn(Tour& tour);
 void TourModels(Tour& tour);
 void TourRoad(Tour& tour);
 void TourReversedRoad(Tour& tour);
@@ -41,7 +43,9 @@ inline constexpr Chapter kChapters[] = {
     {"collection", TourCollection},
     {"ending", TourEnding},
     {"expansion", TourExpansion},
+    {"legendary", TourLegendary},
     {"print", TourPrint},
+    {"inn", TourInn},
     {"stations", TourStations},
     {"models", TourModels},
     {"road", TourRoad},

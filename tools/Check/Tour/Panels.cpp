@@ -6,6 +6,8 @@
 #include "Check/Tour/Chapters.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
+#include "Scripts/_Game/ItemLegendaireScript.h"
+#include "Scripts/_Game/LegendaryShopManager.h"
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/UIManager.h"
@@ -159,20 +161,29 @@ void TourEnding(Tour& tour) {
   tour.Shot("collection");
 }
 
+void TourLegendary(Tour& tour) {
+  Hand hand(tour);
+  EnterPurchaseScene(tour, StartSolo(tour, "Drusk", true), "Echoppe");
+  tour.Shot("legendary");
+  // The treasures at the ends of the shelves are the ones whose name plate meets the screen's edges.
+  const auto& items = LegendaryShopManager::lsm->itemLegendaireScript;
+  hand.Click(items.front()->cardAttributed->nom + " - Button");
+  tour.Shot("legendary-first");
+  hand.Click(items.back()->cardAttributed->nom + " - Button");
+  tour.Shot("legendary-last");
+  hand.Click("Murasame - Button");
+  hand.Click("Description_Fond/Buy_Button");
+  hand.Click("Moon Mirror - Button");
+  hand.Click("Description_Fond/Buy_Button");
+  tour.Shot("legendary-refused");
+}
+
 void TourExpansion(Tour& tour) {
   Hand hand(tour);
   EnterPurchaseScene(tour, StartSolo(tour, "Drusk", true), "Rencontre");
   tour.Shot("calligraphies");
   hand.Click("Patience - Button");
   tour.Shot("calligraphy-selected");
-
-  EnterPurchaseScene(tour, StartSolo(tour, "Drusk", true), "Echoppe");
-  tour.Shot("legendary");
-  hand.Click("Murasame - Button");
-  hand.Click("Description_Fond/Buy_Button");
-  hand.Click("Moon Mirror - Button");
-  hand.Click("Description_Fond/Buy_Button");
-  tour.Shot("legendary-refused");
 
   const Ref<PlayerClass> human = StartSolo(tour, "Drusk", true);
   EnterPurchaseScene(tour, human, "Temple");

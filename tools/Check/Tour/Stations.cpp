@@ -41,29 +41,6 @@ void Enter(Tour& tour, const PlayerClass& player, const std::string& kind) {
   tour.Run(0.6f);
 }
 
-void TourInn(Tour& tour) {
-  Hand hand(tour);
-  const Ref<PlayerClass> player = StartMatch(tour, 0);
-  Enter(tour, *player, "Relais");
-  tour.Shot("inn");
-  hand.Click("CanvasSceneRelais/MealList_Button");
-  hand.Click("Relais_Panel/Repas2");
-  tour.Shot("inn-menu");
-  hand.Click("MealList_Panel/Eat_Button");
-  tour.Shot("inn-menu-refused");
-  hand.Click("MealList_Panel/Close_Button");
-  hand.Click("Table/PositionRepas4");
-  tour.Shot("inn-choosing");
-  hand.Click("Table/PositionRepas4");
-  tour.Shot("inn-refused");
-  player->collection.push_back(GameManager::gm->repas.back());
-  hand.Click("CanvasSceneRelais/Meals_Button");
-  tour.Shot("inn-meals-eaten");
-  hand.Click("RepasResume_Panel/Panel/Close_Button");
-  hand.Click("CanvasSceneRelais/Leave_Button");
-  tour.Shot("inn-leaving");
-}
-
 void TourShop(Tour& tour) {
   Hand hand(tour);
   Enter(tour, *StartMatch(tour), "Echoppe");
@@ -125,9 +102,36 @@ void TourRewards(Tour& tour, const std::string& kind, const char* name) {
 
 }  // namespace
 
+void TourInn(Tour& tour) {
+  Hand hand(tour);
+  const Ref<PlayerClass> player = StartMatch(tour, 0);
+  Enter(tour, *player, "Relais");
+  tour.Shot("inn");
+  hand.Click("CanvasSceneRelais/MealList_Button");
+  hand.Click("Relais_Panel/Repas2");
+  tour.Shot("inn-menu");
+  hand.Click("MealList_Panel/Eat_Button");
+  tour.Shot("inn-menu-refused");
+  hand.Click("MealList_Panel/Close_Button");
+  hand.Click("Table/PositionRepas4");
+  tour.Shot("inn-choosing");
+  hand.Click("Table/PositionRepas4");
+  tour.Shot("inn-refused");
+  // The dishes at the ends of the table are the ones whose name plates meet the screen's edges.
+  hand.Click("Table/PositionRepas1");
+  tour.Shot("inn-first-dish");
+  hand.Click(fmt::format("Table/PositionRepas{}", GameManager::gm->savedRepas.size()));
+  tour.Shot("inn-last-dish");
+  player->collection.push_back(GameManager::gm->repas.back());
+  hand.Click("CanvasSceneRelais/Meals_Button");
+  tour.Shot("inn-meals-eaten");
+  hand.Click("RepasResume_Panel/Panel/Close_Button");
+  hand.Click("CanvasSceneRelais/Leave_Button");
+  tour.Shot("inn-leaving");
+}
+
 void TourStations(Tour& tour) {
   using enum CardClass::Rencontres;
-  TourInn(tour);
   TourShop(tour);
   TourTemple(tour);
   for (const auto kind : {Samurai, Kuge, Miko, Shokunin, Annaibito}) TourEncounter(tour, kind);
