@@ -1,6 +1,7 @@
 #include "Server/Rooms/RoomService.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "Platform/Core/Log.h"
@@ -132,7 +133,7 @@ void RoomService::SendLobby(Client& client,
                             std::map<LobbyBoard::Version, std::pair<Packet, LobbyBoard::Version>>& made) {
   if (client.listSent && client.seen == board_.Latest()) return;
   if (transport_.Unsent(client.connection) > kLobbyBacklogBytes || lobbyUnsent_ > kLobbyOutputBytes) return;
-  constexpr LobbyBoard::Version kNothing = 0;
+  constexpr LobbyBoard::Version kNothing = std::numeric_limits<LobbyBoard::Version>::max();
   const LobbyBoard::Version from = client.listSent ? client.seen : kNothing;
   auto [entry, added] = made.try_emplace(from);
   if (added && !client.listSent) entry->second = {Protocol::Encode(board_.Everything()), board_.Latest()};
