@@ -10,4 +10,4 @@ pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(NET REQUIRED IMPORTED_TARGET libenet libcurl)
 pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 openssl icu-uc icu-i18n)
 pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image glesv2 pangocairo pangoft2 fontconfig openal sndfile libsecret-1 x11)
+  sdl2 SDL2_image glesv2 pangocairo pangoft2 fontconfig openal sndfile libsecret-1 x11 icu-uc)

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "Backend/Text/Markup.h"
@@ -33,6 +35,25 @@ TEST(TextRendererTest, EveryScriptWrapsAndShrinksIntoItsBox) {
     EXPECT_LE(image.bitmap->width, run.box.x + 16) << run.text;
   }
   EXPECT_THAT(renderer.TakeProblems(), IsEmpty());
+}
+
+TEST(TextRendererTest, JapaneseLinesBreakBetweenWordsAtAnyWidth) {
+  TextRenderer renderer;
+  const std::string text = "光と奥行き、豊かな色を加えます。高性能なパソコン向けです。";
+  const std::vector<std::string> words{"奥行き", "豊か", "高性能", "パソコン", "向け", "です"};
+  for (float width = 90; width <= 400; width += 6) {
+    const std::vector<std::string> lines = renderer.Lines(RunOf(text, {width, 400}, "ja-JP"));
+    EXPECT_EQ(fmt::format("{}", fmt::join(lines, "")), text);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+      const std::string around = lines[i] + "|" + lines[i + 1];
+      for (const std::string& word : words) {
+        for (size_t cut = 3; cut < word.size(); cut += 3) {
+          EXPECT_EQ(around.find(word.substr(0, cut) + "|" + word.substr(cut)), std::string::npos)
+              << width << ": " << around;
+        }
+      }
+    }
+  }
 }
 
 TEST(TextRendererTest, ReportsWhatDoesNotFitOrHasNoGlyphButCutsANameShort) {

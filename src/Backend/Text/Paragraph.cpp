@@ -1,6 +1,10 @@
 #include "Backend/Text/Paragraph.h"
 
 #include <fmt/format.h>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include <memory>
 
 #include "Backend/Text/Markup.h"
 
@@ -46,6 +50,30 @@ void Insert(PangoAttrList* list, PangoAttribute* attribute, size_t from, size_t 
   pango_attr_list_change(list, attribute);
 }
 
+// Japanese sets no spaces between words, and may break a line between any two letters; a word kept whole
+// reads better, as "パソコン" rather than "パソ" and "コン" on two lines. Breaks stay where the words meet.
+void KeepJapaneseWordsWhole(PangoAttrList* list, const std::string& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::BreakIterator> words(
+      icu::BreakIterator::createWordInstance(icu::Locale::getJapanese(), status));
+  if (U_FAILURE(status)) return;
+  const icu::UnicodeString letters = icu::UnicodeString::fromUTF8(text);
+  words->setText(letters);
+  size_t from = 0;
+  for (int32_t start = words->first(), end = words->next(); end != icu::BreakIterator::DONE;
+       start = end, end = words->next()) {
+    std::string word;
+    letters.tempSubString(start, end - start).toUTF8String(word);
+    if (letters.countChar32(start, end - start) > 1 && HasWideLetters(word)) {
+      PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+      whole->start_index = guint(from);
+      whole->end_index = guint(from + word.size());
+      pango_attr_list_insert(list, whole);  // not merged with the next word, or the break between them goes
+    }
+    from += word.size();
+  }
+}
+
 PangoAttribute* Attribute(const Markup::Span& span) {
   if (span.kind == Markup::Span::Kind::Bold) return pango_attr_weight_new(PANGO_WEIGHT_BOLD);
   if (span.kind == Markup::Span::Kind::Italic) return pango_attr_style_new(PANGO_STYLE_ITALIC);
@@ -69,6 +97,7 @@ void Paragraph::SetText() {
   const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
   pango_attr_list_insert(list.get(), pango_attr_font_features_new("lnum=1"));
   for (const Markup::Span& span : markup.spans) Insert(list.get(), Attribute(span), span.from, span.to);
+  if (run_.language.starts_with("ja")) KeepJapaneseWordsWhole(list.get(), markup.text);
   if (const TextCaret& caret = run_.caret; caret.markFrom < caret.markTo) {
     Insert(list.get(), pango_attr_background_new(0xE800, 0xCA00, 0x8C00), caret.markFrom, caret.markTo);
   }
@@ -133,6 +162,14 @@ std::vector<Paragraph::Line> Paragraph::Lines() const {
     lines.push_back({line, {x, y}, width});
   }
   return lines;
+}
+
+std::vector<std::string> Paragraph::LineTexts() const {
+  const std::string_view text = pango_layout_get_text(layout_.get());
+  std::vector<std::string> texts;
+  for (const Line& line : Lines())
+    texts.emplace_back(text.substr(size_t(line.line->start_index), size_t(line.line->length)));
+  return texts;
 }
 
 Rect Paragraph::InkBox() const {

@@ -15,6 +15,7 @@ class Paragraph {
   bool Fits() const { return fits_; }
   bool LacksGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout_.get()) > 0; }
   Rect InkBox() const;
+  std::vector<std::string> LineTexts() const;
   void Draw(cairo_t* cairo) const;
 
  private:

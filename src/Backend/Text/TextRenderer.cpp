@@ -106,6 +106,11 @@ TextImage TextRenderer::Render(const TextRun& run) {
   return {std::make_shared<const Bitmap>(ToBitmap(surface.get(), edgeColor)), offset};
 }
 
+std::vector<std::string> TextRenderer::Lines(const TextRun& run) {
+  pango_context_set_language(fonts_->context.get(), pango_language_from_string(run.language.c_str()));
+  return Paragraph(fonts_->context.get(), run).LineTexts();
+}
+
 std::set<std::string> TextRenderer::TakeProblems() {
   return std::exchange(problems_, {});
 }

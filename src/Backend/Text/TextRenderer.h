@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Platform/Ui/UiDrawList.h"
 
@@ -14,6 +15,8 @@ class TextRenderer {
   ~TextRenderer();
 
   TextImage Render(const TextRun& run);
+  // Where the lines of `run` break.
+  std::vector<std::string> Lines(const TextRun& run);
 
   // A line for each text so far that did not fit its box or lacked a glyph; taking them forgets them.
   std::set<std::string> TakeProblems();
