@@ -100,6 +100,16 @@ void AddWaitingSlot(SceneObject& pictures, SceneObject& models, int slot) {
   shadow.SetActive(false);
 }
 
+// In the tutorial the guide's hint takes the title's place. It is narrower than the title on a 4:3 screen,
+// where the ends of the title's banner would show on either side of it.
+class GivesWayToTheGuide : public Component {
+ public:
+  void LateUpdate() override {
+    const Ref<SceneObject> hint = UIManager::uim->guideBeforeStartGame_Panel;
+    Get<Image>()->SetEnabled(!hint || !hint->IsActive());
+  }
+};
+
 void AddWaitingRow(SceneObject& root, GameManager& game) {
   SceneObject& row = root.AddChild("WaitingChoix");
   SceneObject& pictures = row.AddChild("Personnage_Images");
@@ -107,7 +117,7 @@ void AddWaitingRow(SceneObject& root, GameManager& game) {
   for (int slot = 1; slot <= PlayerManager::kMaxTravellers; ++slot) AddWaitingSlot(pictures, models, slot);
 
   SceneObject& canvas = Stage::AddBoard(row, "WaitingWorldCanvas", Stage::At(0, 0, kBoardDepth), {960, 720});
-  Ui::AddBanner(canvas, "Banner", Place::At(0, 318, 720, 64), "");
+  Ui::AddBanner(canvas, "Banner", Place::At(0, 318, 720, 64), "").Add<GivesWayToTheGuide>();
   const auto addLine = [&](Ui::Name name, Ui::Name words) -> Text& {
     Text& line = Ui::AddHeading(canvas, name, Place::At(0, 320, 640, 44), words);
     line.color = Palette::kPaper;
