@@ -1,6 +1,10 @@
 #include "Board/BoardTest.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Storage/Prefs.h"
+#include "Platform/Text/Localization.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/Text.h"
+#include "Platform/Ui/UiEvents.h"
 
 namespace {
 
@@ -76,6 +80,40 @@ TEST_F(TutorialTest, TheOpeningLessonsTravelDownTheRoadAndComeBack) {
   EXPECT_LT(glm::distance(rig.Position(), origin), 1);
   Run(2);
   EXPECT_TRUE(Turn().MayMove(Player(1)));
+}
+
+TEST_F(TutorialTest, TheWelcomeOutlinesTheCountersItSpeaksOf) {
+  ReachTheWelcome();
+  const Ref<SceneObject> counters = Interface().portraitJoueur_Panel->Find("Portrait/Infos_Panel");
+  const Ref<SceneObject> focus = counters->Find("Guide_Focus");
+  Run(3);
+  ASSERT_EQ(Box(), "DialogueBox_Welcome");
+  EXPECT_EQ(focus->Get<Image>()->color.a, 1);
+  const Rect around = *UiEvents::ScreenRect(*focus), plate = *UiEvents::ScreenRect(*counters);
+  EXPECT_TRUE(glm::all(glm::lessThanEqual(around.min, plate.min)) &&
+              glm::all(glm::greaterThanEqual(around.max, plate.max)));
+  ReadOnTo("DialogueBox_Road");
+  EXPECT_EQ(focus->Get<Image>()->color.a, 0);
+}
+
+TEST_F(TutorialTest, TheFirstDayIsDoneOnlyOnceEveryoneIsAtTheInn) {
+  ReachTheBoard();
+  SkipShopLessons();
+  TapTwice(Station(14));
+  hand.Click("HelpTuto_Relais/Card/Close_Button");
+  RunUntil([] { return Board().isInStationEffect; });
+  for (int press = 0; press < 2; ++press) Interface().QuitRelais(nullptr);
+  const auto words = [] { return FindObject("DialogueBox_EndTuto/Bubble/Text")->Get<Text>()->text; };
+  RunUntil([] { return static_cast<bool>(TryFindObject("DialogueBox_EndTuto")); });
+  Step();
+  EXPECT_EQ(words(), Translate("TextKeys.Guide.EndTutoArrived"));
+  for (const Ref<PlayerClass>& player : Manager().players) {
+    if (player->stationActuelle != Station(14)) Put(player, Station(14));
+  }
+  Manager().allPlayersRelais = true;
+  RunUntil([] { return !Player(1)->isMoving; });
+  Step();
+  EXPECT_EQ(words(), Translate("TextKeys.Guide.EndTuto"));
 }
 
 TEST_F(TutorialTest, TheFirstMoveCanOnlyBeToTheShop) {

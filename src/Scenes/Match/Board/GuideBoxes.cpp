@@ -5,9 +5,11 @@
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlateauManager.h"
+#include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/StationTopic.h"
 #include "Scripts/_Game/UIManager.h"
 #include "Scripts/_Interface/TutorialScriptingScript.h"
+#include "Scripts/_Localization/ChangeTextDynamicScript.h"
 
 using namespace Ui;
 
@@ -39,6 +41,30 @@ class GuideFigure : public Component {
     const Vec2 size = Get<RectTransform>()->size;
     Get<RectTransform>()->Set(
         Place::Pin(box.pivot, box.anchoredPosition - Vec2(box.size.x / 2 + 80, 4), size));
+  }
+};
+
+// Drawn while its box is shown, wherever it hangs.
+class ShownWith : public Component {
+ public:
+  explicit ShownWith(SceneObject& box) : box_(box) {}
+  void LateUpdate() override { Get<Image>()->color.a = box_ && box_->IsActiveInTree() ? 1 : 0; }
+
+ private:
+  Ref<SceneObject> box_;
+};
+
+// The first day is over only once every traveller stands at the inn; until then the guide says that the
+// others are on their way.
+class DayEndWords : public Component {
+ public:
+  void LateUpdate() override {
+    const PlayerManager& players = *PlayerManager::pmscript;
+    const bool everyoneIn = players.allPlayersRelais &&
+                            std::ranges::none_of(players.players, [](const auto& p) { return p->isMoving; });
+    const char* key = everyoneIn ? "TextKeys.Guide.EndTuto" : "TextKeys.Guide.EndTutoArrived";
+    const Ref<ChangeTextDynamicScript> words = Object().Find<ChangeTextDynamicScript>("Bubble/Text");
+    if (words->baliseLocalizationName != key) words->Show(key);
   }
 };
 
@@ -104,6 +130,15 @@ class Box {
     return *this;
   }
 
+  // A frame round a part of the player's portrait while the box is shown.
+  Box& Outline(Name part) {
+    SceneObject& target = *ui_.portraitJoueur_Panel->Find(part);
+    Image& frame = AddImage(target, "Guide_Focus", Place::Fill(-10), "ui/focus", Palette::kVermilion);
+    frame.Object().Add<ShownWith>(root_);
+    Pulse(frame.Object(), 0.03f);
+    return *this;
+  }
+
   SceneObject& Root() const { return root_; }
 
  private:
@@ -118,7 +153,7 @@ void AddOpeningLessons(UIManager& ui, const Ref<CameraNewControlsScript>& camera
     camera->SaveOriginPoint();
     camera->LaunchTutoTravelling();
   };
-  Box(ui, "Welcome").Lesson().Next("Road", setOff).Root().SetActive(true);
+  Box(ui, "Welcome").Lesson().Outline("Portrait/Infos_Panel").Next("Road", setOff).Root().SetActive(true);
   Box(ui, "Road").Lesson().Next("Map");
   Box(ui, "Map").Lesson().Next("Inn", [camera] {
     camera->StopTutoTravelling();
@@ -156,7 +191,7 @@ void AddRoadLessons(UIManager& ui) {
 
 // The turn waits at the first inn until the player chooses to play on.
 void AddClosingLessons(UIManager& ui, GameManager& game) {
-  Box(ui, "EndTuto").Next("BonusMenu");
+  Box(ui, "EndTuto").Next("BonusMenu").Root().Add<DayEndWords>();
   Box(ui, "BonusMenu").PointAt("Objectives_Button");
   Box(ui, "BonusMenu2", kAtFoot).Closable();
   Box last(ui, "EndTuto2");
