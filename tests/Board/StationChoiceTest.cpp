@@ -115,7 +115,8 @@ TEST_F(StationChoiceTest, ADoubleClickGoesWhereItWasAimedThoughTheCameraSlides) 
 
 // The first click glides the camera towards the station, and its sign out from under the pointer.
 TEST_F(StationChoiceTest, ASecondClickWhereTheFirstLandedConfirmsThatStationOnceTheCameraHasMoved) {
-  const auto clickSignTwice = [&](bool dragBetween) {
+  enum class Between { Nothing, Wheel, Drag };
+  const auto clickSignTwice = [&](Between between) {
     Start({.humans = 3, .computers = 0});
     const Ref<StationClass> station = Station(3);
     Board().MoveCameraToStation(Station(0));
@@ -124,16 +125,19 @@ TEST_F(StationChoiceTest, ASecondClickWhereTheFirstLandedConfirmsThatStationOnce
     const Vec2 aim = Hand::DrawnAt(*building->Find<SpriteRenderer>("Sign")).value();
     hand.ClickAt(aim);
     ASSERT_TRUE(station->isSelected);
-    if (dragBetween) hand.Drag(aim + Vec2(0, 120), aim + Vec2(-200, 120));
+    if (between == Between::Wheel) hand.TurnWheel(aim, 2);
+    if (between == Between::Drag) hand.Drag(aim + Vec2(0, 120), aim + Vec2(-200, 120));
     Run(2);
     ASSERT_NE(CameraNewControlsScript::StationOf(Input::Pick(aim)), station) << "the sign stayed put";
     hand.ClickAt(aim + Vec2(3, -2));
   };
-  clickSignTwice(false);
-  EXPECT_EQ(Player(1)->idStationOccupied, 3);
+  for (const Between between : {Between::Nothing, Between::Wheel}) {
+    clickSignTwice(between);
+    EXPECT_EQ(Player(1)->idStationOccupied, 3);
+  }
 
   // Once the player has moved the board himself, he aims at what he sees.
-  clickSignTwice(true);
+  clickSignTwice(Between::Drag);
   EXPECT_EQ(Player(1)->idStationOccupied, 0);
 }
 

@@ -266,7 +266,7 @@ class CameraNewControlsScript : public Component {
     Vec2 position;
   };
 
-  std::optional<SelectingTap> selectingTap_;  // forgotten once the player moves the view himself
+  std::optional<SelectingTap> selectingTap_;  // forgotten once the player drags the board himself
   Visit visit_;
   std::optional<CoveredView> coveredView_;
   RoutineHandle transition_, boardReturn_, covering_;

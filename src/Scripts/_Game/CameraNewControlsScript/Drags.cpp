@@ -57,7 +57,7 @@ bool CameraNewControlsScript::TakesDrag(const Gesture& gesture) const {
 
 void CameraNewControlsScript::On_DragStart(Gesture& gesture) {
   if (!TakesDrag(gesture)) return;
-  selectingTap_.reset();  // what is under the pointer now is what the player aims at
+  selectingTap_.reset();  // the board went where he took it: he aims at what is under the pointer now
   StopRoutine("LerpCamera");
   isOnDrag = true;
   speed = 0;

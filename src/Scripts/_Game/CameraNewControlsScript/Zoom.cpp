@@ -88,7 +88,6 @@ void CameraNewControlsScript::ClampZoom() {
 
 void CameraNewControlsScript::On_Pinch(Gesture& gesture) {
   if (gesture.touchCount > 2 || !camera->IsEnabled()) return;
-  selectingTap_.reset();
   Object().SetPosition(Object().Position() +
                        Object().Forward() * speedZoom * gesture.deltaPinch * GestureStep());
   ClampZoom();
