@@ -45,6 +45,7 @@ void Robot::Act() {
       purchases_ = appetite_;
       amuletLooks_ = 2;
       goal_ = nullptr;
+      signAim_.reset();
     }
     static_cast<void>(FollowTheGuide() || UseAmulets() || AnswerPanels() || Browse() || Visit() || Move());
   }
@@ -124,6 +125,7 @@ Vec2 Robot::AnyPoint() {
 
 void Robot::MakeMischief() {
   mischiefAt_ = Time::Now();
+  signAim_.reset();  // a trick may unselect the station, or select it again from elsewhere
   const Vec2 point = Chance(0.3) ? hand.LastPoint() : AnyPoint();
   const auto tap = [&] {
     if (!GivesUp(UiEvents::ElementAt(point))) hand.ClickAt(point);

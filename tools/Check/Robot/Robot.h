@@ -47,6 +47,10 @@ class Robot {
   Ref<StationClass> ChooseStation();
   bool TapStation(const Ref<StationClass>& station);
   bool ClickSign(const Ref<StationClass>& station);
+  bool AwaitRestingCamera();
+  std::optional<Vec2> SecondAimAtSign(const StationClass& station) const;
+  bool ClickMapBadge(const Ref<StationClass>& station);
+  void ClickToChoose(const Ref<StationClass>& station, Vec2 point, std::string_view where);
 
   // Visits.cpp
   bool Visit();
@@ -70,5 +74,11 @@ class Robot {
   int browses_ = 0;
   int amuletLooks_ = 0;
   Ref<StationClass> goal_;
+  // Where the click that selected a station on its sign landed; a player clicks there again to go.
+  struct Aim {
+    Ref<StationClass> station;
+    Vec2 point;
+  };
+  std::optional<Aim> signAim_;
   double mischiefAt_ = -1;  // the game time of the last trick, or never
 };
