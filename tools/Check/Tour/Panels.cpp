@@ -194,6 +194,14 @@ void TourExpansion(Tour& tour) {
   Deal(human, GameManager::gm->amulets, 5);
   hand.Click("Amulets_Button");
   tour.Shot("own-amulets");
+  // As on his next turn, when the Fortune bought here may be used.
+  hand.Await("the end of his walk", [&human] { return !human->isMoving; });
+  human->isNotMoveYet = true;
+  for (const Ref<CardClass>& card : human->collection) card->isPurchasedThisTurn = false;
+  hand.Click("Rows/Fortune/Use_Button");
+  tour.Shot("fortune-roll");
+  hand.Click("FortuneRoll_Panel/Card/Close_Button");
+  hand.Click("Amulets_Button");
   hand.Click("Amulets_Panel/Card/Close_Button");
   hand.Click("Collection_Button");
   hand.Click("Expansion_Button");
