@@ -112,31 +112,48 @@ struct HttpsEngine {
 
 namespace {
 
-// One request and its answer, then the connection closes. Whatever it waits for, it waits on the socket.
+// One request and its answer, then the connection closes. Whatever it waits for, it waits on the socket, and
+// until its client says something it holds nothing else.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(HttpsEngine& engine, tcp::socket socket, std::string from)
-      : engine_(engine), stream_(std::move(socket), engine.tls), from_(std::move(from)) {}
+      : engine_(engine), plain_(std::move(socket)), silence_(engine.io), from_(std::move(from)) {}
   ~Connection() { engine_.admissions.Release(from_); }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
+  // One deadline from the first byte to the last byte of the request, however slowly they come.
   void Start() {
-    // One deadline from the handshake to the last byte of the request, however slowly they come.
-    Socket().expires_after(engine_.limits.requestTime);
-    stream_.async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](error_code error) {
-      if (!error) self->ReadHead();
+    const Clock::time_point deadline = Clock::now() + engine_.limits.requestTime;
+    silence_.expires_at(deadline);
+    silence_.async_wait([self = shared_from_this()](error_code error) {
+      if (!error && !self->stream_) self->plain_.socket().close(error);
     });
+    plain_.socket().async_wait(tcp::socket::wait_read,
+                               [self = shared_from_this(), deadline](error_code error) {
+                                 self->silence_.cancel();
+                                 if (!error) self->Handshake(deadline);
+                               });
   }
 
  private:
-  beast::tcp_stream& Socket() { return beast::get_lowest_layer(stream_); }
+  using Clock = std::chrono::steady_clock;
+
+  beast::tcp_stream& Socket() { return beast::get_lowest_layer(*stream_); }
+
+  void Handshake(Clock::time_point deadline) {
+    stream_.emplace(std::move(plain_), engine_.tls);
+    Socket().expires_at(deadline);
+    stream_->async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](error_code error) {
+      if (!error) self->ReadHead();
+    });
+  }
 
   void ReadHead() {
     parser_.emplace();
     parser_->header_limit(static_cast<std::uint32_t>(engine_.limits.headBytes));
     parser_->body_limit(engine_.limits.bodyBytes);
-    http::async_read_header(stream_, buffer_, *parser_,
+    http::async_read_header(*stream_, buffer_, *parser_,
                             [self = shared_from_this()](error_code error, size_t) {
                               if (error) return self->Fail(error);
                               if (!IsBounded(self->parser_->get(), self->engine_.limits))
@@ -146,7 +163,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void ReadBody() {
-    http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](error_code error, size_t) {
+    http::async_read(*stream_, buffer_, *parser_, [self = shared_from_this()](error_code error, size_t) {
       if (error) return self->Fail(error);
       self->Work();
     });
@@ -187,18 +204,20 @@ class Connection : public std::enable_shared_from_this<Connection> {
     response_.body() = std::move(reply.body);
     response_.prepare_payload();
     Socket().expires_after(engine_.limits.requestTime);
-    http::async_write(stream_, response_, [self = shared_from_this()](error_code error, size_t) {
+    http::async_write(*stream_, response_, [self = shared_from_this()](error_code error, size_t) {
       if (!error) self->Close();
     });
   }
 
   void Close() {
     Socket().expires_after(kGoodbyeTime);
-    stream_.async_shutdown([self = shared_from_this()](error_code) {});
+    stream_->async_shutdown([self = shared_from_this()](error_code) {});
   }
 
   HttpsEngine& engine_;
-  Stream stream_;
+  beast::tcp_stream plain_;
+  asio::steady_timer silence_;
+  std::optional<Stream> stream_;
   const std::string from_;
   beast::flat_buffer buffer_;
   std::optional<RequestParser> parser_;
@@ -258,6 +277,8 @@ HttpsServer::HttpsServer(const std::string& address, std::uint16_t port, const S
   if (error) throw std::runtime_error("cannot use " + identity.certificateFile.string() + " and its key");
   SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
   SSL_CTX_set_options(tls.native_handle(), SSL_OP_NO_RENEGOTIATION);
+  // A slow client's connection keeps no buffers while it waits.
+  SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
 
   // A restart may take the port at once, but a second server may not share it.
   tcp::acceptor& acceptor = engine_->acceptor;
