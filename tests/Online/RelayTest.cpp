@@ -334,6 +334,18 @@ TEST_F(RelayTest, ClosingOrReplayingLeavesTheRoom) {
   EXPECT_FALSE(room.puppets.back().client.FindPlayer(1));
 }
 
+// The question promises the seat to a computer player, so the others must not wait out the minute kept
+// for a lost line.
+TEST_F(RelayTest, QuittingTheGameLeavesTheRoomAtOnce) {
+  BeginAsGuest();
+  Service<Device>().closePressed = true;
+  Step();
+  Hand(*this).Click("Choices/Quit_Button");
+  EXPECT_TRUE(Service<Device>().quitRequested);
+  room.Settle();
+  EXPECT_FALSE(Other().client.FindPlayer(2));
+}
+
 // Nothing is saved online: the question says what leaving costs, whether Esc or the window's button asks.
 TEST_F(RelayTest, TheLeaveQuestionSaysThatAComputerTakesTheSeatForGood) {
   BeginAsMaster();

@@ -56,7 +56,10 @@ void GameManager::LaunchGame() {
   LeaveFor("mainLocal");
 }
 
+// Online the room is left before anything shuts down, so that a computer player takes the seat at once
+// however the connection ends, and never after the minute for which a lost line keeps it.
 void GameManager::QuitApplication() {
+  if (onlineGame) Service<RoomClient>().LeaveRoom();
   Service<Device>().quitRequested = true;
 }
 
