@@ -5,6 +5,7 @@
 #include <chrono>
 #include <sstream>
 
+#include "Check/Online/Schedule.h"
 #include "Check/Robot/MatchState.h"
 #include "Check/Robot/MenuPath.h"
 #include "Check/Robot/Referee.h"
@@ -140,7 +141,15 @@ class Seat {
   // What a game cut off from the room has seen may never have been true for the room.
   void WatchLine() {
     const double now = SecondsNow();
-    if (now - std::exchange(lastFrame_, now) >= kStoppedFrame) trustedFrom_ = now + kUntilCaughtUp;
+    const double frame = now - std::exchange(lastFrame_, now);
+    const Schedule schedule = ReadSchedule();
+    const Schedule before = std::exchange(schedule_, schedule);
+    if (frame >= kStoppedFrame) {
+      trustedFrom_ = now + kUntilCaughtUp;
+      // The soak tells its own stops, a busy machine and a game at fault apart by these.
+      Write(fmt::format("gap {:.2f} {:.2f} {:.2f}", frame, schedule.ran - before.ran,
+                        schedule.waited - before.waited));
+    }
     const bool isCut = GameManager::gm && (GameManager::gm->reconnectingToServerPanel->IsActive() ||
                                            !Service<RoomClient>().InRoom());
     if (isCut) trustedFrom_ = std::max(trustedFrom_, now + kUntilCaughtUp);
@@ -150,6 +159,11 @@ class Seat {
   // Runs after every frame.
   void Watch() {
     for (; logged_ < game_.log.size(); ++logged_) Write("log " + game_.log[logged_]);
+    // A sign of life, so that a game that draws no more frames is found within seconds.
+    if (const double now = SecondsNow(); now - lastTick_ >= 1) {
+      lastTick_ = now;
+      Write("tick");
+    }
     if (!GameManager::gm || !PlayerManager::pmscript) return;
     const GameManager& gm = *GameManager::gm;
     const TurnRecord& turn = PlayerManager::pmscript->turn;
@@ -196,6 +210,8 @@ class Seat {
   Referee referee_;
   Robot robot_;
   double lastFrame_ = SecondsNow();
+  double lastTick_ = 0;
+  Schedule schedule_ = ReadSchedule();
   double trustedFrom_ = 0;
   bool isDone_ = false;
   bool hasBegun_ = false;

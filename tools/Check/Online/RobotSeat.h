@@ -28,6 +28,9 @@ std::string FormatRobotSeat(const RobotSeat& seat);
 //   panel <name> <text>                                 a panel of the room comes up
 //   closed <name>                                       and goes
 //   log <line>                                          the game logs a line
+//   gap <seconds> <ran> <waited>                        a frame took long: its time, and of it the time that
+//                                                       the game ran on a core and waited for one
+//   tick                                                once a second, while frames are drawn
 //   handover <turn> | podium, then "| <fact>" lines, then "end"
 //   menu                                                it is back at the menu
 //

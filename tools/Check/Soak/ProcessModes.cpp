@@ -21,9 +21,11 @@
 
 #include "Check/LocalServer.h"
 #include "Check/Online/RobotSeat.h"
+#include "Check/Online/Schedule.h"
 #include "Check/Robot/Hand.h"
 #include "Check/Robot/MatchState.h"
 #include "Check/Soak/SoakModes.h"
+#include "Platform/Scene/Time.h"
 #include "Scripts/_Game/PlayerManager.h"
 
 namespace {
@@ -36,6 +38,9 @@ constexpr double kLeaveIsToldWithin =
 constexpr double kPanelWithin = 30;
 constexpr double kTrustedAfterReturn = 15;
 constexpr double kSurelyFoundDead = 25;  // the line is found dead in 10 s, and a busy machine is slower
+// A running game writes a line a second; one silent this long while it could run has hung.
+constexpr double kSilentSeconds = 10;
+constexpr int kTries = 3;  // of a match that a busy machine starved
 constexpr std::string_view kReconnecting = "ReconnectingToServer_Panel";
 constexpr int kPlaying = 3;
 constexpr size_t kLogLines = 12;  // of a seat's log, in a failure's message
@@ -92,6 +97,8 @@ class SeatProcess {
   }
   SeatProcess(const SeatProcess&) = delete;
   SeatProcess& operator=(const SeatProcess&) = delete;
+
+  pid_t Pid() const { return pid_; }
 
   void Signal(int signal) const {
     if (pid_ > 0) kill(pid_, signal);
@@ -226,6 +233,9 @@ struct Seat {
   std::deque<std::string> logTail;                     // the last lines that the game logged
   bool isReturning = false;                            // back from a long stop, and not yet told where
   double heardAt = 0;                                  // its last line
+  Schedule heardSchedule;                              // its main thread's, when last heard
+  double resumedAt = -1e9;                             // from the last stop that this check made
+  bool isStarving = false;                             // silent, while waiting for a core
   std::vector<std::pair<double, int>> clocks;
   std::optional<std::string> heading;
   MatchState block;
@@ -244,6 +254,9 @@ class ProcessMatch {
  public:
   explicit ProcessMatch(uint64_t seed)
       : seed_(seed), plan_(PlanMatch(seed)), seats_(size_t(plan_.room.humans)) {}
+
+  // What a busy machine did to the match: the games that it kept from drawing, when and how long.
+  const std::string& Starvation() const { return starvation_; }
 
   void Play() {
     Tally(fmt::format("{} games, {} computers", plan_.room.humans, plan_.room.computers));
@@ -303,11 +316,56 @@ class ProcessMatch {
   void Read(int number) {
     Seat& seat = seats_[size_t(number)];
     if (!seat.process) return;
-    for (const std::string& line : seat.process->ReadLines()) Take(number, line);
+    const std::vector<std::string> lines = seat.process->ReadLines();
+    for (const std::string& line : lines) Take(number, line);
+    if (!lines.empty() && seat.process->IsRunning()) {
+      seat.heardSchedule = ReadSchedule(seat.process->Pid());
+      seat.isStarving = false;
+    }
     if (!seat.isOut && !seat.process->IsRunning()) {
       throw PlayFailure(fmt::format("Seat {} ended by itself: {}; {}{}", number, seat.process->LastWords(),
                                     Where(), LogTail(seat)));
     }
+    if (lines.empty()) WatchSilence(number);
+  }
+
+  // A game that draws no frame while it could run has hung; one that waits for a core is only starved.
+  void WatchSilence(int number) {
+    Seat& seat = seats_[size_t(number)];
+    const double silent = Now() - seat.heardAt;
+    if (seat.isOut || seat.resumeAt || seat.stage < 0 || seat.isStarving || silent < kSilentSeconds) return;
+    const Schedule now = ReadSchedule(seat.process->Pid());
+    const double ran = now.ran - seat.heardSchedule.ran;
+    const double waited = now.waited - seat.heardSchedule.waited;
+    if (WasStarved(seat.heardSchedule, now, silent)) {
+      seat.isStarving = true;
+      return NoteStarved(number, silent, waited);
+    }
+    throw PlayFailure(
+        fmt::format("Seat {} has drawn no frame for {:.0f} s while it could run (it ran {:.1f} s "
+                    "and waited {:.1f} s for a core); {}{}",
+                    number, silent, ran, waited, Where(), LogTail(seat)));
+  }
+
+  // A long frame is a stop that this check made, a busy machine's doing, or the game's own fault: the game
+  // takes a frame of a few seconds for a stop of its process and finds its way back to its room.
+  void JudgeGap(int number, double frame, double ran, double waited) {
+    const Seat& seat = seats_[size_t(number)];
+    if (Now() - seat.resumedAt < frame + 1) return;
+    if (waited >= frame / 2) return NoteStarved(number, frame, waited);
+    if (frame >= Time::kStoppedSeconds && seat.stage >= 0) {
+      throw PlayFailure(
+          fmt::format("Seat {} took {:.1f} s over one frame, neither stopped nor starved (it "
+                      "ran {:.1f} s and waited {:.1f} s for a core); {}{}",
+                      number, frame, ran, waited, Where(), LogTail(seat)));
+    }
+  }
+
+  void NoteStarved(int number, double seconds, double waited) {
+    Tally("a game starved by a busy machine");
+    starvation_ +=
+        fmt::format("[{:.0f} s: seat {} drew nothing for {:.1f} s, {:.1f} s of it waiting for a core]", Now(),
+                    number, seconds, waited);
   }
 
   void Take(int number, const std::string& line) {
@@ -332,6 +390,10 @@ class ProcessMatch {
     } else if (kind == "log") {
       seat.logTail.push_back(fmt::format("{:.0f} s {}", Now(), line.substr(4)));
       if (seat.logTail.size() > kLogLines) seat.logTail.pop_front();
+    } else if (kind == "gap") {
+      double frame = 0, ran = 0, waited = 0;
+      words >> frame >> ran >> waited;
+      JudgeGap(number, frame, ran, waited);
     } else if (kind == "closed") {
       seat.events.push_back(line);
     } else if (kind == "clock") {
@@ -448,6 +510,10 @@ class ProcessMatch {
         Tally(fmt::format("stopped {}: {}{}", isLong ? "past the minute" : "under the minute", role, doing));
         seat.process->Signal(SIGSTOP);
         seat.handOvers.clear();
+        // What it was to see of others, it cannot see while it is stopped.
+        std::erase_if(expectations_, [&](const Expectation& e) {
+          return e.seat == fault.seat && e.panel.starts_with("Someone");
+        });
         seat.resumeAt = Now() + fault.seconds;
         const int clock = seat.isVisiting ? seat.clock : -1;
         const int turn = seat.turn;
@@ -483,6 +549,9 @@ class ProcessMatch {
     seat.process->Signal(SIGCONT);
     seat.resumeAt.reset();
     const double resumed = Now();
+    seat.resumedAt = resumed;
+    seat.heardAt = resumed;
+    seat.heardSchedule = ReadSchedule(seat.process->Pid());
     seat.trustedFrom = Now() + kTrustedAfterReturn;
     const size_t from = seat.events.size();
     // Whatever it saw before the stop, it takes no move until the room has answered it.
@@ -614,6 +683,7 @@ class ProcessMatch {
   bool hasFaults_ = false;
   double faultAt_ = 0;   // when the last fault was made
   std::string history_;  // of the faults made, for a failure's message
+  std::string starvation_;
   bool serverEnded_ = false;
   std::vector<std::pair<double, std::function<void()>>> timers_;
   std::vector<Expectation> expectations_;
@@ -622,6 +692,26 @@ class ProcessMatch {
 
 }  // namespace
 
+// A match that fails after a busy machine starved one of its games is played again, and said so: a starved
+// game takes its long frame for a stop of its own, which the match did not plan for. One starved on every
+// try is not judged, and said so; it never counts as the game's fault.
 void SoakOnlineProcesses(uint64_t seed) {
-  ProcessMatch(seed).Play();
+  for (int attempt = 1;; ++attempt) {
+    ProcessMatch match(seed);
+    try {
+      return match.Play();
+    } catch (const std::exception& failure) {
+      if (match.Starvation().empty()) throw;
+      const std::string why = failure.what();
+      const std::string said = fmt::format("seed {}: a busy machine starved it {}, after which: {}", seed,
+                                           match.Starvation(), why.substr(0, 240));
+      if (attempt == kTries) {
+        Tally("not judged: starved on every try");
+        fmt::print("{}; not judged after {} tries\n", said, kTries);
+        return;
+      }
+      Tally("played again: starved by a busy machine");
+      fmt::print("{}; played again\n", said);
+    }
+  }
 }
