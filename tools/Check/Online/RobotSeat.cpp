@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Check/Online/Schedule.h"
+#include "Check/Robot/Drawn.h"
 #include "Check/Robot/MatchState.h"
 #include "Check/Robot/MenuPath.h"
 #include "Check/Robot/Referee.h"
@@ -33,10 +34,11 @@ double SecondsNow() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::string TextOf(const Ref<SceneObject>& panel) {
+// The words of a panel as a player reads them: nothing of what is not drawn.
+std::string TextOf(const Drawn& drawn, const Ref<SceneObject>& panel) {
   for (const char* path : {"Panel/Text", "Text"}) {
     const Ref<SceneObject> label = panel->TryFind(path);
-    if (const Ref<Text> text = label ? label->TryGet<Text>() : nullptr) return text->text;
+    if (const auto words = label ? drawn.TextOf(*label) : std::nullopt) return *words;
   }
   return "";
 }
@@ -178,6 +180,7 @@ class Seat {
     hasBegun_ |= turn.Number() > 1;
     WatchClock();
     WatchPanels();
+    WatchTravellers();
     if (std::exchange(reportedTurn_, turn.Number()) != turn.Number() && turn.IsChoosing() && IsInStep())
       WriteState(fmt::format("handover {}", turn.Number()));
   }
@@ -197,11 +200,51 @@ class Seat {
                                     gm.noRoomPanel,
                                     ui.kick_Panel,
                                     ui.masterClientQuit_Panel};
+    if (std::ranges::none_of(panels, [](const auto& p) { return p->IsActive(); }) &&
+        std::ranges::none_of(shown_, std::identity{}))
+      return;
+    const Drawn drawn;
     for (size_t i = 0; i < std::size(panels); ++i) {
       const bool shown = panels[i]->IsActive();
-      if (std::exchange(shown_[i], shown) == shown) continue;
-      Write(shown ? fmt::format("panel {} {}", panels[i]->Name(), TextOf(panels[i]))
-                  : fmt::format("closed {}", panels[i]->Name()));
+      const std::string words = shown ? TextOf(drawn, panels[i]) : "";
+      if (std::exchange(shown_[i], shown) != shown) {
+        Write(shown ? fmt::format("panel {} {}", panels[i]->Name(), words)
+                    : fmt::format("closed {}", panels[i]->Name()));
+      } else if (shown && words != texts_[i]) {
+        Write(fmt::format("text {} {}", panels[i]->Name(), words));
+      }
+      texts_[i] = words;
+    }
+  }
+
+  // Its own traveller, and the row of those who are ready, as drawn, in the order of their places.
+  void WatchTravellers() {
+    for (const auto& player : PlayerManager::pmscript->players) {
+      if (player->IsLocalHuman() && player->personnage && traveller_.empty()) {
+        traveller_ = player->personnage->ShownName();
+        Write("me " + traveller_);
+      }
+    }
+    const Ref<SceneObject> row = UIManager::uim->sceneChoixPersonnage
+                                     ? UIManager::uim->sceneChoixPersonnage->TryFind("WaitingChoix")
+                                     : nullptr;
+    if (!readyRow_.empty() || !row || !row->IsActive()) return;
+    const Drawn drawn;
+    std::string names;
+    int count = 0;
+    for (int slot = 1; slot <= PlayerManager::kMaxTravellers; ++slot) {
+      const auto label =
+          row->TryFind(fmt::format("Personnage_Meshs/Personnage_Mesh{}/shadow/Canvas/PlayerName_Text", slot));
+      const auto words = label ? drawn.TextOf(*label) : std::nullopt;
+      if (!words || words->empty()) continue;
+      names += (count++ ? "," : "") + *words;
+    }
+    // Read once every place is taken and the row has stood a second as it is.
+    const double now = SecondsNow();
+    if (count != PlayerManager::pmscript->howManyPlayers || names != std::exchange(rowSeen_, names)) {
+      rowSeenAt_ = now;
+    } else if (now - rowSeenAt_ >= 1) {
+      Write("ready " + (readyRow_ = names));
     }
   }
 
@@ -221,6 +264,11 @@ class Seat {
   int clock_ = -1;
   size_t logged_ = 0;
   std::array<bool, 6> shown_{};
+  std::array<std::string, 6> texts_;
+  std::string traveller_;
+  std::string readyRow_;
+  std::string rowSeen_;
+  double rowSeenAt_ = 0;
 };
 
 }  // namespace

@@ -25,8 +25,11 @@ std::string FormatRobotSeat(const RobotSeat& seat);
 //   moment <stage> <turn> <master> <mover> <visiting> <station kind>   whenever one of these changes
 //   moved <turn>                                        this seat has made its move
 //   clock <seconds left>                                its own turn clock, at each change
-//   panel <name> <text>                                 a panel of the room comes up
+//   panel <name> <text>                                 a panel of the room comes up, with what it says as drawn
+//   text <name> <text>                                  what a panel that stays up says changes
 //   closed <name>                                       and goes
+//   me <traveller>                                      the traveller that this seat plays, once chosen
+//   ready <traveller>,<traveller>,...                   the row of those ready to set off, place by place
 //   log <line>                                          the game logs a line
 //   gap <seconds> <ran> <waited>                        a frame took long: its time, and of it the time that
 //                                                       the game ran on a core and waited for one

@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <thread>
 #include <tuple>
@@ -41,6 +42,8 @@ constexpr double kSurelyFoundDead = 25;  // the line is found dead in 10 s, and 
 // A running game writes a line a second; one silent this long while it could run has hung.
 constexpr double kSilentSeconds = 10;
 constexpr int kTries = 3;  // of a match that a busy machine starved
+constexpr std::string_view kAway = "SomeoneIsDisconnected_Panel";
+constexpr double kCountdownFallsWithin = 8;
 constexpr std::string_view kReconnecting = "ReconnectingToServer_Panel";
 constexpr int kPlaying = 3;
 constexpr size_t kLogLines = 12;  // of a seat's log, in a failure's message
@@ -53,6 +56,15 @@ constexpr std::pair<const char*, const char*> kFolders[]{{"XDG_CONFIG_HOME", "co
                                                          {"XDG_DATA_HOME", "data"},
                                                          {"XDG_STATE_HOME", "state"},
                                                          {"XDG_CACHE_HOME", "cache"}};
+
+// The seconds left on a countdown such as "0:42", and the words around it.
+std::optional<std::pair<int, std::string>> CountdownIn(const std::string& text) {
+  static const std::regex kTime(R"((\d+):(\d\d))");
+  std::smatch found;
+  if (!std::regex_search(text, found, kTime)) return std::nullopt;
+  return std::pair{std::stoi(found[1]) * 60 + std::stoi(found[2]),
+                   found.prefix().str() + found.suffix().str()};
+}
 
 double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
@@ -236,6 +248,14 @@ struct Seat {
   Schedule heardSchedule;                              // its main thread's, when last heard
   double resumedAt = -1e9;                             // from the last stop that this check made
   bool isStarving = false;                             // silent, while waiting for a core
+  double starvedAt = -1e9;                             // when it was last found starved
+  std::string traveller;                               // its own, once chosen
+  std::string ready;                                   // the row of the travellers ready, as it drew it
+  std::map<std::string, std::string> texts;            // what each panel that is up says now
+  // The away notice's countdown: when it came up, its last value and words, and whether it fell since.
+  double awaySince = 0;
+  std::optional<std::pair<int, std::string>> countdown;
+  bool countdownFell = false;
   std::vector<std::pair<double, int>> clocks;
   std::optional<std::string> heading;
   MatchState block;
@@ -248,6 +268,7 @@ struct Expectation {
   double from;
   double by;
   std::string why;
+  std::string names = {};  // a traveller whom its text must name
 };
 
 class ProcessMatch {
@@ -348,20 +369,21 @@ class ProcessMatch {
   }
 
   // A long frame is a stop that this check made, a busy machine's doing, or the game's own fault: the game
-  // takes a frame of a few seconds for a stop of its process and finds its way back to its room.
+  // takes a frame of a few seconds for a stop of its process and finds its way back to its room. Only a
+  // busy machine's doing excuses what follows.
   void JudgeGap(int number, double frame, double ran, double waited) {
     const Seat& seat = seats_[size_t(number)];
-    if (Now() - seat.resumedAt < frame + 1) return;
+    // A shorter frame changes nothing in the game, nor a long one before it is in a room.
+    if (Now() - seat.resumedAt < frame + 1 || frame < Time::kStoppedSeconds || seat.stage < 0) return;
     if (waited >= frame / 2) return NoteStarved(number, frame, waited);
-    if (frame >= Time::kStoppedSeconds && seat.stage >= 0) {
-      throw PlayFailure(
-          fmt::format("Seat {} took {:.1f} s over one frame, neither stopped nor starved (it "
-                      "ran {:.1f} s and waited {:.1f} s for a core); {}{}",
-                      number, frame, ran, waited, Where(), LogTail(seat)));
-    }
+    throw PlayFailure(
+        fmt::format("Seat {} took {:.1f} s over one frame, neither stopped nor starved (it ran "
+                    "{:.1f} s and waited {:.1f} s for a core); {}{}",
+                    number, frame, ran, waited, Where(), LogTail(seat)));
   }
 
   void NoteStarved(int number, double seconds, double waited) {
+    seats_[size_t(number)].starvedAt = Now();
     Tally("a game starved by a busy machine");
     starvation_ +=
         fmt::format("[{:.0f} s: seat {} drew nothing for {:.1f} s, {:.1f} s of it waiting for a core]", Now(),
@@ -394,14 +416,29 @@ class ProcessMatch {
       double frame = 0, ran = 0, waited = 0;
       words >> frame >> ran >> waited;
       JudgeGap(number, frame, ran, waited);
+    } else if (kind == "me") {
+      seat.traveller = line.substr(3);
+    } else if (kind == "ready") {
+      TakeReadyRow(number, line.substr(6));
+    } else if (kind == "text") {
+      seat.panels.emplace_back(Now(), line.substr(5));
+      TakeText(number, line.substr(5));
     } else if (kind == "closed") {
       seat.events.push_back(line);
+      if (line == fmt::format("closed {}", kAway)) JudgeCountdown(number, true);
+      seat.texts.erase(line.substr(7));
     } else if (kind == "clock") {
       words >> seat.clock;
       seat.clocks.emplace_back(Now(), seat.clock);
     } else if (kind == "panel") {
       seat.panels.emplace_back(Now(), line.substr(6));
       seat.events.push_back(line);
+      if (line.starts_with(fmt::format("panel {}", kAway))) {
+        seat.awaySince = Now();
+        seat.countdown.reset();
+        seat.countdownFell = false;
+      }
+      TakeText(number, line.substr(6));
       // Back from a long stop, it may find its place given up, and leaves.
       if (seat.isReturning && line.starts_with("panel NoRoom_Panel")) seat.isOut = true;
     } else if (kind == "handover" || kind == "podium") {
@@ -414,6 +451,55 @@ class ProcessMatch {
       throw PlayFailure(
           fmt::format("Seat {} was sent back to the menu for no reason; its last panel: {}", number, last));
     }
+  }
+
+  // Every window shows the travellers in one order, the order in which they will play.
+  void TakeReadyRow(int number, const std::string& row) {
+    seats_[size_t(number)].ready = row;
+    for (size_t other = 0; other < seats_.size(); ++other) {
+      const std::string& theirs = seats_[other].ready;
+      if (!theirs.empty() && theirs != row)
+        throw PlayFailure(fmt::format("Seat {} shows the travellers ready as {}, seat {} as {}", number, row,
+                                      other, theirs));
+    }
+  }
+
+  void TakeText(int number, const std::string& panelAndText) {
+    Seat& seat = seats_[size_t(number)];
+    const size_t space = panelAndText.find(' ');
+    const std::string name = panelAndText.substr(0, space);
+    const std::string text = space == std::string::npos ? "" : panelAndText.substr(space + 1);
+    seat.texts[name] = text;
+    if (name != kAway) return;
+    const auto countdown = CountdownIn(text);
+    if (countdown && seat.countdown && countdown->second == seat.countdown->second) {
+      if (countdown->first > seat.countdown->first + 1)
+        throw PlayFailure(fmt::format("On seat {} the away notice's countdown rose from {} to {} s: {}",
+                                      number, seat.countdown->first, countdown->first, text));
+      seat.countdownFell |= countdown->first < seat.countdown->first;
+    } else {
+      // Another is away now, or the notice names nobody's time: it starts over.
+      seat.awaySince = Now();
+      seat.countdownFell = false;
+    }
+    seat.countdown = countdown;
+  }
+
+  // The place kept for one who is away is counted down where the others can see it.
+  void JudgeCountdown(int number, bool closing) {
+    Seat& seat = seats_[size_t(number)];
+    if (seat.awaySince == 0 || seat.countdownFell) return;
+    const double shown = Now() - seat.awaySince;
+    // A game that was itself stopped or starved meanwhile saw no time pass.
+    const bool sawItAll =
+        !seat.resumeAt && seat.resumedAt < seat.awaySince && seat.starvedAt < seat.awaySince;
+    if (shown < kCountdownFallsWithin || !sawItAll) {
+      if (closing) seat.awaySince = 0;
+      return;
+    }
+    throw PlayFailure(
+        fmt::format("On seat {} the away notice stood {:.0f} s without its countdown falling: {}", number,
+                    shown, seat.texts[std::string(kAway)]));
   }
 
   void EndBlock(int number) {
@@ -502,7 +588,8 @@ class ProcessMatch {
         // Even in the waiting room his place is held for a minute, and the room counts as full with it.
         seat.process->Kill();
         seat.isOut = true;
-        ExpectOthers(fault.seat, "SomeoneLeft_Panel", kLeaveIsToldWithin, "a killed game's place goes");
+        ExpectOthers(fault.seat, "SomeoneLeft_Panel", kLeaveIsToldWithin, "a killed game's place goes",
+                     seat.traveller);
         return;
       case Fault::Kind::StopShort:
       case Fault::Kind::StopLong: {
@@ -520,8 +607,8 @@ class ProcessMatch {
         // The service finds a silent line dead only after a while, and a game back before then was never
         // away.
         if (fault.seconds >= kSurelyFoundDead)
-          ExpectOthers(fault.seat, "SomeoneIsDisconnected_Panel", fault.seconds,
-                       "one who is stopped is away");
+          ExpectOthers(fault.seat, std::string(kAway), fault.seconds, "one who is stopped is away",
+                       seat.traveller);
         Later(fault.seconds, [this, number = fault.seat, isLong, clock, turn, stoppedAt = Now()] {
           Resume(number, isLong, clock, turn, stoppedAt);
         });
@@ -623,7 +710,7 @@ class ProcessMatch {
         const Seat& them = seats_[other];
         if (int(other) != number && !them.isOut && !them.podium)
           expectations_.push_back({int(other), "SomeoneLeft_Panel", stoppedAt, Now() + kPanelWithin,
-                                   "a place given up goes to a computer player"});
+                                   "a place given up goes to a computer player", seat.traveller});
       }
     } else if (saw(fmt::format("closed {}", kReconnecting)) && !seat.isOut) {
       Tally("came back within the kept minute");
@@ -639,35 +726,41 @@ class ProcessMatch {
     timers_.emplace_back(Now() + seconds, std::move(action));
   }
 
-  void Expect(int seat, std::string panel, double within, std::string why) {
-    expectations_.push_back({seat, std::move(panel), Now(), Now() + within, std::move(why)});
+  void Expect(int seat, std::string panel, double within, std::string why, std::string names = {}) {
+    expectations_.push_back(
+        {seat, std::move(panel), Now(), Now() + within, std::move(why), std::move(names)});
   }
 
   // Those who are away themselves, or still catching up, hear of it later or as part of what they missed.
-  void ExpectOthers(int seat, const std::string& panel, double within, const std::string& why) {
+  void ExpectOthers(int seat, const std::string& panel, double within, const std::string& why,
+                    const std::string& names) {
     if (seats_[size_t(seat)].stage < kPlaying) return;
     for (size_t other = 0; other < seats_.size(); ++other) {
       const Seat& them = seats_[other];
       const bool isAway = them.resumeAt || Now() < them.trustedFrom;
       if (int(other) != seat && !them.isOut && !them.podium && !serverEnded_ && !isAway)
-        Expect(int(other), panel, within, why);
+        Expect(int(other), panel, within, why, names);
     }
   }
 
   void CheckExpectations() {
     for (const auto& check : checks_) check();
+    for (int number = 0; number < std::ssize(seats_); ++number) JudgeCountdown(number, false);
     std::erase_if(expectations_, [this](const Expectation& e) {
       const Seat& seat = seats_[size_t(e.seat)];
+      const auto names = [&](const std::string& text) { return text.find(e.names) != std::string::npos; };
       const bool shown = std::ranges::any_of(seat.panels, [&](const auto& panel) {
-        return panel.first >= e.from - 1 && panel.second.starts_with(e.panel);
+        return panel.first >= e.from - 1 && panel.second.starts_with(e.panel) && names(panel.second);
       });
-      if (shown || IsShowing(seat, e.panel)) return true;
+      const auto now = seat.texts.find(e.panel.substr(0, e.panel.find(' ')));
+      if (shown || (IsShowing(seat, e.panel) && now != seat.texts.end() && names(now->second))) return true;
       // One who has gone on to the podium, or out, has nothing more to show.
       if (seat.podium || (seat.isOut && !e.panel.starts_with("NoRoom_Panel")) ||
           (serverEnded_ && !e.panel.starts_with("NoRoom_Panel")))
         return true;
       if (Now() > e.by)
-        throw PlayFailure(fmt::format("Seat {} never showed {} ({}); {}{}", e.seat, e.panel, e.why, Where(),
+        throw PlayFailure(fmt::format("Seat {} never showed {}{} ({}); {}{}", e.seat, e.panel,
+                                      e.names.empty() ? "" : " naming " + e.names, e.why, Where(),
                                       LogTail(seat)));
       return false;
     });
