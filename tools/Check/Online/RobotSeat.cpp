@@ -194,12 +194,10 @@ class Seat {
   void WatchPanels() {
     const GameManager& gm = *GameManager::gm;
     const UIManager& ui = *UIManager::uim;
-    const Ref<SceneObject> panels[]{gm.reconnectingToServerPanel,
-                                    gm.someoneIsDisconnected,
-                                    gm.someoneLeftNotice,
-                                    gm.noRoomPanel,
-                                    ui.kick_Panel,
-                                    ui.masterClientQuit_Panel};
+    const Ref<SceneObject> panels[]{
+        gm.reconnectingToServerPanel, gm.someoneIsDisconnected, gm.someoneLeftNotice,
+        gm.someoneIsBackNotice,       gm.noRoomPanel,           ui.kick_Panel,
+        ui.masterClientQuit_Panel};
     if (std::ranges::none_of(panels, [](const auto& p) { return p->IsActive(); }) &&
         std::ranges::none_of(shown_, std::identity{}))
       return;
@@ -263,8 +261,8 @@ class Seat {
   int reportedTurn_ = 0;
   int clock_ = -1;
   size_t logged_ = 0;
-  std::array<bool, 6> shown_{};
-  std::array<std::string, 6> texts_;
+  std::array<bool, 7> shown_{};
+  std::array<std::string, 7> texts_;
   std::string traveller_;
   std::string readyRow_;
   std::string rowSeen_;

@@ -453,12 +453,25 @@ class ProcessMatch {
     }
   }
 
-  // Every window shows the travellers in one order, the order in which they will play.
+  // Every window shows the same travellers ready, each by name, its own player in the first place (the
+  // others take the free places in the order in which their choices arrive, which differs from window to
+  // window).
   void TakeReadyRow(int number, const std::string& row) {
-    seats_[size_t(number)].ready = row;
+    Seat& seat = seats_[size_t(number)];
+    seat.ready = row;
+    if (!seat.traveller.empty() && !row.starts_with(seat.traveller + ","))
+      throw PlayFailure(
+          fmt::format("Seat {} plays {} but shows the travellers ready as {}", number, seat.traveller, row));
+    const auto names = [](const std::string& text) {
+      std::vector<std::string> each;
+      std::istringstream words(text);
+      for (std::string name; std::getline(words, name, ',');) each.push_back(name);
+      std::ranges::sort(each);
+      return each;
+    };
     for (size_t other = 0; other < seats_.size(); ++other) {
       const std::string& theirs = seats_[other].ready;
-      if (!theirs.empty() && theirs != row)
+      if (!theirs.empty() && names(theirs) != names(row))
         throw PlayFailure(fmt::format("Seat {} shows the travellers ready as {}, seat {} as {}", number, row,
                                       other, theirs));
     }
@@ -609,8 +622,9 @@ class ProcessMatch {
         if (fault.seconds >= kSurelyFoundDead)
           ExpectOthers(fault.seat, std::string(kAway), fault.seconds, "one who is stopped is away",
                        seat.traveller);
-        Later(fault.seconds, [this, number = fault.seat, isLong, clock, turn, stoppedAt = Now()] {
-          Resume(number, isLong, clock, turn, stoppedAt);
+        const bool wasAway = fault.seconds >= kSurelyFoundDead;
+        Later(fault.seconds, [this, number = fault.seat, isLong, wasAway, clock, turn, stoppedAt = Now()] {
+          Resume(number, isLong, wasAway, clock, turn, stoppedAt);
         });
         return;
       }
@@ -631,7 +645,7 @@ class ProcessMatch {
     }
   }
 
-  void Resume(int number, bool isLong, int clock, int turn, double stoppedAt) {
+  void Resume(int number, bool isLong, bool wasAway, int clock, int turn, double stoppedAt) {
     Seat& seat = seats_[size_t(number)];
     seat.process->Signal(SIGCONT);
     seat.resumeAt.reset();
@@ -643,6 +657,9 @@ class ProcessMatch {
     const size_t from = seat.events.size();
     // Whatever it saw before the stop, it takes no move until the room has answered it.
     checks_.push_back([this, number, from] { RequireCatchingUpBeforeMoving(number, from); });
+    // Those who saw him away are told that he is back, once he has caught up.
+    if (wasAway && !isLong)
+      ExpectOthers(number, "SomeoneIsBack_Panel", kPanelWithin, "one who was away is back", seat.traveller);
     if (isLong) {
       // The place is kept a minute from when the service finds the line dead, which takes a while of its
       // own: the game either comes back in time or is told that the journey went on without it.
@@ -714,6 +731,12 @@ class ProcessMatch {
       }
     } else if (saw(fmt::format("closed {}", kReconnecting)) && !seat.isOut) {
       Tally("came back within the kept minute");
+      for (size_t other = 0; other < seats_.size(); ++other) {
+        const Seat& them = seats_[other];
+        if (int(other) != number && !them.isOut && !them.podium && !them.resumeAt)
+          expectations_.push_back({int(other), "SomeoneIsBack_Panel", stoppedAt, Now() + kPanelWithin,
+                                   "one who was away is back", seat.traveller});
+      }
     } else {
       throw PlayFailure(
           fmt::format("Seat {} was neither back in the match nor told where it stood {} s after a long "
