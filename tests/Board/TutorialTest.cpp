@@ -38,14 +38,19 @@ class TutorialTest : public BoardTest {
 
   void SkipShopLessons() { Board().tutoShopDone = Board().tutoCollectionDone = true; }
 
-  // The first inn's meal is over, and the guide points at the objectives.
-  void ReachTheObjectivesLesson() {
+  // The first inn's meal is over, and the guide speaks of the day's end.
+  void LeaveTheFirstInn() {
     ReachTheBoard();
     SkipShopLessons();
     TapTwice(Station(14));
     hand.Click("HelpTuto_Relais/Card/Close_Button");
     RunUntil([] { return Board().isInStationEffect; });
     for (int press = 0; press < 2; ++press) Interface().QuitRelais(nullptr);
+  }
+
+  // Then he points at the objectives.
+  void ReachTheObjectivesLesson() {
+    LeaveTheFirstInn();
     hand.Click("DialogueBox_EndTuto/Bubble/Next_Button");
   }
 };
@@ -97,12 +102,7 @@ TEST_F(TutorialTest, TheWelcomeOutlinesTheCountersItSpeaksOf) {
 }
 
 TEST_F(TutorialTest, TheFirstDayIsDoneOnlyOnceEveryoneIsAtTheInn) {
-  ReachTheBoard();
-  SkipShopLessons();
-  TapTwice(Station(14));
-  hand.Click("HelpTuto_Relais/Card/Close_Button");
-  RunUntil([] { return Board().isInStationEffect; });
-  for (int press = 0; press < 2; ++press) Interface().QuitRelais(nullptr);
+  LeaveTheFirstInn();
   const auto words = [] { return FindObject("DialogueBox_EndTuto/Bubble/Text")->Get<Text>()->text; };
   RunUntil([] { return static_cast<bool>(TryFindObject("DialogueBox_EndTuto")); });
   Step();
