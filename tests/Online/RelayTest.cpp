@@ -368,6 +368,21 @@ TEST_F(RelayTest, TheLeaveQuestionSaysThatAComputerTakesTheSeatForGood) {
   EXPECT_TRUE(Other().client.FindPlayer(1));
 }
 
+// Before the deal nobody takes a leaver's seat: he only gives up his place in the room.
+TEST_F(RelayTest, TheLeaveQuestionInTheWaitingRoomSaysOnlyThatTheRoomIsLeft) {
+  room.Host(3, 0);
+  const SceneObject& question = *Interface().quitApplicationPanel;
+  Hand(*this).Press(Key::Back);
+  ASSERT_TRUE(question.IsActive());
+  EXPECT_EQ(question.Find<Text>("Card/Text")->text, Translate("TextKeys.Pause.QuitWarningRoom"));
+  Hand(*this).Press(Key::Back);
+  room.Deal();
+  Service<Device>().closePressed = true;
+  Step();
+  ASSERT_TRUE(question.IsActive());
+  EXPECT_EQ(question.Find<Text>("Card/Text")->text, Translate("TextKeys.Pause.QuitWarningOnline"));
+}
+
 TEST_F(RelayTest, AReturnIsAnsweredToTheAskerAlone) {
   BeginAsMaster();
   for (const char* request : {"UpdateCardsDecks", "UpdateCollectionsClients", "UpdatePlayersPosition"}) {

@@ -2,6 +2,7 @@
 #include "Scenes/Match/Board/Board.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/UIManager.h"
+#include "Scripts/_Localization/ChangeTextDynamicScript.h"
 
 using namespace Ui;
 
@@ -18,6 +19,20 @@ SceneObject& AddSheet(SceneObject& canvas, Name name, float seconds, bool lifts)
   return sheet;
 }
 
+// Online nothing is saved. From the deal on, a computer player takes the seat of one who leaves, for good;
+// in the waiting room he only gives up his place.
+class SaysWhatLeavingCosts : public Component {
+ public:
+  void OnEnable() override {
+    const Ref<GameManager> game = GameManager::gm;
+    if (!game || !game->onlineGame) return;
+    const bool waiting = game->OnlineStage() == GameManager::Stage::Waiting;
+    Object()
+        .Find<ChangeTextDynamicScript>("Card/Text")
+        ->Show(waiting ? "TextKeys.Pause.QuitWarningRoom" : "TextKeys.Pause.QuitWarningOnline");
+  }
+};
+
 void AddQuitPanel(MatchScene& scene, SceneObject& canvas) {
   GameManager& game = scene.game;
   const Dialog quit = AddDialog(canvas, "QuitApplication_Panel", {560, 400}, "TextKeys.Pause.QuitTitle");
@@ -32,6 +47,7 @@ void AddQuitPanel(MatchScene& scene, SceneObject& canvas) {
   // Last, so that a double click on "Leave" in the settings lands here and loses nothing.
   AddPrimaryButton(choices, "Close_Button", row, "TextKeys.Pause.Stay", Board::Closing(quit.root),
                    "icons/play");
+  quit.root.Add<SaysWhatLeavingCosts>();
   scene.ui.quitApplicationPanel = Board::Hidden(quit.root);
 }
 

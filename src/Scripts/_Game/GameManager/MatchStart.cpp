@@ -14,7 +14,6 @@
 #include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/UIManager.h"
-#include "Scripts/_Localization/ChangeTextDynamicScript.h"
 #include "Scripts/_Menu/BackKeyScript.h"
 
 namespace {
@@ -62,11 +61,6 @@ void GameManager::Start() {
   if (!onlineGame) menu.Find<Toggle>("FastAIText/Toggle")->isOn = IsOn("isFastAI");
   SetSoundEffectsAtStart();
   menu.Find<Toggle>("HDGraphicsText/Toggle")->isOn = IsOn("EnhancedGraphics");
-  // Online nothing is saved: a computer player takes the seat of one who leaves, for good.
-  if (onlineGame) {
-    UIManager::uim->quitApplicationPanel->Find<ChangeTextDynamicScript>("Card/Text")
-        ->Show("TextKeys.Pause.QuitWarningOnline");
-  }
 }
 
 void GameManager::Update() {
