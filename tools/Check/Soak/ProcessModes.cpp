@@ -322,8 +322,12 @@ class ProcessMatch {
   // What a seat showed since a moment, with when, for a failure's message.
   std::string PanelsSince(const Seat& seat, double since) const {
     std::string shown;
+    std::string last;
     for (const auto& [at, panel] : seat.panels) {
-      if (at >= since) shown += fmt::format("[{:.0f} s {}]", at, panel.substr(0, 40));
+      // A countdown changes the words every second: the first of a run of one panel's words says enough.
+      const std::string name = panel.substr(0, panel.find(' '));
+      if (at >= since && std::exchange(last, name) != name)
+        shown += fmt::format("[{:.0f} s {}]", at, panel.substr(0, 80));
     }
     return shown.empty() ? "none" : shown;
   }
