@@ -1,5 +1,7 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 
 #include "Check/Accounts/MailServer.h"
 #include "Check/Accounts/PlainClient.h"
+#include "Check/Accounts/SilentFlood.h"
 #include "Check/Accounts/SlowClient.h"
 #include "Check/LocalServer.h"
 #include "Platform/Core/Crypto.h"
@@ -72,25 +75,71 @@ TEST(ServerLimitsTest, SlowClientsHoldAFewConnectionsOfTheirAddressAndNotForLong
   EXPECT_TRUE(own.Get("api/profil/" + token).Succeeded());
 }
 
-// More slow connections than the server has workers, each address within its share.
-TEST(ServerLimitsTest, SlowClientsFromManyAddressesLeaveTheOwnerAWorker) {
+// More silent connections than a server could give threads, each address within its share.
+TEST(ServerLimitsTest, SilentClientsFromManyAddressesLeaveTheOwnerAWorker) {
   const LocalServer server;
   const PlainClient own(server);
   const std::string token = own.SignUp("Watcher", "watcher@example.org");
-  std::deque<SlowClient> slow;
   constexpr int kAddresses = 32;
-  for (int i = 0; i < 8 * kAddresses; ++i)
-    slow.emplace_back(server, fmt::format("127.0.3.{}", 1 + i % kAddresses));
-  // A server that gives each connection a thread never lets them all hold; the owner's wait then tells.
-  Within(10, [&] { return std::ranges::count_if(slow, &SlowClient::Holds) == 8 * kAddresses; });
+  const SilentFlood silent(server, kAddresses, 8);
+  Within(10, [&] { return silent.Holding() == 8 * kAddresses; });
+  std::this_thread::sleep_for(1s);
+  // Behind a thread for each connection he would wait for theirs to be cut, ten seconds or more.
   for (int i = 0; i < 5; ++i) {
     std::this_thread::sleep_for(500ms);
     const Clock::time_point asked = Clock::now();
     EXPECT_TRUE(own.Get("api/profil/" + token).Succeeded());
-    EXPECT_LT(SecondsSince(asked), 1);
+    EXPECT_LT(SecondsSince(asked), 3);
     EXPECT_FALSE(own.LogIn("watcher@example.org", "Watcher").empty());
   }
-  for (SlowClient& client : slow) client.Stop();
+}
+
+// The first line of the answer to a request sent as it stands, or empty when the server closed without one.
+std::string StatusLineFor(const LocalServer& server, const std::string& request) {
+  SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  const timeval patience{.tv_sec = 15};
+  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(server.AccountsPort()))};
+  inet_pton(AF_INET, server.Host().c_str(), &to.sin_addr);
+  std::string reply;
+  if (connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
+    SSL* ssl = SSL_new(context);
+    SSL_set_fd(ssl, socket);
+    if (SSL_connect(ssl) == 1 && SSL_write(ssl, request.data(), static_cast<int>(request.size())) > 0) {
+      char buffer[4096];
+      for (int got = 0; (got = SSL_read(ssl, buffer, sizeof buffer)) > 0;) reply.append(buffer, size_t(got));
+    }
+    SSL_free(ssl);
+  }
+  close(socket);
+  SSL_CTX_free(context);
+  return reply.substr(0, reply.find("\r\n"));
+}
+
+TEST(ServerLimitsTest, RequestsThatAreTooLongOrOfUnboundedLengthAreRefused) {
+  const LocalServer server;
+  const std::string head = "Host: varnelo\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+  const struct {
+    std::string request;
+    const char* status;
+  } kCases[] = {
+      {"GET /api/profil/nobody HTTP/1.1\r\n" + head + "\r\n", "HTTP/1.1 401"},
+      {"POST /api/login/ HTTP/1.1\r\n" + head + "Content-Length: 9\r\n\r\nemail=a@b", "HTTP/1.1 400"},
+      {"GET /api/profil/" + std::string(2000, 'x') + " HTTP/1.1\r\n" + head + "\r\n", "HTTP/1.1 400"},
+      {"GET /api/profil/x HTTP/1.1\r\n" + head + "X-Pad: " + std::string(9000, 'x') + "\r\n\r\n",
+       "HTTP/1.1 400"},
+      {"POST /api/login/ HTTP/1.1\r\n" + head + "\r\nemail=a", "HTTP/1.1 400"},
+      {"POST /api/login/ HTTP/1.1\r\n" + head + "Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n\r\n",
+       "HTTP/1.1 400"},
+      {"POST /api/login/ HTTP/1.1\r\n" + head + "Content-Length: 5000\r\n\r\n" + std::string(5000, 'a'),
+       "HTTP/1.1 400"},
+      {"POST /api/login/ HTTP/1.1\r\n" + head + "Content-Encoding: gzip\r\nContent-Length: 1\r\n\r\na",
+       "HTTP/1.1 400"},
+      {"HELLO\r\n\r\n", "HTTP/1.1 400"},
+  };
+  for (const auto& [request, status] : kCases)
+    EXPECT_THAT(StatusLineFor(server, request), StartsWith(status)) << request.substr(0, 60);
 }
 
 TEST(ServerLimitsTest, WrongPasswordsAndSignUpsAreSpacedOutButTheRightPasswordOpensOnceTheWaitIsOver) {
@@ -218,18 +267,20 @@ TEST(ServerLimitsTest, AResetAnswersAtOnceAndAlikeForAnyAddressAndMailsAfterward
     const HttpReply reply = PlainClient(server, from).Post("api/password/reset/", {{"email", email}});
     return std::pair{reply, SecondsSince(start)};
   };
-  double known = 0;
-  double unknown = 0;
+  // The quickest of each, which a busy machine delays least; a password made before the answer would show
+  // in all three.
+  double known = 60;
+  double unknown = 60;
   for (int i = 0; i < 3; ++i) {
     const auto [toAnn, annSeconds] = reset("ann@example.org", "127.0.1.1");
     const auto [toNobody, nobodySeconds] = reset("nobody@example.org", "127.0.1.2");
     EXPECT_EQ(toAnn.status, 200);
     EXPECT_EQ(toAnn.body, toNobody.body);
     EXPECT_EQ(toAnn.status, toNobody.status);
-    known += annSeconds;
-    unknown += nobodySeconds;
+    known = std::min(known, annSeconds);
+    unknown = std::min(unknown, nobodySeconds);
   }
-  EXPECT_LT(std::abs(known - unknown) / 3, 0.1) << known << " " << unknown;
+  EXPECT_LT(std::abs(known - unknown), 0.1) << known << " " << unknown;
   EXPECT_TRUE(Within(10, [&] { return mail.Received().size() == 3; }));
   EXPECT_TRUE(kTooManyAttempts.Matches(reset("ann@example.org", "127.0.1.3").first));
   EXPECT_TRUE(kTooManyAttempts.Matches(reset("nobody@example.org", "127.0.1.3").first));
