@@ -89,6 +89,37 @@ TEST_F(NoticesTest, TheOthersAreToldWhoIsAwayForHowLongWhenHeIsBackAndWhoLeft) {
             NameOf(2) + " has left the journey. A computer player walks on in their place.");
 }
 
+// One who is back and leaves at once is told as a leaver, and the notice of his return goes with him.
+TEST_F(NoticesTest, OneWhoLeavesJustAfterHisReturnLeavesNoEmptyNotice) {
+  BeginAsMaster();
+  Puppet& away = room.puppets.back();
+  room.network.Cut(2);
+  ASSERT_TRUE(RunUntil([] { return Game().someoneIsDisconnected->IsActive(); }, 30));
+  Run(2);
+  BringBack(away, 2);
+  ASSERT_TRUE(Game().someoneIsBackNotice->IsActive());
+  away.client.LeaveRoom();
+  room.Settle();
+  EXPECT_THAT(Words(Game().someoneLeftNotice), HasSubstr(NameOf(3)));
+  EXPECT_FALSE(Game().someoneIsBackNotice->IsActive()) << '"' << Words(Game().someoneIsBackNotice) << '"';
+}
+
+// Shrunk into the plate of one, the lines of several would be too small to read.
+TEST_F(NoticesTest, TheAwayNoticeGrowsALineForEachPlayerAway) {
+  BeginAsMaster();
+  const auto height = [this] {
+    Run(0.1f);
+    return UiEvents::ScreenRect(*Game().someoneIsDisconnected).value().Size().y;
+  };
+  room.network.Cut(1);
+  ASSERT_TRUE(RunUntil([] { return Game().someoneIsDisconnected->IsActive(); }, 30));
+  const float one = height();
+  room.network.Cut(2);
+  ASSERT_TRUE(
+      RunUntil([] { return Words(Game().someoneIsDisconnected).find('\n') != std::string::npos; }, 30));
+  EXPECT_GE(height(), 1.8f * one);
+}
+
 // The master's role goes on to this peer, while the turn stays with the host and his place is kept.
 TEST_F(NoticesTest, WhileALostHostsPlaceIsKeptTheHeaderSaysTheJourneyWaitsForHim) {
   BeginAsGuest();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Platform/Text/Localization.h"
+#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Text.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
@@ -44,8 +45,14 @@ std::string BackLine(int /*id*/, const std::optional<std::string>& name) {
   return OnlineNoticesScript::Say("TextKeys.Online.TravellerIsBack", *name);
 }
 
-void Write(const Ref<Text>& text, const std::string& words) {
-  if (text->Object().Parent()->IsActive()) text->text = words;
+// A plate as tall as that of one player for each player it names: shrunk into the plate of one, the lines
+// of several would be too small to read.
+void Write(const Ref<Text>& text, const std::string& words, size_t players) {
+  constexpr float kOnePlayer = 64, kEachMore = 56;
+  SceneObject& plate = *text->Object().Parent();
+  if (!plate.IsActive()) return;
+  text->text = words;
+  plate.Get<RectTransform>()->size.y = kOnePlayer + kEachMore * float(std::max<size_t>(players, 1) - 1);
 }
 
 }  // namespace
@@ -71,7 +78,8 @@ std::string OnlineNoticesScript::Say(std::string_view key, const std::string& fi
 
 void OnlineNoticesScript::LateUpdate() {
   const GameManager& game = *GameManager::gm;
-  Write(away, Lines(game.AwayPlayers(), AwayLine));
-  Write(left, Lines(game.Leavers(), LeaverLine));
-  Write(back, Lines(game.Returners(), BackLine));
+  const std::vector<int> awayPlayers = game.AwayPlayers();
+  Write(away, Lines(awayPlayers, AwayLine), awayPlayers.size());
+  Write(left, Lines(game.Leavers(), LeaverLine), game.Leavers().size());
+  Write(back, Lines(game.Returners(), BackLine), game.Returners().size());
 }

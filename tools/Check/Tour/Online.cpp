@@ -39,8 +39,19 @@ void HostARoom(Tour& tour) {
   tour.Shot("full-room");
   room.Deal();
   tour.Shot("choice", 2);
-  GameManager::gm->CreatePlayerPawnOnline(1, GameManager::gm->voyageursToAvoid.front());
+  const std::vector<std::string>& offers = GameManager::gm->voyageursToAvoid;
+  GameManager::gm->CreatePlayerPawnOnline(1, offers.front());
   tour.Shot("waiting-for-choices");
+  for (Puppet& guest : room.puppets) {
+    const int id = guest.client.LocalPlayerId();
+    guest.Say("ChoseCharacter", {id, offers.at(size_t(2 * id - 2))});
+  }
+  room.Settle();
+  GameManager::gm->ShowGameView();
+  tour.Run(3);
+  room.network.Cut(1);
+  room.network.Cut(2);
+  tour.Shot("two-away", 12);
 }
 
 void JoinARoom(Tour& tour, Hand& hand) {
@@ -54,6 +65,14 @@ void JoinARoom(Tour& tour, Hand& hand) {
   hand.Press(Key::Back);
   room.network.Cut(1);
   tour.Shot("someone-away", 6);
+  Puppet& host = room.puppets.front();
+  room.network.Mend(1);
+  host.client.Reconnect();
+  room.Settle();
+  host.client.RejoinRoom(Service<RoomClient>().CurrentRoom().name);
+  tour.Shot("someone-back", 0.3f);
+  host.client.LeaveRoom();
+  tour.Shot("someone-left", 0.3f);
   room.network.Cut(0);
   tour.Shot("reconnecting", 6);
 }

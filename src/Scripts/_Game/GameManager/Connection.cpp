@@ -45,6 +45,7 @@ void GameManager::OnRemotePlayerDisconnected(const RoomPlayer& player) {
   if (OnlineStage() == Stage::Choosing) Log::Debug("Name of leaver: {}", player.id);
   awaySince_.erase(player.id);
   std::erase(returners_, player.id);
+  if (returners_.empty()) someoneIsBackNotice->SetActive(false);
   ShowWhoIsAway();
   ShowLeaverReplaced(player.id);
   if (IsMasterClient() && !reconnectingToServerPanel->IsActive()) ReplaceLeavers();
