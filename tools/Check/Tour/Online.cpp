@@ -31,10 +31,13 @@ void VisitLobby(Tour& tour, Hand& hand) {
   tour.Shot("room-gone");
 }
 
-void HostARoom(Tour& tour) {
+void HostARoom(Tour& tour, Hand& hand) {
   PuppetRoom room(tour);
   room.Host(3, 1);
   tour.Shot("waiting-room");
+  hand.Press(Key::Back);
+  tour.Shot("waiting-room-leave-question");
+  hand.Press(Key::Back);
   room.Fill();
   tour.Shot("full-room");
   room.Deal();
@@ -104,7 +107,7 @@ void BeTurnedAway(Tour& tour) {
 void TourOnline(Tour& tour) {
   Hand hand(tour);
   VisitLobby(tour, hand);
-  HostARoom(tour);
+  HostARoom(tour, hand);
   JoinARoom(tour, hand);
   OpenMenu(tour);
   RunOutOfTime(tour, hand);

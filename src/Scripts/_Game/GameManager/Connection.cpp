@@ -153,6 +153,8 @@ void GameManager::IfPlayerConnectionFailed() {
 
 void GameManager::IfPlayerReconnectedInTime() {
   someoneIsDisconnected->SetActive(false);
+  // A peer that is catching up keeps its own panel until the master's answer is in: it takes no move on a
+  // copy of the match that the room has left behind.
   if (!Client().IsCatchingUp()) reconnectingToServerPanel->SetActive(false);
   TimerScript::tm->pause = false;
 }
