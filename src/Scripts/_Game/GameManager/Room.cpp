@@ -185,6 +185,8 @@ void GameManager::ShowRoomEntry() {
 
 void GameManager::ShowWaitingRowState() {
   const PlayerManager& table = *PlayerManager::pmscript;
+  // Every pawn, the computer players' among them: counted against the humans alone, the row would say that
+  // the travellers are ready while one of them still chooses.
   const bool everyoneHasChosen = std::ssize(table.players) == table.howManyPlayers;
   const Ref<SceneObject> canvas =
       UIManager::uim->sceneChoixPersonnage->Find("WaitingChoix/WaitingWorldCanvas");
