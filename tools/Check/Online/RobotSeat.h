@@ -25,7 +25,7 @@ std::string FormatRobotSeat(const RobotSeat& seat);
 //   moment <stage> <turn> <master> <mover> <visiting> <station kind>   whenever one of these changes
 //   moved <turn>                                        this seat has made its move
 //   clock <seconds left>                                its own turn clock, at each change
-//   panel <name> <text>                                 a panel of the room comes up, with what it says as drawn
+//   panel <name> <text>                                 a panel of the room comes up, with its words as drawn
 //   text <name> <text>                                  what a panel that stays up says changes
 //   closed <name>                                       and goes
 //   me <traveller>                                      the traveller that this seat plays, once chosen

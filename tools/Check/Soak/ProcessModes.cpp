@@ -43,7 +43,8 @@ constexpr double kSurelyFoundDead = 25;  // the line is found dead in 10 s, and 
 constexpr double kSilentSeconds = 10;
 constexpr int kTries = 3;  // of a match that a busy machine starved
 constexpr std::string_view kAway = "SomeoneIsDisconnected_Panel";
-constexpr double kCountdownFallsWithin = 8;
+// Seconds in which the game drew frames, as it says once a second, by which a countdown must have moved.
+constexpr int kCountdownMovesWithin = 8;
 constexpr std::string_view kReconnecting = "ReconnectingToServer_Panel";
 constexpr int kPlaying = 3;
 constexpr size_t kLogLines = 12;  // of a seat's log, in a failure's message
@@ -252,10 +253,11 @@ struct Seat {
   std::string traveller;                               // its own, once chosen
   std::string ready;                                   // the row of the travellers ready, as it drew it
   std::map<std::string, std::string> texts;            // what each panel that is up says now
-  // The away notice's countdown: when it came up, its last value and words, and whether it fell since.
-  double awaySince = 0;
+  // The away notice's countdown while it is up: its last value and words, and the seconds in which frames
+  // were drawn since it last moved.
+  bool isAwayShown = false;
   std::optional<std::pair<int, std::string>> countdown;
-  bool countdownFell = false;
+  int countdownStood = 0;
   std::vector<std::pair<double, int>> clocks;
   std::optional<std::string> heading;
   MatchState block;
@@ -420,6 +422,8 @@ class ProcessMatch {
       double frame = 0, ran = 0, waited = 0;
       words >> frame >> ran >> waited;
       JudgeGap(number, frame, ran, waited);
+    } else if (kind == "tick") {
+      JudgeCountdown(number);
     } else if (kind == "me") {
       seat.traveller = line.substr(3);
     } else if (kind == "ready") {
@@ -429,7 +433,7 @@ class ProcessMatch {
       TakeText(number, line.substr(5));
     } else if (kind == "closed") {
       seat.events.push_back(line);
-      if (line == fmt::format("closed {}", kAway)) JudgeCountdown(number, true);
+      if (line == fmt::format("closed {}", kAway)) seat.isAwayShown = false;
       seat.texts.erase(line.substr(7));
     } else if (kind == "clock") {
       words >> seat.clock;
@@ -438,9 +442,8 @@ class ProcessMatch {
       seat.panels.emplace_back(Now(), line.substr(6));
       seat.events.push_back(line);
       if (line.starts_with(fmt::format("panel {}", kAway))) {
-        seat.awaySince = Now();
+        seat.isAwayShown = true;
         seat.countdown.reset();
-        seat.countdownFell = false;
       }
       TakeText(number, line.substr(6));
       // Back from a long stop, it may find its place given up, and leaves.
@@ -489,34 +492,24 @@ class ProcessMatch {
     seat.texts[name] = text;
     if (name != kAway) return;
     const auto countdown = CountdownIn(text);
-    if (countdown && seat.countdown && countdown->second == seat.countdown->second) {
-      if (countdown->first > seat.countdown->first + 1)
-        throw PlayFailure(fmt::format("On seat {} the away notice's countdown rose from {} to {} s: {}",
-                                      number, seat.countdown->first, countdown->first, text));
-      seat.countdownFell |= countdown->first < seat.countdown->first;
-    } else {
-      // Another is away now, or the notice names nobody's time: it starts over.
-      seat.awaySince = Now();
-      seat.countdownFell = false;
-    }
+    const bool sameWords = countdown && seat.countdown && countdown->second == seat.countdown->second;
+    if (sameWords && countdown->first > seat.countdown->first + 1)
+      throw PlayFailure(fmt::format("On seat {} the away notice's countdown rose from {} to {} s: {}", number,
+                                    seat.countdown->first, countdown->first, text));
+    // Another is away now, or it moved.
+    if (!sameWords || countdown->first != seat.countdown->first) seat.countdownStood = 0;
     seat.countdown = countdown;
   }
 
-  // The place kept for one who is away is counted down where the others can see it.
-  void JudgeCountdown(int number, bool closing) {
+  // The place kept for one who is away is counted down where the others can see it: it moves in every few
+  // seconds in which the game draws, however few frames a busy machine lets it draw.
+  void JudgeCountdown(int number) {
     Seat& seat = seats_[size_t(number)];
-    if (seat.awaySince == 0 || seat.countdownFell) return;
-    const double shown = Now() - seat.awaySince;
-    // A game that was itself stopped or starved meanwhile saw no time pass.
-    const bool sawItAll =
-        !seat.resumeAt && seat.resumedAt < seat.awaySince && seat.starvedAt < seat.awaySince;
-    if (shown < kCountdownFallsWithin || !sawItAll) {
-      if (closing) seat.awaySince = 0;
-      return;
-    }
+    if (!seat.isAwayShown || !seat.countdown || seat.countdown->first == 0) return;
+    if (++seat.countdownStood < kCountdownMovesWithin) return;
     throw PlayFailure(
-        fmt::format("On seat {} the away notice stood {:.0f} s without its countdown falling: {}", number,
-                    shown, seat.texts[std::string(kAway)]));
+        fmt::format("On seat {} the away notice's countdown stood at {} s through {} s of frames: {}", number,
+                    seat.countdown->first, seat.countdownStood, seat.texts[std::string(kAway)]));
   }
 
   void EndBlock(int number) {
@@ -772,7 +765,6 @@ class ProcessMatch {
 
   void CheckExpectations() {
     for (const auto& check : checks_) check();
-    for (int number = 0; number < std::ssize(seats_); ++number) JudgeCountdown(number, false);
     std::erase_if(expectations_, [this](const Expectation& e) {
       const Seat& seat = seats_[size_t(e.seat)];
       const auto names = [&](const std::string& text) { return text.find(e.names) != std::string::npos; };
