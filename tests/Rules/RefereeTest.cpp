@@ -1,7 +1,9 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "Check/Robot/Hand.h"
 #include "Check/Robot/Referee.h"
+#include "Platform/Ui/Text.h"
 #include "Support/MatchTest.h"
 
 namespace {
@@ -35,6 +37,7 @@ TEST_F(RefereeTest, RecountsEachPurseAndNamesOneThatGainedWhatNoRuleGives) {
 
   const int coins = Player(1)->piece();
   Player(1)->SetPiece(coins + 1);
+  Interface().RefreshPlayersInfos();  // shown as the bookkeeping shows it, so only the recount can tell
   Run(0.1f);
   EXPECT_NE(FailureOfAudit().find(fmt::format("Player 1 (Vadrel) has {} coins, not {}", coins + 1, coins)),
             std::string::npos);
@@ -73,6 +76,23 @@ TEST_F(RefereeTest, HoldsAStationToItsSlotsAndOneMoreForAFriendshipAmuletUsed) {
   EXPECT_EQ(FailureOfAudit(),
             fmt::format("Station {} (Panorama Mer) holds players 2, 1, 3, but the rules let 2 stand there",
                         view->id));
+}
+
+// The interface is read in the frame after each change, not only at hand-overs; a view as it opens.
+TEST_F(RefereeTest, ReadsThePortraitAfterEachChangeAndAViewAsItOpens) {
+  Start();
+  const Referee referee(*this);
+  Run(0.1f);
+  Player(1)->SetPiece(Player(1)->piece() + 1);
+  EXPECT_THAT([&] { Run(0.1f); },
+              testing::ThrowsMessage<PlayFailure>(testing::HasSubstr("Infos_Panel/Coin_Text\" shows")));
+
+  Interface().RefreshPlayersInfos();
+  Interface().OpenLeaderboardAchievement();
+  Interface().achievements_Panel->Find<Text>("Background_Image/Top_Panel/Player1_Panel/Points/Text")->text =
+      "99";
+  EXPECT_THAT([&] { Run(0.1f); }, testing::ThrowsMessage<PlayFailure>(
+                                      testing::HasSubstr("Player1_Panel/Points/Text\" shows \"99\"")));
 }
 
 }  // namespace

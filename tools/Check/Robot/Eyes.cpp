@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "Check/Robot/Drawn.h"
 #include "Check/Robot/Hand.h"
@@ -198,10 +199,107 @@ void Medallion(const Reading& eyes, const Ref<PlayerClass>& seat) {
   if (!player.isNeutre) Points(eyes, medallion->TryFind("Score/MedaillonScore_Text"), player);
 }
 
+// Once the match is over the board's interface is left as it was: the last inn's meal and the final scoring
+// change the points behind it.
 void Board(const Reading& eyes) {
-  if (!GameManager::gm->gameLaunched || !UIManager::uim->canvas_UI->IsActiveInTree()) return;
+  const GameManager& game = *GameManager::gm;
+  if (!game.gameLaunched || game.isGameOver || !UIManager::uim->canvas_UI->IsActiveInTree()) return;
   for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players) Medallion(eyes, player);
   if (const PlayerClass* owner = PortraitOwner()) Portrait(eyes, *owner);
+}
+
+// The views a player opens: a collection and the objectives
+
+int CountOf(const PlayerClass& player, CardClass::Categories category) {
+  return int(
+      std::ranges::count(player.collection, category, [](const auto& card) { return card->categorie; }));
+}
+
+int SpentOnMeals(const PlayerClass& player) {
+  int coins = 0;
+  for (const Ref<CardClass>& card : player.CardsOf(CardClass::Categories::Relais)) coins += card->cout;
+  return coins;
+}
+
+// The player whose face this picture is, by his portrait or his collection's portrait.
+const PlayerClass* Pictured(const Reading& eyes, const Ref<SceneObject>& element,
+                            Picture CharacterClass::* face) {
+  const std::optional<Picture> shown = element ? eyes.drawn.PictureOf(*element) : std::nullopt;
+  if (!shown) return nullptr;
+  for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players) {
+    if (player->personnage && (*player->personnage).*face == *shown) return player.Pointer();
+  }
+  Fail(*element, shown->id, "the face of a traveller on the road");
+}
+
+void CollectionView(const Reading& eyes) {
+  const Ref<SceneObject> left = eyes.Under(UIManager::uim->collection_Panel, "Background_Image/Left_Panel");
+  const PlayerClass* owner =
+      Pictured(eyes, eyes.Under(left, "Voyageur_Image"), &CharacterClass::collectionportrait);
+  if (!owner) return;
+  eyes.Name(eyes.Under(left, "Voyageur_Image/Text"), *owner->personnage);
+  eyes.Number(eyes.Under(left, "Coin_Image/Text"), owner->piece(), "the coins of " + Who(*owner));
+  eyes.Number(eyes.Under(left, "Temple_Image/Text"), owner->offrandeTemple,
+              "the offerings of " + Who(*owner));
+  Points(eyes, eyes.Under(left, "Point_Image/Text"), *owner);
+}
+
+// The standings by points, best first, each with the match's and the recount's points and coins.
+void Standings(const Reading& eyes, const Ref<SceneObject>& top) {
+  int above = std::numeric_limits<int>::max();
+  for (int k = 1; k <= PlayerManager::kMaxTravellers; ++k) {
+    const Ref<SceneObject> row = eyes.Under(top, fmt::format("Player{}_Panel", k));
+    const PlayerClass* player = Pictured(eyes, eyes.Under(row, "Medaillon"), &CharacterClass::portrait);
+    if (!player) continue;
+    if (player->isNeutre) Fail(*row, Who(*player), "a traveller who plays for points");
+    Points(eyes, eyes.Under(row, "Points/Text"), *player, true);
+    eyes.Number(eyes.Under(row, "Pieces/Text"), player->piece(), "the coins of " + Who(*player));
+    const int points = RecountPoints(*player);
+    if (points > above)
+      Fail(*row, std::to_string(points), fmt::format("at most {}, the points above", above));
+    above = points;
+  }
+}
+
+struct Contest {
+  const char* name;
+  int (*score)(const PlayerClass& player);
+};
+
+const Contest kContests[]{
+    {"Temple", [](const PlayerClass& p) { return p.offrandeTemple; }},
+    {"Riziere", [](const PlayerClass& p) { return p.niveauPanoramaRiziere; }},
+    {"Montagne", [](const PlayerClass& p) { return p.niveauPanoramaMontagne; }},
+    {"Mer", [](const PlayerClass& p) { return p.niveauPanoramaMer; }},
+    {"Rencontre", [](const PlayerClass& p) { return CountOf(p, CardClass::Categories::Rencontre); }},
+    {"Shop", [](const PlayerClass& p) { return CountOf(p, CardClass::Categories::Echoppe); }},
+    {"SourceChaude", [](const PlayerClass& p) { return CountOf(p, CardClass::Categories::SourceChaude); }},
+    {"Relais", SpentOnMeals},
+};
+
+// Each contest's leaders, best first, with what the cards give each of them.
+void Contests(const Reading& eyes, const Ref<SceneObject>& content) {
+  for (const Contest& contest : kContests) {
+    int above = std::numeric_limits<int>::max();
+    for (int k = 1; k <= PlayerManager::kMaxTravellers; ++k) {
+      const Ref<SceneObject> row =
+          eyes.Under(content, fmt::format("Objectif_{}_Panel/Player{}_Classement_Panel", contest.name, k));
+      const PlayerClass* player = Pictured(eyes, eyes.Under(row, "Medaillon"), &CharacterClass::portrait);
+      if (!player) continue;
+      const int score = contest.score(*player);
+      eyes.Number(eyes.Under(row, "Score/Text"), score,
+                  fmt::format("the score of {} in {}", Who(*player), contest.name), true);
+      if (score <= 0 || score > above)
+        Fail(*row, std::to_string(score), fmt::format("more than 0 and at most {}, the score above", above));
+      above = score;
+    }
+  }
+}
+
+void ObjectivesView(const Reading& eyes) {
+  const Ref<SceneObject> card = eyes.Under(UIManager::uim->achievements_Panel, "Background_Image");
+  Standings(eyes, eyes.Under(card, "Top_Panel"));
+  Contests(eyes, eyes.Under(card, "Content_Panel"));
 }
 
 // The end scenes
@@ -228,17 +326,6 @@ struct Award {
   const char* card;
   int (*count)(const PlayerClass& player);
 };
-
-int CountOf(const PlayerClass& player, CardClass::Categories category) {
-  return int(
-      std::ranges::count(player.collection, category, [](const auto& card) { return card->categorie; }));
-}
-
-int SpentOnMeals(const PlayerClass& player) {
-  int coins = 0;
-  for (const Ref<CardClass>& card : player.CardsOf(CardClass::Categories::Relais)) coins += card->cout;
-  return coins;
-}
 
 const Award kAwards[]{
     {&UIManager::sceneCollector, "Le Plus de Souvenirs",
@@ -458,6 +545,28 @@ std::string Sight() {
   return sight;
 }
 
+// Every purse, score and offering of the match, and whose portrait is up.
+std::string Counters() {
+  const PlayerClass* owner = PortraitOwner();
+  std::string counters = fmt::format("portrait {};", owner ? owner->id : 0);
+  for (const Ref<PlayerClass>& player : PlayerManager::pmscript->players) {
+    counters += fmt::format(" {}: {} {} {};", player->id, player->piece(), player->pointDeVictoire(),
+                            player->offrandeTemple);
+  }
+  return counters + fmt::format("interface {}", UIManager::uim->canvas_UI->IsActiveInTree());
+}
+
+// Whose collection is open, drawn or not; nothing when none is.
+std::string OpenCollection() {
+  const Ref<SceneObject>& view = UIManager::uim->collection_Panel;
+  if (!view->IsActive()) return {};
+  return "collection of " + view->Find<Image>("Background_Image/Left_Panel/Voyageur_Image")->picture.id;
+}
+
+std::string OpenObjectives() {
+  return UIManager::uim->achievements_Panel->IsActive() ? "objectives" : "";
+}
+
 }  // namespace
 
 void AuditWhatIsDrawn(bool waitingRowSettled) {
@@ -469,8 +578,31 @@ void AuditWhatIsDrawn(bool waitingRowSettled) {
   Choice(eyes, waitingRowSettled);
 }
 
+bool Eyes::View::IsDue(std::string open, bool hasChanged, bool isDrawn) {
+  if (open != opened) *this = {.opened = std::move(open)};
+  isOutdated = isOutdated || hasChanged;
+  const bool isDue = !opened.empty() && !isRead && !isOutdated && isDrawn;
+  isRead = isRead || isDue;
+  return isDue;
+}
+
 void Eyes::Look() {
   if (!UIManager::uim || !PlayerManager::pmscript || !GameManager::gm) return;
+  std::string counters = Counters();
+  const bool hasCounted = counters != counters_;
+  counters_ = std::move(counters);
+  // Each change that a visit makes is read off the interface in the frame after it; a view once, when drawn.
+  const bool isBeingScored = GameManager::gm->isGameOver && PlayerManager::pmscript->resultats.empty();
+  const bool readsCollection = collection_.IsDue(OpenCollection(), hasCounted || isBeingScored,
+                                                 UIManager::uim->collection_Panel->IsActiveInTree());
+  const bool readsObjectives = objectives_.IsDue(OpenObjectives(), hasCounted || isBeingScored,
+                                                 UIManager::uim->achievements_Panel->IsActiveInTree());
+  if (hasCounted || readsCollection || readsObjectives) {
+    const Reading eyes{Drawn()};
+    if (hasCounted) Board(eyes);
+    if (readsCollection) CollectionView(eyes);
+    if (readsObjectives) ObjectivesView(eyes);
+  }
   const std::string sight = Sight();
   const bool rowFull = UIManager::uim->sceneChoixPersonnage->IsActiveInTree() && IsRowFull();
   if (!rowFull)
