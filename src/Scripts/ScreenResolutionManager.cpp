@@ -16,6 +16,9 @@ constexpr struct {
 
 }  // namespace
 
+// The reference is capped at 1080 pixels wide, and a phone goes full screen at each level's size. On a
+// desktop the device draws a level as a share of the window, the reference standing for the whole of it: the
+// cap changes no level's share, and the window keeps the mode the player gave it.
 void ScreenResolutionManager::Start() {
   const glm::ivec2 screen = Service<Device>().screenSize;
   nativeWidth = std::min(screen.x, kWidestReference);

@@ -35,11 +35,11 @@ TEST_F(ResourcesTest, LinksCarryTheTitleWhichIsLookedForUntilItIsFound) {
   EXPECT_EQ(PlatformVerifier::GetLandingPageURL(), "");
   EXPECT_EQ(PlatformVerifier::GetQuorvHomeURL(), "https://home.test?" + query);
 
-  Put("Configuration Data/MetaData", R"({"gameTitle": " My Game\t2 "})");
+  Put("Configuration Data/MetaData", R"({"gameTitle": " My\u00a0Game\t\u30002 "})");
   EXPECT_EQ(PlatformVerifier::GetAppStoreURL(),
             "https://store.test/store/apps/details?id=example.lanternferry&" + query + "MyGame2");
   Put("Configuration Data/MetaData", "");
-  EXPECT_EQ(MetaDataLoader_core::GameTitle(), " My Game\t2 ");
+  EXPECT_EQ(MetaDataLoader_core::GameTitle(), " My\u00a0Game\t\u30002 ");
   EXPECT_THAT(log, ElementsAre("Plik konfiuguracyjny MetaData nie istnieje"));
 }
 

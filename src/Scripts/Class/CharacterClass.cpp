@@ -61,6 +61,8 @@ void CharacterClass::Pouvoir_Vadrel(const Ref<PlayerClass>& p) {
 // His choice of two encounters is offered by the station.
 void CharacterClass::Pouvoir_Tamberlo(const Ref<PlayerClass>& /*p*/) {}
 
+// With the meal pile empty there is no meal to offer: rather than a panel with nothing to accept, as for the
+// other powers that draw from an empty pile, none opens.
 void CharacterClass::Pouvoir_Quillon(const Ref<PlayerClass>& p) {
   if (!GameManager::gm->repas.empty()) OpenPanel(p, &UIManager::SetQuillonPanel);
 }

@@ -32,6 +32,8 @@ class CameraNewControlsScript : public Component {
   void MoveCameraToStation(const Ref<StationClass>& station);
   void JumpToStation(const Ref<StationClass>& station);  // the same without the glide
   void MoveCameraToBatiment(const Ref<SceneObject>& batiment);
+  // Left for a control to call, and the board has none that asks for it: the rig keeps to the road, where a
+  // drag or a station's sign moves it, and a medallion takes it to its traveller.
   void CenterCamera();
   void CenterCameraOnPlayer(const Ref<PlayerClass>& player);
   void MoveCameraWithInterface();
@@ -73,6 +75,8 @@ class CameraNewControlsScript : public Component {
   void ZoomAutoOnUpdateCallBack(Vec3 value);
   // Stays three seconds on a farm or a hot spring, then ends the turn.
   Routine ZoomCameraToBatimentCoroutine();
+  // The sensitivity of an on-screen joystick's axes by the zoom. The board has no joystick: a held button
+  // drags the rig along the road and the wheel zooms, so nothing calls it.
   void SetJoystickSpeedWithZoom();
 
   float zoomMin = -18, zoomMax = 0;  // the camera's local z

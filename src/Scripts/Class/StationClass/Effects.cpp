@@ -123,6 +123,9 @@ Cards StationClass::EffetRencontre(const Ref<PlayerClass>& player) {
   const Ref<CardClass> card = game.PiocherUneCarteAuDessus(game.rencontres);
   if (!card) return {};
   if (player->isIA) PlayerManager::pmscript->ApplyEncounter(player, card);
+  // Peyl's panel only tells of his power, so no confirm button reaches it; shown here, it tells his owner
+  // that the calligraphy scene follows this encounter (the board's exit from the close-up opens it, once a
+  // turn).
   if (player->Is(Traveller::Peyl)) CharacterClass::PouvoirCallMethod(player);
   return {card};
 }

@@ -9,7 +9,8 @@
 namespace Quorv::Managers {
 namespace {
 
-const LazyRE2 whitespaceRegex{R"(\s+)"};
+// Unicode's white space, a no-break or an ideographic space among it, not only the ASCII blanks.
+const LazyRE2 whitespaceRegex{R"([\s\v\x{85}\p{Z}]+)"};
 
 std::string GetUTMLinkContent() {
   std::string title = MetaDataLoader_core::GameTitle();

@@ -27,6 +27,8 @@ void SpritesManager_core::Awake() {
   ClaimInstance(instance, *this);
 }
 
+// The manager's template would hold nothing but this component, as the atlases are looked up statically; so
+// the copy is built as a plain object that carries it, and registers itself when it wakes.
 Ref<SpritesManager_core> SpritesManager_core::CreateInstanceIfNeeded() {
   if (!instance) instance = MakeManager<SpritesManager_core>("SpritesManager");
   return instance;

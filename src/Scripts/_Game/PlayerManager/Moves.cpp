@@ -80,6 +80,8 @@ void PlayerManager::UsePowerAtInn(const Ref<PlayerClass>& player, const Ref<Stat
     return;
   }
   const bool hasWaysidePower = player->Is(Traveller::Pellardin) || player->Is(Traveller::Ostrane);
+  // Vadrel's discount and Quillon's free meal are for a guest who can still eat here: at an inn whose
+  // table is empty their panels would offer what the inn no longer serves, so they stay closed.
   const bool hasMealPower = player->Is(Traveller::Vadrel) || player->Is(Traveller::Quillon);
   if ((hasWaysidePower && isOnTheWay) || (hasMealPower && !GameManager::gm->savedRepas.empty())) {
     CharacterClass::PouvoirCallMethod(player);

@@ -241,6 +241,8 @@ void PlayerManager::SetSkipAIAnims() {
   skipAnimAI = !skipAnimAI;
   Prefs::SetInt("isFastAI", skipAnimAI);
   const Ref<PlayerClass> mover = UIManager::uim->currentPlayer;
+  // Only a computer's turn runs fast. Outside one, switching either way leaves the game at its own pace; once
+  // the match is over the end scenes keep theirs, though the last mover may have been a computer.
   const bool computerIsPlaying =
       GameManager::gm->gameLaunched && !GameManager::gm->isGameOver && mover && mover->isIA;
   Time::SetScale(skipAnimAI && computerIsPlaying ? kFastTimeScale : 1);

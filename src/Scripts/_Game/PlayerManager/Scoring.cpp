@@ -1,4 +1,5 @@
 #include <numeric>
+#include <ranges>
 
 #include "Platform/Storage/Prefs.h"
 #include "Scripts/Class/Landscape.h"
@@ -62,7 +63,8 @@ std::vector<int> AwardsOf(CardClass::Calligraphy calligraphy, const PlayerClass&
       return {3 * (PlayerManager::kLastDay - int(p.CardsOf(Category::Relais).size()))};
     case Contemplation:
       awards.push_back(p.niveauCerisier);
-      for (const Landscape& landscape : kLandscapes) {
+      // Sea, mountain, then rice field: the landscapes from the longest down.
+      for (const Landscape& landscape : std::views::reverse(kLandscapes)) {
         if (landscape.IsCompletedBy(p)) awards.push_back(3);
       }
       break;

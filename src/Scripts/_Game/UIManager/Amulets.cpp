@@ -72,6 +72,9 @@ void UIManager::HospitalityAmuletAction(const Ref<PlayerClass>& player) {
   player->isHospitalityAmuletActivated = false;
 }
 
+// An amulet used and left unspent when the action ends comes back, one a call. When the first one so named is
+// no longer for sale, the next unspent one still comes back rather than none. Its effect ends with its
+// return: an amulet both back in hand and still in force would serve twice.
 void UIManager::CanceledAmuletUse(const Ref<PlayerClass>& player) {
   Cards& forSale = GameManager::gm->amulets;
   for (const AmuletRule& rule : AmuletRule::All()) {

@@ -75,7 +75,8 @@ void Describe(const Counter& counter, const std::string& title, const std::strin
   counter.Find(counter.text)->Get<Text>()->text = text;
 }
 
-// Says how a purchase went, or why there can be none; no key says nothing.
+// Says how a purchase went, or why there can be none; no key says nothing. The refusals are also logged, but
+// a player reads no log: without these words a refused purchase would do nothing that he could see.
 void Notify(const Counter& counter, std::string_view key) {
   const Ref<SceneObject> notice = counter.Find("Notice");
   notice->SetActive(!key.empty());
