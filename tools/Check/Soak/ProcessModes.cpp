@@ -493,7 +493,11 @@ class ProcessMatch {
     if (name != kAway) return;
     const auto countdown = CountdownIn(text);
     const bool sameWords = countdown && seat.countdown && countdown->second == seat.countdown->second;
-    if (sameWords && countdown->first > seat.countdown->first + 1)
+    // Before their deal players are all "a player", so the same words may be about another one.
+    const bool named = std::ranges::any_of(seats_, [&](const Seat& s) {
+      return !s.traveller.empty() && text.find(s.traveller) != std::string::npos;
+    });
+    if (sameWords && named && countdown->first > seat.countdown->first + 1)
       throw PlayFailure(fmt::format("On seat {} the away notice's countdown rose from {} to {} s: {}", number,
                                     seat.countdown->first, countdown->first, text));
     // Another is away now, or it moved.
