@@ -34,7 +34,8 @@ test: build/release/build.ninja
 
 sanitize: build/sanitize/build.ninja
 	cmake --build build/sanitize --target varnelo-tests
-	ctest --test-dir build/sanitize -j$(JOBS) --output-on-failure
+	# The tours need the check's own program, which this build leaves out; the release build runs them.
+	ctest --test-dir build/sanitize -j$(JOBS) --output-on-failure -E '^Tour\.'
 
 fuzz: build/sanitize/build.ninja
 	cmake --build build/sanitize --target $(FUZZERS)
