@@ -271,10 +271,11 @@ class GameManager : public Component, public NetworkIdentity, public RoomListene
   void TakeOverAsMaster();
   void ShowWhoIsAway();
   void ShowLeaverReplaced(int leaver);
-  Routine HideLeaverNotice();
   void NoteAway(const RoomPlayer& player);
   void ShowReturned(int id);
-  Routine HideBackNotice();
+  void ShowNaming(const Ref<SceneObject>& notice, std::vector<int>& named, int id, RoutineHandle& hiding,
+                  float seconds);
+  Routine HideNotice(Ref<SceneObject> notice, float seconds);
   void WatchReconnection();
   void CatchUpWithMaster();
   void ResendOwnDoings();

@@ -55,16 +55,22 @@ void GameManager::OnRemotePlayerDisconnected(const RoomPlayer& player) {
 void GameManager::ShowLeaverReplaced(int leaver) {
   const Stage stage = OnlineStage();
   if (stage == Stage::Waiting || stage == Stage::Scored || reconnectingToServerPanel->IsActive()) return;
-  if (!someoneLeftNotice->IsActive()) leavers_.clear();
-  if (std::ranges::find(leavers_, leaver) == leavers_.end()) leavers_.push_back(leaver);
-  someoneLeftNotice->SetActive(true);
-  leaverNotice_.Stop();
-  leaverNotice_ = StartRoutine(HideLeaverNotice());
+  ShowNaming(someoneLeftNotice, leavers_, leaver, leaverNotice_, kLeaverNoticeSeconds);
 }
 
-Routine GameManager::HideLeaverNotice() {
-  co_await Seconds(kLeaverNoticeSeconds);
-  someoneLeftNotice->SetActive(false);
+// A notice that names players: a new one is added while it stands, and it stands its whole time again.
+void GameManager::ShowNaming(const Ref<SceneObject>& notice, std::vector<int>& named, int id,
+                             RoutineHandle& hiding, float seconds) {
+  if (!notice->IsActive()) named.clear();
+  if (std::ranges::find(named, id) == named.end()) named.push_back(id);
+  notice->SetActive(true);
+  hiding.Stop();
+  hiding = StartRoutine(HideNotice(notice, seconds));
+}
+
+Routine GameManager::HideNotice(Ref<SceneObject> notice, float seconds) {
+  co_await Seconds(seconds);
+  notice->SetActive(false);
 }
 
 // Goes by who is missing from the room, so a new master also finishes what the last one left undone.
@@ -117,16 +123,7 @@ std::vector<int> GameManager::AwayPlayers() const {
 void GameManager::ShowReturned(int id) {
   const Stage stage = OnlineStage();
   if (stage == Stage::Scored) return;
-  if (!someoneIsBackNotice->IsActive()) returners_.clear();
-  if (std::ranges::find(returners_, id) == returners_.end()) returners_.push_back(id);
-  someoneIsBackNotice->SetActive(true);
-  backNotice_.Stop();
-  backNotice_ = StartRoutine(HideBackNotice());
-}
-
-Routine GameManager::HideBackNotice() {
-  co_await Seconds(kBackNoticeSeconds);
-  someoneIsBackNotice->SetActive(false);
+  ShowNaming(someoneIsBackNotice, returners_, id, backNotice_, kBackNoticeSeconds);
 }
 
 // A peer that was away itself, or that came into the room late, learns who is away from the room's list.
