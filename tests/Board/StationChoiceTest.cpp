@@ -113,6 +113,31 @@ TEST_F(StationChoiceTest, ADoubleClickGoesWhereItWasAimedThoughTheCameraSlides) 
   EXPECT_EQ(Player(1)->idStationOccupied, 2);
 }
 
+// The wanderer's move hands the board over at once; the next player's click at the same spot, in the time
+// of a double click, is his own first click.
+TEST_F(StationChoiceTest, TheClickThatMovesTheWandererBeginsNoDoubleClickForTheNextPlayer) {
+  Start({.humans = 2, .computers = 0});
+  Put(Player(1), Station(11));
+  Put(Player(2), Station(2));
+  TapTwice(Station(12));
+  ASSERT_TRUE(RunUntilNextTurn());
+  Run(2);
+  ASSERT_TRUE(Turn().Mover()->isNeutre);
+  const Ref<SceneObject> building = Station(3)->Object().Find("Batiment")->Children().front();
+  const Vec2 aim = Hand::DrawnAt(*building->Find<SpriteRenderer>("Sign")).value();
+  hand.ClickAt(aim);
+  Run(2);
+  const Ref<StationClass> under = CameraNewControlsScript::StationOf(Input::Pick(aim));
+  ASSERT_TRUE(under && under != Station(3) && under->HasRoomFor(*Player(2))) << "the sign stayed put";
+  hand.ClickAt(aim);
+  ASSERT_EQ(Turn().Mover(), Player(2));
+  Run(0.1f);
+  ASSERT_EQ(CameraNewControlsScript::StationOf(Input::Pick(aim)), under);
+  hand.ClickAt(aim);
+  EXPECT_EQ(Player(2)->idStationOccupied, 2);
+  EXPECT_TRUE(under->isSelected);
+}
+
 // The first click glides the camera towards the station, and its sign out from under the pointer.
 TEST_F(StationChoiceTest, ASecondClickWhereTheFirstLandedConfirmsThatStationOnceTheCameraHasMoved) {
   enum class Between { Nothing, Wheel, Drag };

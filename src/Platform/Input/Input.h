@@ -36,6 +36,8 @@ class Input : public WorldService {
   bool WasPressed(Key key) const;  // in this frame
   // The object that a touch at `point` picks in the world.
   static Ref<SceneObject> Pick(Vec2 point);
+  // The last tap has done all it was for: the next one, however quick and close, is a simple tap alone.
+  void ForgetTap() { lastTap_ = {}; }
 
   GestureSignal touchStart, simpleTap;
   GestureSignal doubleTap;                 // follows the second of two quick simple taps at one place

@@ -221,6 +221,9 @@ bool CameraNewControlsScript::RequestMove(const Ref<PlayerClass>& player, const 
   if (!players.AllPlayersHaveCharacter() || !players.DeplacerJoueurSurStation(station)) return false;
   if (GameManager::gm->onlineGame) players.isNewTurn = true;
   if (isNeutral) ShowTwoPlayerHintOnce();
+  // A wanderer's move hands the board over at once: a quick click of the next player at the same spot
+  // selects his station, and is no double tap that would send him there unasked.
+  Service<Input>().ForgetTap();
   PlateauManager::pm->SetOutlineColorBatiment();
   HideCursor();
   UnselectStations();
