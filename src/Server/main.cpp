@@ -14,6 +14,8 @@ namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr std::chrono::milliseconds kLongestSleep{50};
+// Room connections past an address's share that still get through, to be told that the service is full.
+constexpr int kToldFullPerAddress = 4;
 
 struct Options {
   std::string listen = kLoopback;
@@ -52,7 +54,9 @@ void Serve(const Options& options) {
   for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
   std::filesystem::create_directories(options.data);
   Log::Open(options.data / "server.log");
-  const auto transport = EnetServer::Listen(options.listen, options.port);
+  const auto transport =
+      EnetServer::Listen(options.listen, options.port,
+                         static_cast<std::size_t>(options.rooms.connectionsPerAddress + kToldFullPerAddress));
   const std::string host = PublicHost(options);
 
   const ServerIdentity identity(options.data, host);

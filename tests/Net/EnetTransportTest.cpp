@@ -27,7 +27,8 @@ class EnetTransportTest : public testing::Test {
     return done();
   }
 
-  std::unique_ptr<EnetServer> server = EnetServer::Listen("127.0.0.1", 0);
+  static constexpr std::size_t kPerAddress = 3;
+  std::unique_ptr<EnetServer> server = EnetServer::Listen("127.0.0.1", 0, kPerAddress);
   std::unique_ptr<ClientTransport> client = MakeEnetClient("127.0.0.1:" + std::to_string(server->Port()));
   ConnectionId connection = 0;
   std::vector<TransportEvent> atClient, atServer;
@@ -49,6 +50,35 @@ TEST_F(EnetTransportTest, AClientsLastWordsArriveThoughItIsGone) {
   client->Disconnect();
   ASSERT_TRUE(PollUntil([&] { return !atServer.empty(); }));
   EXPECT_THAT(atServer.front().packet, ElementsAre(7));
+}
+
+// The first datagram of a connection takes a place, so the bound holds before the service hears of it.
+TEST_F(EnetTransportTest, AnAddressGetsNoMoreThanItsShareOfConnections) {
+  const std::string serverAddress = "127.0.0.1:" + std::to_string(server->Port());
+  std::vector<std::unique_ptr<ClientTransport>> crowd;
+  for (int i = 0; i < 8; ++i) crowd.push_back(MakeEnetClient(serverAddress, "127.0.0.7"));
+  for (auto& member : crowd) member->Connect();
+  const auto from = [&](const std::string& address) {
+    return std::ranges::count_if(atServer, [&](const TransportEvent& event) {
+      return event.kind == Kind::Connected && event.address == address;
+    });
+  };
+  const auto pollCrowd = [&] {
+    for (auto& member : crowd) {
+      while (member->Poll()) {
+      }
+    }
+  };
+  ASSERT_TRUE(PollUntil([&] { return pollCrowd(), from("127.0.0.7") >= kPerAddress; }));
+  // The crowd goes on asking meanwhile, and another address still gets in.
+  auto other = MakeEnetClient(serverAddress, "127.0.0.8");
+  other->Connect();
+  ASSERT_TRUE(PollUntil([&] {
+    while (other->Poll()) {
+    }
+    return pollCrowd(), from("127.0.0.8") == 1;
+  }));
+  EXPECT_EQ(from("127.0.0.7"), kPerAddress);
 }
 
 }  // namespace

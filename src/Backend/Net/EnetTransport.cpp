@@ -237,11 +237,16 @@ std::unique_ptr<ClientTransport> MakeEnetClient(const std::string& address, cons
   return std::make_unique<Client>(address.substr(0, colon), port, local);
 }
 
-std::unique_ptr<EnetServer> EnetServer::Listen(const std::string& host, std::uint16_t port) {
+// A connection takes its place when its first datagram arrives, long before the service hears of it, and a
+// half-made one keeps it for half a minute: without the bound for each address, a few thousand datagrams
+// from one would take every place.
+std::unique_ptr<EnetServer> EnetServer::Listen(const std::string& host, std::uint16_t port,
+                                               std::size_t peersPerAddress) {
   ENetAddress address{.port = port};
   const bool known = enet_address_set_host(&address, host.c_str()) == 0;
   Host opened =
       known ? OpenHost(&address, NetLimits::kConnections + kSpareConnections) : Host(nullptr, nullptr);
   if (!opened) throw std::runtime_error(fmt::format("cannot listen for rooms on {}:{} (UDP)", host, port));
+  opened->duplicatePeers = peersPerAddress;
   return std::make_unique<Server>(std::move(opened));
 }
