@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <condition_variable>
+#include <latch>
+#include <thread>
 
 #include "Check/Sandbox.h"
 #include "Platform/Core/Crypto.h"
@@ -230,6 +232,33 @@ TEST_F(AccountServiceTest, StrangersShareOneAllowanceAndNeverWaitOutTheOwnerWher
   EXPECT_LE(guessesAnswered, 10) << "for all the addresses together";
   EXPECT_GE(guessesAnswered, 3);
   EXPECT_LE(newPlaceIn, 1) << "a place that never logged in waits with the strangers";
+}
+
+// Each e-mail address that nobody uses has an allowance of its own, so only the strangers' share of the
+// hashing bounds guesses that name a new one every time, from however many addresses.
+TEST_F(AccountServiceTest, StrangersAllAtOnceAreMostlyTurnedAwayAndTheOwnerStillGetsInWhereHeLoggedInBefore) {
+  SignUp("ann");
+  const auto logIn = [&](const std::string& email, const char* password, const std::string& from) {
+    return Post("/api/login/", {{"email", email}, {"hash", PasswordHash(password, kSalt)}}, from);
+  };
+  ASSERT_GT(logIn("ann@example.org", "old", "10.0.0.1").body.size(), 2);
+  constexpr int kStrangers = 48;
+  std::atomic<int> refused = 0;
+  std::latch start(kStrangers + 1);
+  std::vector<std::jthread> strangers;
+  for (int i = 0; i < kStrangers; ++i) {
+    strangers.emplace_back([&, i] {
+      start.arrive_and_wait();
+      const HttpReply reply =
+          logIn(fmt::format("nobody{}@example.org", i), "guess", fmt::format("10.1.0.{}", i));
+      EXPECT_TRUE(reply.Succeeded() || kTooManyAttempts.Matches(reply)) << reply.body;
+      refused += kTooManyAttempts.Matches(reply);
+    });
+  }
+  start.arrive_and_wait();
+  EXPECT_GT(logIn("ann@example.org", "old", "10.0.0.1").body.size(), 2);
+  strangers.clear();
+  EXPECT_GE(refused, kStrangers / 2);
 }
 
 TEST_F(AccountServiceTest, PasswordChangesAreSpacedOutForTheAccountAndTheAddress) {

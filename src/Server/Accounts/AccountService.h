@@ -8,6 +8,7 @@
 #include "Platform/Net/Mail.h"
 #include "Server/Accounts/ApiCall.h"
 #include "Server/Accounts/Database.h"
+#include "Server/Accounts/SlowHash.h"
 #include "Server/Accounts/Throttle.h"
 
 // Accounts, friends and the leaderboards: answers requests, from any thread, whatever carried them. Failed
@@ -54,7 +55,7 @@ class AccountService {
   // The account whose token is the call's first argument.
   Id Caller(const ApiCall& call);
   std::string IssueToken(Id account);
-  bool ProvePassword(Id account, const std::string& hash);
+  bool ProvePassword(Id account, const std::string& hash, SlowHash::Prover prover);
   // The same, spaced out for the e-mail address and the client's address.
   bool ProvePasswordOf(const std::string& email, Id account, const ApiCall& call);
   // Under which the account's failed logins from the call's address are counted.

@@ -71,7 +71,16 @@ bool AccountService::ProvePasswordOf(const std::string& email, Id account, const
     loginsOfAddress_.Refund(call.From());
     throw Refused{kTooManyAttempts};
   }
-  if (!ProvePassword(account, call.Text("hash"))) return false;
+  const SlowHash::Prover prover = key == email ? SlowHash::Prover::Stranger : SlowHash::Prover::Known;
+  bool proved = false;
+  try {
+    proved = ProvePassword(account, call.Text("hash"), prover);
+  } catch (const SlowHash::Busy&) {
+    loginsOfAddress_.Refund(call.From());
+    loginsOfEmail_.Refund(key);
+    throw;
+  }
+  if (!proved) return false;
   // The strangers' share stays spent: their guesses go on being spaced out after the owner's login.
   if (key != email) loginsOfEmail_.Forget(key);
   loginsOfAddress_.Refund(call.From());
@@ -97,14 +106,14 @@ void AccountService::RememberPlace(Id account, const ApiCall& call) {
 }
 
 // A temporary password becomes the password when it is used, and ends the account's other logins.
-bool AccountService::ProvePassword(Id account, const std::string& hash) {
+bool AccountService::ProvePassword(Id account, const std::string& hash, SlowHash::Prover prover) {
   const Json rows =
       database_.Run("SELECT proof, reset_proof, reset_until FROM accounts WHERE id = ?", {account});
-  if (rows.empty()) return SlowHash::Matches(hash, "");
+  if (rows.empty()) return SlowHash::Matches(hash, "", prover);
   const Json& row = rows[0];
-  if (SlowHash::Matches(hash, row["proof"].get<std::string>())) return true;
+  if (SlowHash::Matches(hash, row["proof"].get<std::string>(), prover)) return true;
   const std::string temporary = row["reset_proof"];
-  if (options_.now() >= row["reset_until"].get<std::int64_t>() || !SlowHash::Matches(hash, temporary))
+  if (options_.now() >= row["reset_until"].get<std::int64_t>() || !SlowHash::Matches(hash, temporary, prover))
     return false;
   database_.Run("DELETE FROM tokens WHERE account = ?", {account});
   database_.Run("UPDATE accounts SET proof = ?, reset_proof = '', reset_until = 0 WHERE id = ?",
