@@ -261,6 +261,44 @@ TEST_F(AccountServiceTest, StrangersAllAtOnceAreMostlyTurnedAwayAndTheOwnerStill
   EXPECT_GE(refused, kStrangers / 2);
 }
 
+// Right passwords cost no allowance, so only this bounds the hashing that a crowd of accounts of one's own
+// asks for: an address proves one password at a time.
+TEST_F(AccountServiceTest, OneAddressProvesOnePasswordAtATimeRightOrWrong) {
+  constexpr int kAccounts = 8;
+  for (int i = 0; i < kAccounts; ++i)
+    ASSERT_TRUE(Post("/api/profil/",
+                     {{"apikey", "KEY"},
+                      {"name", Crypto::ToBase64(fmt::format("crowd{}", i))},
+                      {"email", fmt::format("crowd{}@example.org", i)},
+                      {"country", "FR"},
+                      {"avatar", "0"},
+                      {"salt", kSalt},
+                      {"hash", PasswordHash("old", kSalt)}},
+                     "10.3.0.1")
+                    .Succeeded());
+  std::atomic<int> refused = 0;
+  std::latch start(kAccounts);
+  std::vector<std::jthread> crowd;
+  for (int i = 0; i < kAccounts; ++i) {
+    crowd.emplace_back([&, i] {
+      start.arrive_and_wait();
+      const HttpReply reply =
+          Post("/api/login/",
+               {{"email", fmt::format("crowd{}@example.org", i)}, {"hash", PasswordHash("old", kSalt)}},
+               "10.3.0.1");
+      EXPECT_TRUE(reply.body.size() > 2 || kTooManyAttempts.Matches(reply)) << reply.body;
+      refused += kTooManyAttempts.Matches(reply);
+    });
+  }
+  crowd.clear();
+  EXPECT_GE(refused, kAccounts / 2);
+  EXPECT_GT(
+      Post("/api/login/", {{"email", "crowd0@example.org"}, {"hash", PasswordHash("old", kSalt)}}, "10.3.0.1")
+          .body.size(),
+      2)
+      << "once the others are done";
+}
+
 TEST_F(AccountServiceTest, PasswordChangesAreSpacedOutForTheAccountAndTheAddress) {
   std::vector<std::string> tokens;
   for (const char* name : {"ann", "bo", "cy", "di", "ed"}) tokens.push_back(SignUp(name));

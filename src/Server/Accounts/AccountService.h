@@ -56,6 +56,7 @@ class AccountService {
   Id Caller(const ApiCall& call);
   std::string IssueToken(Id account);
   bool ProvePassword(Id account, const std::string& hash, SlowHash::Prover prover);
+  bool ProvePasswordAlone(Id account, const ApiCall& call, SlowHash::Prover prover);
   // The same, spaced out for the e-mail address and the client's address.
   bool ProvePasswordOf(const std::string& email, Id account, const ApiCall& call);
   // Under which the account's failed logins from the call's address are counted.
@@ -93,6 +94,7 @@ class AccountService {
   Throttle loginsOfEmail_, loginsOfAddress_, signUpsOfAddress_, resetsOfEmail_, resetsOfAddress_;
   Throttle changesOfAccount_, changesOfAddress_;
   Throttle postsOfAddress_, postsOfPlayer_, newPlayersOfAddress_, newBoardsOfAddress_;
+  OneAtATime provingForAddress_;
 
   std::mutex mailMutex_;
   std::condition_variable_any mailWaiting_;

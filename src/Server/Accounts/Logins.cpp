@@ -74,7 +74,7 @@ bool AccountService::ProvePasswordOf(const std::string& email, Id account, const
   const SlowHash::Prover prover = key == email ? SlowHash::Prover::Stranger : SlowHash::Prover::Known;
   bool proved = false;
   try {
-    proved = ProvePassword(account, call.Text("hash"), prover);
+    proved = ProvePasswordAlone(account, call, prover);
   } catch (const SlowHash::Busy&) {
     loginsOfAddress_.Refund(call.From());
     loginsOfEmail_.Refund(key);
@@ -86,6 +86,20 @@ bool AccountService::ProvePasswordOf(const std::string& email, Id account, const
   loginsOfAddress_.Refund(call.From());
   RememberPlace(account, call);
   return true;
+}
+
+// One at a time for each address, so that a crowd of accounts logging in together from one waits with each
+// other address, not ahead of them, whether their passwords are right or wrong.
+bool AccountService::ProvePasswordAlone(Id account, const ApiCall& call, SlowHash::Prover prover) {
+  if (!provingForAddress_.Begin(call.From())) throw SlowHash::Busy();
+  try {
+    const bool proved = ProvePassword(account, call.Text("hash"), prover);
+    provingForAddress_.End(call.From());
+    return proved;
+  } catch (...) {
+    provingForAddress_.End(call.From());
+    throw;
+  }
 }
 
 // Strangers' guesses, from however many addresses, never wait out the owner at a place that he logs in from.

@@ -41,3 +41,13 @@ std::int64_t Throttle::Wait(int attempts) const {
 void Throttle::ForgetTheQuiet(std::int64_t now) {
   std::erase_if(records_, [&](const auto& entry) { return now - entry.second.last >= rule_.memory; });
 }
+
+bool OneAtATime::Begin(const std::string& key) {
+  const std::lock_guard lock(mutex_);
+  return busy_.insert(key).second;
+}
+
+void OneAtATime::End(const std::string& key) {
+  const std::lock_guard lock(mutex_);
+  busy_.erase(key);
+}

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 // Spaces out the attempts made under one key (an e-mail address, a client's address): the first few go
 // through, then each must wait twice as long as the one before, up to a longest wait. A key that has been
@@ -38,4 +39,16 @@ class Throttle {
   const Rule rule_;
   std::mutex mutex_;
   std::unordered_map<std::string, Record> records_;
+};
+
+// The keys (clients' addresses) that have an attempt under way: each may have one at a time.
+class OneAtATime {
+ public:
+  // False when the key has one under way already.
+  bool Begin(const std::string& key);
+  void End(const std::string& key);
+
+ private:
+  std::mutex mutex_;
+  std::unordered_set<std::string> busy_;
 };
