@@ -253,11 +253,15 @@ struct Seat {
   std::string traveller;                               // its own, once chosen
   std::string ready;                                   // the row of the travellers ready, as it drew it
   std::map<std::string, std::string> texts;            // what each panel that is up says now
-  // The away notice's countdown while it is up: its last value and words, and the seconds in which frames
-  // were drawn since it last moved.
+  // The away notice's lines while it is up, one for each player away: the words around each countdown, its
+  // last value (none when the line shows none), and the seconds in which frames were drawn since it moved.
+  struct Countdown {
+    std::string words;
+    std::optional<int> left;
+    int stood = 0;
+  };
   bool isAwayShown = false;
-  std::optional<std::pair<int, std::string>> countdown;
-  int countdownStood = 0;
+  std::vector<Countdown> countdowns;
   std::vector<std::pair<double, int>> clocks;
   std::optional<std::string> heading;
   MatchState block;
@@ -443,7 +447,7 @@ class ProcessMatch {
       seat.events.push_back(line);
       if (line.starts_with(fmt::format("panel {}", kAway))) {
         seat.isAwayShown = true;
-        seat.countdown.reset();
+        seat.countdowns.clear();
       }
       TakeText(number, line.substr(6));
       // Back from a long stop, it may find its place given up, and leaves.
@@ -491,29 +495,46 @@ class ProcessMatch {
     const std::string text = space == std::string::npos ? "" : panelAndText.substr(space + 1);
     seat.texts[name] = text;
     if (name != kAway) return;
-    const auto countdown = CountdownIn(text);
-    const bool sameWords = countdown && seat.countdown && countdown->second == seat.countdown->second;
     // Before their deal players are all "a player", so the same words may be about another one.
-    const bool named = std::ranges::any_of(seats_, [&](const Seat& s) {
-      return !s.traveller.empty() && text.find(s.traveller) != std::string::npos;
-    });
-    if (sameWords && named && countdown->first > seat.countdown->first + 1)
-      throw PlayFailure(fmt::format("On seat {} the away notice's countdown rose from {} to {} s: {}", number,
-                                    seat.countdown->first, countdown->first, text));
-    // Another is away now, or it moved.
-    if (!sameWords || countdown->first != seat.countdown->first) seat.countdownStood = 0;
-    seat.countdown = countdown;
+    const auto named = [this](const std::string& line) {
+      return std::ranges::any_of(seats_, [&](const Seat& s) {
+        return !s.traveller.empty() && line.find(s.traveller) != std::string::npos;
+      });
+    };
+    std::vector<Seat::Countdown> before = std::move(seat.countdowns);
+    seat.countdowns.clear();
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      const auto found = CountdownIn(line);
+      Seat::Countdown now{found ? found->second : line, found ? std::optional(found->first) : std::nullopt};
+      // The same words are the same player's line; one whose words are new is another away now.
+      const auto last = std::ranges::find(before, now.words, &Seat::Countdown::words);
+      if (last != before.end()) {
+        if (named(line) && now.left && last->left && *now.left > *last->left + 1)
+          throw PlayFailure(fmt::format("On seat {} the away notice's countdown rose from {} to {} s: {}",
+                                        number, *last->left, *now.left, text));
+        if (now.left == last->left) now.stood = last->stood;
+        before.erase(last);
+      }
+      seat.countdowns.push_back(std::move(now));
+    }
   }
 
-  // The place kept for one who is away is counted down where the others can see it: it moves in every few
-  // seconds in which the game draws, however few frames a busy machine lets it draw.
+  // The place kept for each one who is away is counted down where the others can see it: each line's
+  // countdown moves in every few seconds in which the game draws, however few frames a busy machine lets it
+  // draw. A notice of which nothing is drawn says nothing to judge.
   void JudgeCountdown(int number) {
     Seat& seat = seats_[size_t(number)];
-    if (!seat.isAwayShown || !seat.countdown || seat.countdown->first == 0) return;
-    if (++seat.countdownStood < kCountdownMovesWithin) return;
-    throw PlayFailure(
-        fmt::format("On seat {} the away notice's countdown stood at {} s through {} s of frames: {}", number,
-                    seat.countdown->first, seat.countdownStood, seat.texts[std::string(kAway)]));
+    if (!seat.isAwayShown) return;
+    for (Seat::Countdown& line : seat.countdowns) {
+      if (line.words.empty() || line.left == 0 || ++line.stood < kCountdownMovesWithin) continue;
+      throw PlayFailure(
+          line.left ? fmt::format("On seat {} the away notice's countdown stood at {} s through {} s of "
+                                  "frames: {}",
+                                  number, *line.left, line.stood, seat.texts[std::string(kAway)])
+                    : fmt::format("On seat {} the away notice showed no countdown through {} s of frames: {}",
+                                  number, line.stood, seat.texts[std::string(kAway)]));
+    }
   }
 
   void EndBlock(int number) {
