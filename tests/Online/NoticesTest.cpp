@@ -104,8 +104,9 @@ TEST_F(NoticesTest, OneWhoLeavesJustAfterHisReturnLeavesNoEmptyNotice) {
   EXPECT_FALSE(Game().someoneIsBackNotice->IsActive()) << '"' << Words(Game().someoneIsBackNotice) << '"';
 }
 
-// Shrunk into the plate of one, the lines of several would be too small to read.
-TEST_F(NoticesTest, TheAwayNoticeGrowsALineForEachPlayerAway) {
+// Each of two players away has a line of his own, with the time left of his own place, and the notice
+// grows for it: shrunk into the plate of one, the lines of several would be too small to read.
+TEST_F(NoticesTest, EachPlayerAwayHasALineWithHisOwnCountdown) {
   BeginAsMaster();
   const auto height = [this] {
     Run(0.1f);
@@ -114,9 +115,23 @@ TEST_F(NoticesTest, TheAwayNoticeGrowsALineForEachPlayerAway) {
   room.network.Cut(1);
   ASSERT_TRUE(RunUntil([] { return Game().someoneIsDisconnected->IsActive(); }, 30));
   const float one = height();
+  Run(7);
   room.network.Cut(2);
   ASSERT_TRUE(
       RunUntil([] { return Words(Game().someoneIsDisconnected).find('\n') != std::string::npos; }, 30));
+  const auto lines = [] {
+    const std::string words = Words(Game().someoneIsDisconnected);
+    const size_t end = words.find('\n');
+    return std::pair{words.substr(0, end), words.substr(end + 1)};
+  };
+  const auto [first, second] = lines();
+  EXPECT_THAT(first, HasSubstr(NameOf(2)));
+  EXPECT_THAT(second, HasSubstr(NameOf(3)));
+  EXPECT_GE(SecondsShown(second) - SecondsShown(first), 6) << first << " / " << second;
+  Run(5);
+  const auto [firstLater, secondLater] = lines();
+  EXPECT_EQ(SecondsShown(firstLater), SecondsShown(first) - 5) << firstLater;
+  EXPECT_EQ(SecondsShown(secondLater), SecondsShown(second) - 5) << secondLater;
   EXPECT_GE(height(), 1.8f * one);
 }
 
