@@ -21,15 +21,21 @@ std::int64_t Throttle::Take(const std::string& key, std::int64_t now) {
   return 0;
 }
 
+// A key left with no attempt is dropped, so that attempts refunded under ever new keys keep nothing.
 void Throttle::Refund(const std::string& key) {
   const std::lock_guard lock(mutex_);
-  if (const auto found = records_.find(key); found != records_.end() && found->second.attempts > 0)
-    --found->second.attempts;
+  const auto found = records_.find(key);
+  if (found != records_.end() && --found->second.attempts <= 0) records_.erase(found);
 }
 
 void Throttle::Forget(const std::string& key) {
   const std::lock_guard lock(mutex_);
   records_.erase(key);
+}
+
+std::size_t Throttle::Keys() const {
+  const std::lock_guard lock(mutex_);
+  return records_.size();
 }
 
 std::int64_t Throttle::Wait(int attempts) const {

@@ -26,6 +26,8 @@ class Throttle {
   void Refund(const std::string& key);
   // Starts the key afresh.
   void Forget(const std::string& key);
+  // How many keys it keeps a record of.
+  std::size_t Keys() const;
 
  private:
   struct Record {
@@ -37,7 +39,7 @@ class Throttle {
   void ForgetTheQuiet(std::int64_t now);
 
   const Rule rule_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::unordered_map<std::string, Record> records_;
 };
 
