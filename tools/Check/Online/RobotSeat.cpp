@@ -34,11 +34,16 @@ double SecondsNow() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The words of a panel as a player reads them: nothing of what is not drawn.
+// The words of a panel as a player reads them: nothing of what is not drawn. On one line of the report, as
+// a notice has a line for each player it names.
 std::string TextOf(const Drawn& drawn, const Ref<SceneObject>& panel) {
   for (const char* path : {"Panel/Text", "Text"}) {
     const Ref<SceneObject> label = panel->TryFind(path);
-    if (const auto words = label ? drawn.TextOf(*label) : std::nullopt) return *words;
+    const auto words = label ? drawn.TextOf(*label) : std::nullopt;
+    if (!words) continue;
+    std::string line;
+    for (const char letter : *words) line += letter == '\n' ? std::string("\\n") : std::string(1, letter);
+    return line;
   }
   return "";
 }

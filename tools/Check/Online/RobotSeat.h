@@ -26,6 +26,7 @@ std::string FormatRobotSeat(const RobotSeat& seat);
 //   moved <turn>                                        this seat has made its move
 //   clock <seconds left>                                its own turn clock, at each change
 //   panel <name> <text>                                 a panel of the room comes up, with its words as drawn
+//                                                       (each line break in them written as "\n")
 //   text <name> <text>                                  what a panel that stays up says changes
 //   closed <name>                                       and goes
 //   me <traveller>                                      the traveller that this seat plays, once chosen

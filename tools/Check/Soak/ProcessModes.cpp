@@ -67,6 +67,17 @@ std::optional<std::pair<int, std::string>> CountdownIn(const std::string& text) 
                    found.prefix().str() + found.suffix().str()};
 }
 
+// A panel's words, whose line breaks the seat writes as "\n".
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t from = 0; from < text.size();) {
+    const size_t end = std::min(text.find("\\n", from), text.size());
+    lines.push_back(text.substr(from, end - from));
+    from = end + 2;
+  }
+  return lines;
+}
+
 double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
 }
@@ -503,8 +514,7 @@ class ProcessMatch {
     };
     std::vector<Seat::Countdown> before = std::move(seat.countdowns);
     seat.countdowns.clear();
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
+    for (const std::string& line : LinesOf(text)) {
       const auto found = CountdownIn(line);
       Seat::Countdown now{found ? found->second : line, found ? std::optional(found->first) : std::nullopt};
       // The same words are the same player's line; one whose words are new is another away now.
