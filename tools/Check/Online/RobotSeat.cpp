@@ -1,5 +1,6 @@
 #include "Check/Online/RobotSeat.h"
 
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -233,22 +234,21 @@ class Seat {
                                      : nullptr;
     if (!readyRow_.empty() || !row || !row->IsActive()) return;
     const Drawn drawn;
-    std::string names;
-    int count = 0;
+    std::vector<std::string> labels;
     for (int slot = 1; slot <= PlayerManager::kMaxTravellers; ++slot) {
       const auto label =
           row->TryFind(fmt::format("Personnage_Meshs/Personnage_Mesh{}/shadow/Canvas/PlayerName_Text", slot));
       const auto words = label ? drawn.TextOf(*label) : std::nullopt;
-      if (!words || words->empty()) continue;
-      names += (count++ ? "," : "") + *words;
+      if (words && !words->empty()) labels.push_back(*words);
     }
-    // Read once every place is taken and the row has stood a second as it is.
-    const double now = SecondsNow();
-    if (count != PlayerManager::pmscript->howManyPlayers || names != std::exchange(rowSeen_, names)) {
-      rowSeenAt_ = now;
-    } else if (now - rowSeenAt_ >= 1) {
-      Write("ready " + (readyRow_ = names));
-    }
+    // Read once every place is taken by a traveller's name: another human stands under his number until his
+    // traveller's name comes. The master goes on to the board at once, and the row may stand only a moment.
+    const auto isNumber = [](const std::string& label) { return std::ranges::all_of(label, ::isdigit); };
+    if (std::ssize(labels) != PlayerManager::pmscript->howManyPlayers ||
+        std::ranges::any_of(labels, isNumber))
+      return;
+    readyRow_ = fmt::format("{}", fmt::join(labels, ","));
+    Write("ready " + readyRow_);
   }
 
   Sandbox& game_;
@@ -270,8 +270,6 @@ class Seat {
   std::array<std::string, 7> texts_;
   std::string traveller_;
   std::string readyRow_;
-  std::string rowSeen_;
-  double rowSeenAt_ = 0;
 };
 
 }  // namespace
