@@ -81,6 +81,27 @@ TEST(WindowTest, AWindowAndTheFrameAManagerDrawsAroundItFitOnTheDisplay) {
   EXPECT_EQ(window.PixelSize(), Window::Fit({1280, 720}, room));
 }
 
+// The oldest managers name no window of their own and tell no window its frame, but take it into a frame of
+// their own. Taken for a bare display, such a manager pushed the foot of the window under the screen's edge.
+TEST(WindowTest, AFrameDrawnByAManagerThatDoesNotNameItselfFitsOnTheDisplayToo) {
+  const TestDisplay display({1280, 720}, true, false);
+  if (!display.Started()) GTEST_SKIP() << "no X server to run";
+  const Window window(Window::Kind::Desktop, {1280, 720});
+  SDL_Window* shown = SDL_GL_GetCurrentWindow();
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(Desktop::ArrangesWindows(shown));
+  const glm::ivec2 room{1280 - 2 * TestDisplay::kSide, 720 - TestDisplay::kTop - TestDisplay::kBottom};
+  EXPECT_EQ(window.PixelSize(), Window::Fit({1280, 720}, room));
+  SDL_PumpEvents();
+  const auto windows = display.ShownWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  const auto [corner, size] = windows.front();
+  EXPECT_EQ(size, window.PixelSize() +
+                      glm::ivec2(2 * TestDisplay::kSide, TestDisplay::kTop + TestDisplay::kBottom));
+  EXPECT_TRUE(glm::all(glm::greaterThanEqual(corner, glm::ivec2(0)))) << corner.x << ", " << corner.y;
+  EXPECT_TRUE(glm::all(glm::lessThanEqual(corner + size, glm::ivec2(1280, 720)))) << corner.y + size.y;
+}
+
 // A manager's close button asks the window to close, as this does. The game answers, so the library must
 // not quit by itself.
 TEST(WindowTest, TheCloseButtonIsLeftToTheGameToAnswer) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -13,7 +14,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-TestDisplay::TestDisplay(glm::ivec2 size, bool managed) {
+TestDisplay::TestDisplay(glm::ivec2 size, bool managed, bool named) {
   int numbers[2];
   if (pipe(numbers) != 0) return;
   const std::string fd = std::to_string(numbers[1]);
@@ -31,7 +32,7 @@ TestDisplay::TestDisplay(glm::ivec2 size, bool managed) {
   const std::string name = ":" + number;
   name_ = name;
   if (managed) {
-    manager_ = std::thread(&TestDisplay::Manage, this, name);
+    manager_ = std::thread(&TestDisplay::Manage, this, name, named);
     const auto given = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!managing_ && !stopping_ && std::chrono::steady_clock::now() < given) usleep(1000);
     if (!managing_) return;
@@ -50,9 +51,54 @@ TestDisplay::~TestDisplay() {
   waitpid(server_, nullptr, 0);
 }
 
+namespace {
+
+struct Framed {
+  ::Window client, frame;
+};
+
+// As the oldest managers do: the window goes into a frame window, which stands where the window was to go,
+// before either is shown.
+Framed TakeIntoFrame(Display* display, ::Window client) {
+  XWindowAttributes asked;
+  XGetWindowAttributes(display, client, &asked);
+  const ::Window frame = XCreateSimpleWindow(
+      display, DefaultRootWindow(display), asked.x, asked.y, unsigned(asked.width + 2 * TestDisplay::kSide),
+      unsigned(asked.height + TestDisplay::kTop + TestDisplay::kBottom), 0, 0, 0);
+  XSelectInput(display, frame, SubstructureRedirectMask);  // the window's own requests come here too
+  XReparentWindow(display, client, frame, TestDisplay::kSide, TestDisplay::kTop);
+  XMapWindow(display, frame);
+  XMapWindow(display, client);
+  return {client, frame};
+}
+
+void Configure(Display* display, const XConfigureRequestEvent& request, const std::vector<Framed>& framed) {
+  const auto found = std::ranges::find(framed, request.window, &Framed::client);
+  if (found == framed.end()) {
+    XWindowChanges changes{.x = request.x,
+                           .y = request.y,
+                           .width = request.width,
+                           .height = request.height,
+                           .border_width = request.border_width,
+                           .sibling = request.above,
+                           .stack_mode = request.detail};
+    XConfigureWindow(display, request.window, request.value_mask, &changes);
+    return;
+  }
+  if (request.value_mask & (CWX | CWY)) XMoveWindow(display, found->frame, request.x, request.y);
+  if (request.value_mask & (CWWidth | CWHeight)) {
+    XResizeWindow(display, found->frame, unsigned(request.width + 2 * TestDisplay::kSide),
+                  unsigned(request.height + TestDisplay::kTop + TestDisplay::kBottom));
+    XResizeWindow(display, found->client, unsigned(request.width), unsigned(request.height));
+  }
+}
+
+}  // namespace
+
 // Takes over the placing of windows, names itself on the root window as managers do, shows each window that
-// asks to be shown and then tells it the size of its frame, and grants every change of place and size.
-void TestDisplay::Manage(std::string name) {
+// asks to be shown and then tells it the size of its frame, and grants every change of place and size. A
+// manager that does not name itself frames the window instead.
+void TestDisplay::Manage(std::string name, bool named) {
   Display* display = XOpenDisplay(name.c_str());
   if (!display) {
     stopping_ = true;
@@ -63,10 +109,12 @@ void TestDisplay::Manage(std::string name) {
   ::Window check = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
   const Atom checkName = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
   for (const ::Window on : {root, check}) {
+    if (!named) break;
     XChangeProperty(display, on, checkName, XA_WINDOW, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&check), 1);
   }
   const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  std::vector<Framed> framed;
   XSync(display, False);
   managing_ = true;
   pollfd connection{.fd = ConnectionNumber(display), .events = POLLIN};
@@ -77,7 +125,10 @@ void TestDisplay::Manage(std::string name) {
     }
     XEvent event;
     XNextEvent(display, &event);
-    if (event.type == MapRequest) {
+    if (event.type == MapRequest && !named) {
+      framed.push_back(TakeIntoFrame(display, event.xmaprequest.window));
+      XFlush(display);
+    } else if (event.type == MapRequest) {
       XMapWindow(display, event.xmaprequest.window);
       XSync(display, False);
       usleep(50'000);
@@ -86,15 +137,7 @@ void TestDisplay::Manage(std::string name) {
                       reinterpret_cast<unsigned char*>(frame), 4);
       XFlush(display);
     } else if (event.type == ConfigureRequest) {
-      const XConfigureRequestEvent& request = event.xconfigurerequest;
-      XWindowChanges changes{.x = request.x,
-                             .y = request.y,
-                             .width = request.width,
-                             .height = request.height,
-                             .border_width = request.border_width,
-                             .sibling = request.above,
-                             .stack_mode = request.detail};
-      XConfigureWindow(display, request.window, request.value_mask, &changes);
+      Configure(display, event.xconfigurerequest, framed);
       XFlush(display);
     }
   }
@@ -121,4 +164,24 @@ void TestDisplay::AskWindowsToClose() const {
   }
   if (children) XFree(children);
   XCloseDisplay(display);
+}
+
+std::vector<std::pair<glm::ivec2, glm::ivec2>> TestDisplay::ShownWindows() const {
+  std::vector<std::pair<glm::ivec2, glm::ivec2>> shown;
+  Display* display = XOpenDisplay(name_.c_str());
+  if (!display) return shown;
+  ::Window root = 0, parent = 0;
+  ::Window* children = nullptr;
+  unsigned int count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes window;
+    if (!XGetWindowAttributes(display, children[i], &window) || window.map_state != IsViewable) continue;
+    const int rim = window.border_width;
+    shown.emplace_back(glm::ivec2(window.x, window.y),
+                       glm::ivec2(window.width + 2 * rim, window.height + 2 * rim));
+  }
+  if (children) XFree(children);
+  XCloseDisplay(display);
+  return shown;
 }

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Core/Log.h"
 
@@ -53,6 +54,59 @@ bool ArrangesWindows(SDL_Window* window) {
   const bool named = read == Success && type == XA_WINDOW && count == 1;
   if (value) XFree(value);
   return named;
+}
+
+namespace {
+
+// The display and the window of the X server that shows the window; none on another system.
+std::optional<std::pair<Display*, ::Window>> OnX(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  return std::pair{info.info.x11.display, info.info.x11.window};
+}
+
+::Window ParentOf(Display* display, ::Window window) {
+  ::Window root = 0, parent = 0;
+  ::Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+  if (children) XFree(children);
+  return parent;
+}
+
+}  // namespace
+
+// Only one program can have the display's windows sent to it to be placed, and that is the manager.
+bool IsManaged(SDL_Window* window) {
+  const auto x = OnX(window);
+  if (!x) return true;
+  XWindowAttributes root;
+  return XGetWindowAttributes(x->first, DefaultRootWindow(x->first), &root) &&
+         (root.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
+std::optional<Frame> FrameAround(SDL_Window* window) {
+  const auto x = OnX(window);
+  if (!x) return std::nullopt;
+  const auto [display, client] = *x;
+  const ::Window root = DefaultRootWindow(display);
+  ::Window frame = client;
+  for (::Window parent = ParentOf(display, frame); parent && parent != root;
+       parent = ParentOf(display, frame))
+    frame = parent;
+  XWindowAttributes outer, inner;
+  int left = 0, top = 0;
+  ::Window child = 0;
+  if (frame == client || !XGetWindowAttributes(display, frame, &outer) ||
+      !XGetWindowAttributes(display, client, &inner) ||
+      !XTranslateCoordinates(display, client, frame, 0, 0, &left, &top, &child))
+    return std::nullopt;
+  const int rim = outer.border_width;
+  return Frame{.top = rim + top,
+               .left = rim + left,
+               .bottom = rim + outer.height - top - inner.height,
+               .right = rim + outer.width - left - inner.width};
 }
 
 }  // namespace Desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,14 @@ std::string Country();
 // Whether a window manager looks after the window's place and size. A bare X display has none: there a
 // request for full screen changes only what the library reports, and the window must be placed by hand.
 bool ArrangesWindows(SDL_Window* window);
+
+// In pixels on each side of the window.
+struct Frame {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+// Whether any manager looks after the display's windows, one that does not name itself included.
+bool IsManaged(SDL_Window* window);
+// The frame that a manager draws by taking the window into a window of its own; none until it has.
+std::optional<Frame> FrameAround(SDL_Window* window);
 
 }  // namespace Desktop

@@ -98,22 +98,33 @@ glm::ivec2 Window::Fit(glm::ivec2 wanted, glm::ivec2 room) {
 
 // The frame that a window manager puts around the window counts too. It is known only once the manager has
 // framed the window, a moment after it is shown, so that moment is awaited, though not for long: a manager
-// that draws no frame never reports one.
+// that draws no frame never reports one. A manager that does not name itself reports no frame either, but
+// the window it takes into a frame of its own tells its size.
 void Window::FitInsideBorders(glm::ivec2 wanted) {
+  SDL_Window* window = window_.get();
   const SDL_Rect area = UsableArea();
-  if (area.w <= 0 || !Desktop::ArrangesWindows(window_.get())) return;
-  int top = 0, left = 0, bottom = 0, right = 0;
+  const bool named = Desktop::ArrangesWindows(window);
+  if (area.w <= 0 || !(named || Desktop::IsManaged(window))) return;
+  Desktop::Frame frame;
   for (const Uint64 given = SDL_GetTicks64() + kFramingTime;; SDL_Delay(5)) {
     SDL_PumpEvents();
-    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0) return;
-    if (top + left + bottom + right > 0) break;
+    if (named) {
+      if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+      if (frame.top + frame.left + frame.bottom + frame.right > 0) break;
+    } else if (const std::optional<Desktop::Frame> drawn = Desktop::FrameAround(window)) {
+      frame = *drawn;
+      break;
+    }
     if (SDL_GetTicks64() > given) return;
   }
-  const glm::ivec2 room{area.w - left - right, area.h - top - bottom};
+  const glm::ivec2 room{area.w - frame.left - frame.right, area.h - frame.top - frame.bottom};
   const glm::ivec2 size = Fit(wanted, room);
-  SDL_SetWindowSize(window_.get(), size.x, size.y);
-  SDL_SetWindowPosition(window_.get(), area.x + left + (room.x - size.x) / 2,
-                        area.y + top + (room.y - size.y) / 2);
+  SDL_SetWindowSize(window, size.x, size.y);
+  // A manager puts the frame where the window is asked to go. The library asks for that place less the frame
+  // it knows of, and of a manager that does not name itself it knows none.
+  const glm::ivec2 corner = named ? glm::ivec2(frame.left, frame.top) : glm::ivec2(0);
+  SDL_SetWindowPosition(window, area.x + corner.x + (room.x - size.x) / 2,
+                        area.y + corner.y + (room.y - size.y) / 2);
 }
 
 glm::ivec2 Window::PixelSize() const {
