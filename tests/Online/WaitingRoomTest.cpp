@@ -48,6 +48,24 @@ TEST_F(WaitingRoomTest, TheLobbyLeadsHomeAndItsFriendsSendALoggedOutPlayerToTheL
   EXPECT_TRUE(DatabaseServerAPI::api->loginPanel->IsActive());
 }
 
+// A game stopped in the lobby drops its line and finds its way back to the lobby. Asked for a room before it
+// is back, it says why it cannot, and the sheet stays open for another try once it is.
+TEST_F(WaitingRoomTest, AGameStoppedInTheLobbyRefusesARoomUntilItIsBackThenCreatesOne) {
+  const RoomPlan plan{.humans = 2, .computers = 1};
+  OpenMenu(*this);
+  ASSERT_TRUE(OpenLobby(hand));
+  Run(1);
+  room.Freeze(11);
+  EXPECT_FALSE(OpenRoom(hand, plan));
+  EXPECT_TRUE(FindObject("CreateError_Panel")->IsActive());
+  hand.Click("CreateError_Panel/Card/Close_Button");
+  ASSERT_TRUE(RunUntil([] { return Service<RoomClient>().InLobby(); }, 15));
+  EXPECT_TRUE(GameManagerMenuScript::gm->matchmakingOnlinePanel->IsActive());
+  EXPECT_FALSE(GameManagerMenuScript::gm->loadingNetworkPanel->IsActive());
+  ASSERT_TRUE(OpenRoom(hand, plan));
+  EXPECT_TRUE(RunUntil([] { return Service<RoomClient>().InRoom(); }));
+}
+
 TEST_F(WaitingRoomTest, TheTappedRoomIsJoinedEvenAfterTheListHasShifted) {
   room.AddPuppet().client.CreateRoom("b", {.open = false});
   room.AddPuppet().client.CreateRoom("c", {.maxPlayers = 4});

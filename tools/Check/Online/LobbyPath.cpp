@@ -26,8 +26,11 @@ bool OpenLobby(Hand& hand) {
   return lobby->IsActive();
 }
 
+// A refused try leaves its sheet open over the lobby, as it does for a player, who tries again from there.
 bool OpenRoom(Hand& hand, const RoomPlan& plan) {
-  hand.Click(plan.forFriends ? "CreateForFriends_Button" : "Create_Button");
+  const Ref<SceneObject> sheet =
+      TryFindObject(plan.forFriends ? "NEWCreateFriendOnline_Panel" : "NEWCreateMatchmakingOnline_Panel");
+  if (!sheet || !sheet->IsActive()) hand.Click(plan.forFriends ? "CreateForFriends_Button" : "Create_Button");
   hand.Click(fmt::format("HowManyPlayers_Text/IA{}_Button", plan.humans));
   if (plan.humans < 5) hand.Click(fmt::format("HowManyComputers_Text/IA{}_Button", plan.computers));
   return Launch(hand, "Start_Button");
