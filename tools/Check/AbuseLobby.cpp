@@ -31,6 +31,10 @@ constexpr char kOwnAddress[] = "127.0.0.2";
 constexpr double kMostPeakMb = 100;
 constexpr double kMostKeptMb = 20;
 constexpr double kMostHelloMs = 1000;
+// A lobby client takes the whole list once (200 rooms of long names, some 25 KB) and then what changed. The
+// whole list again at each change, as far as the bound on all lobby output lets it through, brings it about
+// four times as much over the hold.
+constexpr double kMostLobbyKbEach = 64;
 const RoomLimits kLimits;
 
 double Seconds(Clock::duration duration) {
@@ -42,16 +46,40 @@ std::string Address(int block, int i) {
   return fmt::format("127.{}.{}.{}", block, i / 250, 1 + i % 250);
 }
 
+// Counts the bytes that come in on a connection.
+class CountingTransport : public ClientTransport {
+ public:
+  CountingTransport(std::unique_ptr<ClientTransport> real, std::size_t& received)
+      : real_(std::move(real)), received_(received) {}
+
+  void Connect() override { real_->Connect(); }
+  void Disconnect() override { real_->Disconnect(); }
+  void Send(const Packet& packet) override { real_->Send(packet); }
+  std::optional<TransportEvent> Poll() override {
+    std::optional<TransportEvent> event = real_->Poll();
+    if (event) received_ += event->packet.size();
+    return event;
+  }
+  double SecondsSinceHeard() const override { return real_->SecondsSinceHeard(); }
+
+ private:
+  std::unique_ptr<ClientTransport> real_;
+  std::size_t& received_;
+};
+
 // Clients polled together, a frame each in turn.
 class Crowd {
  public:
   explicit Crowd(std::string server) : server_(std::move(server)) {}
 
   RoomClient& Add(const std::string& from) {
-    RoomClient& client = clients_.emplace_back(MakeEnetClient(server_, from));
+    RoomClient& client =
+        clients_.emplace_back(std::make_unique<CountingTransport>(MakeEnetClient(server_, from), received_));
     client.Connect(Protocol::kGameVersion);
     return client;
   }
+
+  std::size_t Received() const { return received_; }
 
   void Poll() {
     for (RoomClient& client : clients_) {
@@ -75,6 +103,7 @@ class Crowd {
  private:
   std::string server_;
   std::deque<RoomClient> clients_;
+  std::size_t received_ = 0;
 };
 
 // A player on an address of his own: every 0.2 s one of his games makes a room and the other joins it, then
@@ -208,9 +237,17 @@ int RunLobbyAbuse() {
     const bool makesARoom = i++ < kRoomAddresses * kRoomsEach;
     if (makesARoom)
       client.CreateRoom(fmt::format("{:x<128}", fmt::format("flood-{}-", i)), {.maxPlayers = 5});
-    if (!makesARoom) client.JoinLobby();
+  }
+  Play(normal, crowd, 3s);
+  // The rooms are made; from here on what the crowd takes in is nearly all the lobby.
+  const std::size_t receivedBefore = crowd.Received();
+  i = 0;
+  for (RoomClient& client : crowd.Clients()) {
+    if (i++ >= kRoomAddresses * kRoomsEach) client.JoinLobby();
   }
   Play(normal, crowd, kHold);
+  const double lobbyKbEach =
+      double(crowd.Received() - receivedBefore) / 1024 / double(kLobbyAddresses * kLobbyEach);
   const int rooms = crowd.Count(&RoomClient::InRoom);
   const int connected = crowd.Count(&RoomClient::IsConnected);
   const int listed = crowd.Count(&RoomClient::InLobby);
@@ -228,16 +265,16 @@ int RunLobbyAbuse() {
       "lobby_flood_listed {}\nlobby_flood_list_length {}\nnormal_rooms_started {}\nnormal_rooms_made {}\n"
       "normal_hello_p99_ms {:.1f}\nnormal_hello_max_ms {:.1f}\nnormal_hello_unanswered {}\n"
       "server_start_mb {:.1f}\nserver_peak_mb {:.1f}\nserver_after_leaving_mb {:.1f}\n"
-      "one_address_connections {}\none_address_rooms {}\n",
+      "one_address_connections {}\none_address_rooms {}\nlobby_kb_each {:.1f}\n",
       rooms, kRoomAddresses, connected - rooms, kLobbyAddresses, listed, listLength, normal.Started(),
       normal.Made(), Percentile(normal.HelloMs(), 99), helloMaxMs, normal.Unanswered(), startMb, peakMb,
-      afterMb, greed.connections, greed.rooms);
+      afterMb, greed.connections, greed.rooms, lobbyKbEach);
   std::fflush(stdout);
   const bool flooded = rooms == kRoomAddresses * kRoomsEach && listed == kLobbyAddresses * kLobbyEach;
   const bool held = peakMb < kMostPeakMb && afterMb - startMb <= kMostKeptMb && helloMaxMs < kMostHelloMs &&
                     normal.Unanswered() == 0 && normal.Made() + 1 >= normal.Started() &&
                     greed.connections <= kLimits.connectionsPerAddress &&
-                    greed.rooms <= kLimits.roomsPerAddress;
+                    greed.rooms <= kLimits.roomsPerAddress && lobbyKbEach < kMostLobbyKbEach;
   if (!flooded) fmt::print(stderr, "The flood did not take hold, so it measured nothing.\n");
   return flooded && held ? 0 : 1;
 }
