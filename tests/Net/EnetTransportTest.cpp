@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "Backend/Net/EnetTransport.h"
+#include "Platform/Net/Limits.h"
 
 namespace {
 
 using Kind = TransportEvent::Kind;
+using Clock = std::chrono::steady_clock;
 using testing::ElementsAre;
 
 // Real sockets on loopback, both ends on this thread: neither reads until it is polled.
@@ -79,6 +81,37 @@ TEST_F(EnetTransportTest, AnAddressGetsNoMoreThanItsShareOfConnections) {
     return pollCrowd(), from("127.0.0.8") == 1;
   }));
   EXPECT_EQ(from("127.0.0.7"), kPerAddress);
+}
+
+// A game reads its line once a frame, so a slow machine's game answers late and its line looks slow to the
+// other end, whose retries then space out. A line that falls silent must still be found dead within the
+// bound that the kept places and the notices count on, and not before a scene's loading is sat out.
+TEST_F(EnetTransportTest, ASilentLineIsFoundDeadWithinItsBoundThoughItWasSlow) {
+  const auto frame = std::chrono::milliseconds(300);  // a software renderer on a busy machine
+  for (auto next = Clock::now(), end = next + std::chrono::seconds(3); Clock::now() < end;) {
+    if (Clock::now() >= next) {
+      client->Send({1});
+      server->Send(connection, {2});
+      while (auto event = client->Poll()) atClient.push_back(*event);
+      next += frame;
+    }
+    while (auto event = server->Poll()) atServer.push_back(*event);
+    server->Wait(std::chrono::milliseconds(1));
+  }
+  atServer.clear();
+  const auto silentFrom = Clock::now();
+  const auto foundDead = [&] {
+    return std::ranges::any_of(atServer,
+                               [](const TransportEvent& event) { return event.kind == Kind::Disconnected; });
+  };
+  while (!foundDead() && Clock::now() - silentFrom < std::chrono::seconds(30)) {
+    while (auto event = server->Poll()) atServer.push_back(*event);
+    server->Wait(std::chrono::milliseconds(5));
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - silentFrom).count();
+  ASSERT_TRUE(foundDead());
+  EXPECT_GE(seconds, 5.5);
+  EXPECT_LE(seconds, NetLimits::kDeadLineMs / 1000.0 + 1) << "found dead after " << seconds << " s";
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ using Host = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
 // A silent peer counts as lost after between these two times: long enough to sit out a scene's loading.
 constexpr enet_uint32 kShortestTimeoutMs = 6000;
 constexpr enet_uint32 kLongestTimeoutMs = NetLimits::kDeadLineMs;
+// The line is judged only when a retry falls due, and retries double their wait up to this many times the
+// first. A game reads its line once a frame, so a slow one's line looks slow, and with the library's own
+// limit of 32 the retries came so far apart that a silent line was found dead after 19 s, not 10.
+constexpr enet_uint32 kTimeoutLimit = 4;
 constexpr int kServerSocketBytes = 4 * 1024 * 1024;
 // Lets a full service still greet a newcomer and say so.
 constexpr std::size_t kSpareConnections = 32;
@@ -35,7 +39,7 @@ Host OpenHost(const ENetAddress* address, std::size_t peers) {
 }
 
 void SetTimeouts(ENetPeer* peer) {
-  enet_peer_timeout(peer, 0, kShortestTimeoutMs, kLongestTimeoutMs);
+  enet_peer_timeout(peer, kTimeoutLimit, kShortestTimeoutMs, kLongestTimeoutMs);
 }
 
 // The packet is the peer's from here on, unless it was refused.
