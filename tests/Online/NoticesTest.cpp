@@ -148,4 +148,29 @@ TEST_F(NoticesTest, WhileALostHostsPlaceIsKeptTheHeaderSaysTheJourneyWaitsForHim
   EXPECT_EQ(SecondsShown(Advice()), shown - 5);
 }
 
+// The banner of a new turn eases in where the room's notices stand, and comes in under them while one is
+// shown, so that neither covers the other's words; without them it is in its own place.
+TEST_F(NoticesTest, TheBannerOfANewTurnComesInUnderANoticeThatIsShown) {
+  BeginAsMaster();
+  const Ref<SceneObject> banner = UIManager::uim->yourTurn_feedback;
+  const auto box = [](const SceneObject& element) { return UiEvents::ScreenRect(element).value(); };
+  PlayerManager::pmscript->ShowYourTurn(Player(1));
+  Run(1);
+  const float ownTop = box(*banner->Find("Image")).max.y;
+  room.network.Cut(2);
+  ASSERT_TRUE(RunUntil([] { return Game().someoneIsDisconnected->IsActive(); }, 30));
+  PlayerManager::pmscript->ShowYourTurn(Player(1));
+  for (float shown = 0.1f; shown < 2.2f; shown += 0.1f) {
+    Run(0.1f);
+    EXPECT_LE(box(*banner->Find("Image")).max.y, box(*Game().someoneIsDisconnected).min.y)
+        << shown << " s into the banner";
+  }
+  BringBack(room.puppets.back(), 2);
+  Run(5);
+  ASSERT_FALSE(Game().someoneIsBackNotice->IsActive());
+  PlayerManager::pmscript->ShowYourTurn(Player(1));
+  Run(1);
+  EXPECT_FLOAT_EQ(box(*banner->Find("Image")).max.y, ownTop);
+}
+
 }  // namespace

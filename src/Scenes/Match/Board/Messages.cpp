@@ -1,8 +1,13 @@
 #include <fmt/format.h>
 
+#include <array>
+#include <optional>
+
 #include "Platform/Animation/Animator.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Ui/UiEvents.h"
 #include "Scenes/Match/Board/Board.h"
+#include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/NotificationScript.h"
 #include "Scripts/_Game/UIManager.h"
 #include "Scripts/_Interface/TurnPromptScript.h"
@@ -35,10 +40,43 @@ void ShowBriefly(SceneObject& element, float seconds) {
   });
 }
 
+// The room's notices stand in the band under the prompt, where the banner eases in: while any is shown the
+// banner comes in under the last of them, or one would cover the other's words.
+class KeepsClearOfTheNotices : public Component {
+ public:
+  void LateUpdate() override {
+    const std::optional<Rect> banner = UiEvents::ScreenRect(Object());
+    if (!banner) return;
+    const float scale = Canvas::ScreenScale();
+    const float naturalTop = banner->max.y + shiftedDown_ * scale;
+    float clearTop = naturalTop;
+    for (const Ref<SceneObject>& notice : Notices()) {
+      const std::optional<Rect> box =
+          notice && notice->IsActive() ? UiEvents::ScreenRect(*notice) : std::nullopt;
+      if (box && box->min.x < banner->max.x && banner->min.x < box->max.x)
+        clearTop = std::min(clearTop, box->min.y - kGap * scale);
+    }
+    shiftedDown_ = (naturalTop - clearTop) / scale;
+    Object().SetLocalPosition({0, -shiftedDown_, 0});
+  }
+
+ private:
+  static constexpr float kGap = 8;
+
+  static std::array<Ref<SceneObject>, 3> Notices() {
+    const Ref<GameManager> game = GameManager::gm;
+    if (!game) return {};
+    return {game->someoneIsDisconnected, game->someoneLeftNotice, game->someoneIsBackNotice};
+  }
+
+  float shiftedDown_ = 0;
+};
+
 void AddYourTurnBanner(UIManager& ui) {
   SceneObject& feedback = AddGroup(*ui.canvas_UI, "YourTurn_Feedback", Place::Top(16, kBelowPrompt, 340, 64));
   SceneObject& banner =
       AddBanner(feedback, "Image", Place::Fill(), "TextKeys.Turn.Banner", Palette::kVermilion);
+  banner.Add<KeepsClearOfTheNotices>();
   banner.Find<RectTransform>("Text")->Set(Place::Fill(88, 8, 32, 12));
   AddIcon(banner, "Ring", Place::Left(4, 2, 80, 80), "board/disc").color = Palette::kGold;
   AddIcon(banner, "Portrait", Place::Left(10, 2, 68, 68), "");
