@@ -86,7 +86,7 @@ TEST(WindowTest, AWindowAndTheFrameAManagerDrawsAroundItFitOnTheDisplay) {
 TEST(WindowTest, AFrameDrawnByAManagerThatDoesNotNameItselfFitsOnTheDisplayToo) {
   const TestDisplay display({1280, 720}, true, false);
   if (!display.Started()) GTEST_SKIP() << "no X server to run";
-  const Window window(Window::Kind::Desktop, {1280, 720});
+  Window window(Window::Kind::Desktop, {1280, 720});
   SDL_Window* shown = SDL_GL_GetCurrentWindow();
   ASSERT_TRUE(shown);
   EXPECT_FALSE(Desktop::ArrangesWindows(shown));
@@ -100,6 +100,18 @@ TEST(WindowTest, AFrameDrawnByAManagerThatDoesNotNameItselfFitsOnTheDisplayToo) 
                       glm::ivec2(2 * TestDisplay::kSide, TestDisplay::kTop + TestDisplay::kBottom));
   EXPECT_TRUE(glm::all(glm::greaterThanEqual(corner, glm::ivec2(0)))) << corner.x << ", " << corner.y;
   EXPECT_TRUE(glm::all(glm::lessThanEqual(corner + size, glm::ivec2(1280, 720)))) << corner.y + size.y;
+
+  // Full screen, the frame goes round the display and the window fills it; then all is as it was.
+  const glm::ivec2 rim{TestDisplay::kSide, TestDisplay::kTop};
+  window.SetFullScreen(true);
+  SDL_PumpEvents();
+  EXPECT_EQ(window.PixelSize(), glm::ivec2(1280, 720));
+  EXPECT_EQ(display.ShownWindows().front().first, -rim);
+  window.SetFullScreen(false);
+  SDL_PumpEvents();
+  EXPECT_EQ(window.PixelSize() + glm::ivec2(2 * TestDisplay::kSide, TestDisplay::kTop + TestDisplay::kBottom),
+            size);
+  EXPECT_EQ(display.ShownWindows().front().first, corner);
 }
 
 // A manager's close button asks the window to close, as this does. The game answers, so the library must

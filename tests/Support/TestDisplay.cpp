@@ -57,16 +57,17 @@ struct Framed {
   ::Window client, frame;
 };
 
-// As the oldest managers do: the window goes into a frame window, which stands where the window was to go,
-// before either is shown.
+// As the oldest managers do: the window goes into a frame window with a rim of its own, which stands where
+// the window was to go, before either is shown.
 Framed TakeIntoFrame(Display* display, ::Window client) {
+  constexpr int rim = TestDisplay::kSide;
   XWindowAttributes asked;
   XGetWindowAttributes(display, client, &asked);
   const ::Window frame = XCreateSimpleWindow(
-      display, DefaultRootWindow(display), asked.x, asked.y, unsigned(asked.width + 2 * TestDisplay::kSide),
-      unsigned(asked.height + TestDisplay::kTop + TestDisplay::kBottom), 0, 0, 0);
+      display, DefaultRootWindow(display), asked.x - rim, asked.y - rim, unsigned(asked.width),
+      unsigned(asked.height + TestDisplay::kTop + TestDisplay::kBottom - 2 * rim), rim, 0, 0);
   XSelectInput(display, frame, SubstructureRedirectMask);  // the window's own requests come here too
-  XReparentWindow(display, client, frame, TestDisplay::kSide, TestDisplay::kTop);
+  XReparentWindow(display, client, frame, 0, TestDisplay::kTop - rim);
   XMapWindow(display, frame);
   XMapWindow(display, client);
   return {client, frame};
@@ -85,10 +86,11 @@ void Configure(Display* display, const XConfigureRequestEvent& request, const st
     XConfigureWindow(display, request.window, request.value_mask, &changes);
     return;
   }
-  if (request.value_mask & (CWX | CWY)) XMoveWindow(display, found->frame, request.x, request.y);
+  constexpr int rim = TestDisplay::kSide;
+  if (request.value_mask & (CWX | CWY)) XMoveWindow(display, found->frame, request.x - rim, request.y - rim);
   if (request.value_mask & (CWWidth | CWHeight)) {
-    XResizeWindow(display, found->frame, unsigned(request.width + 2 * TestDisplay::kSide),
-                  unsigned(request.height + TestDisplay::kTop + TestDisplay::kBottom));
+    XResizeWindow(display, found->frame, unsigned(request.width),
+                  unsigned(request.height + TestDisplay::kTop + TestDisplay::kBottom - 2 * rim));
     XResizeWindow(display, found->client, unsigned(request.width), unsigned(request.height));
   }
 }

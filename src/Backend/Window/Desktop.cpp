@@ -106,7 +106,8 @@ std::optional<Frame> FrameAround(SDL_Window* window) {
   return Frame{.top = rim + top,
                .left = rim + left,
                .bottom = rim + outer.height - top - inner.height,
-               .right = rim + outer.width - left - inner.width};
+               .right = rim + outer.width - left - inner.width,
+               .rim = rim};
 }
 
 }  // namespace Desktop

@@ -22,9 +22,10 @@ std::string Country();
 // request for full screen changes only what the library reports, and the window must be placed by hand.
 bool ArrangesWindows(SDL_Window* window);
 
-// In pixels on each side of the window.
+// In pixels on each side of the window. The rim is the border of the manager's own frame window, a part of
+// each side.
 struct Frame {
-  int top = 0, left = 0, bottom = 0, right = 0;
+  int top = 0, left = 0, bottom = 0, right = 0, rim = 0;
 };
 // Whether any manager looks after the display's windows, one that does not name itself included.
 bool IsManaged(SDL_Window* window);

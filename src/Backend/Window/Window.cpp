@@ -121,8 +121,9 @@ void Window::FitInsideBorders(glm::ivec2 wanted) {
   const glm::ivec2 size = Fit(wanted, room);
   SDL_SetWindowSize(window, size.x, size.y);
   // A manager puts the frame where the window is asked to go. The library asks for that place less the frame
-  // it knows of, and of a manager that does not name itself it knows none.
-  const glm::ivec2 corner = named ? glm::ivec2(frame.left, frame.top) : glm::ivec2(0);
+  // it knows of; of a manager that does not name itself it knows none, and that manager puts its frame
+  // window there within the frame window's own rim.
+  const glm::ivec2 corner = named ? glm::ivec2(frame.left, frame.top) : glm::ivec2(frame.rim);
   SDL_SetWindowPosition(window, area.x + corner.x + (room.x - size.x) / 2,
                         area.y + corner.y + (room.y - size.y) / 2);
 }
@@ -149,13 +150,17 @@ void Window::SetFullScreen(bool fullScreen) {
   SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-// Nothing else moves a window on a bare display, so a window that covers it is as good as full screen.
+// Nothing else moves a window on a bare display, so a window that covers it is as good as full screen. A
+// manager that does not name itself leaves the window be too, but puts its frame where the window is asked
+// to go: the frame then goes round the display, outside it.
 void Window::CoverDisplay(bool cover) {
   SDL_Window* window = window_.get();
   coversDisplay_ = cover;
+  const Desktop::Frame frame = Desktop::FrameAround(window).value_or(Desktop::Frame{});
+  const glm::ivec2 corner{frame.left - frame.rim, frame.top - frame.rim};
   if (!cover) {
     SDL_SetWindowSize(window, windowedSize_.x, windowedSize_.y);
-    return SDL_SetWindowPosition(window, windowedPlace_.x, windowedPlace_.y);
+    return SDL_SetWindowPosition(window, windowedPlace_.x - corner.x, windowedPlace_.y - corner.y);
   }
   SDL_Rect display{};
   if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0) {
@@ -164,7 +169,7 @@ void Window::CoverDisplay(bool cover) {
   }
   SDL_GetWindowPosition(window, &windowedPlace_.x, &windowedPlace_.y);
   SDL_GetWindowSize(window, &windowedSize_.x, &windowedSize_.y);
-  SDL_SetWindowPosition(window, display.x, display.y);
+  SDL_SetWindowPosition(window, display.x - corner.x, display.y - corner.y);
   SDL_SetWindowSize(window, display.w, display.h);
 }
 
