@@ -156,7 +156,7 @@ class Seat {
       trustedFrom_ = now + kUntilCaughtUp;
       // The soak tells its own stops, a busy machine and a game at fault apart by these.
       Write(fmt::format("gap {:.2f} {:.2f} {:.2f}", frame, schedule.ran - before.ran,
-                        schedule.waited - before.waited));
+                        WaitedForACore(before, schedule)));
     }
     const bool isCut = GameManager::gm && (GameManager::gm->reconnectingToServerPanel->IsActive() ||
                                            !Service<RoomClient>().InRoom());

@@ -257,7 +257,7 @@ struct Seat {
   std::deque<std::string> logTail;                     // the last lines that the game logged
   bool isReturning = false;                            // back from a long stop, and not yet told where
   double heardAt = 0;                                  // its last line
-  Schedule heardSchedule;                              // its main thread's, when last heard
+  Schedule heardSchedule;                              // when last heard
   double resumedAt = -1e9;                             // from the last stop that this check made
   bool isStarving = false;                             // silent, while waiting for a core
   double starvedAt = -1e9;                             // when it was last found starved
@@ -378,7 +378,7 @@ class ProcessMatch {
     if (seat.isOut || seat.resumeAt || seat.stage < 0 || seat.isStarving || silent < kSilentSeconds) return;
     const Schedule now = ReadSchedule(seat.process->Pid());
     const double ran = now.ran - seat.heardSchedule.ran;
-    const double waited = now.waited - seat.heardSchedule.waited;
+    const double waited = WaitedForACore(seat.heardSchedule, now);
     if (WasStarved(seat.heardSchedule, now, silent)) {
       seat.isStarving = true;
       return NoteStarved(number, silent, waited);
@@ -394,9 +394,11 @@ class ProcessMatch {
   // busy machine's doing excuses what follows.
   void JudgeGap(int number, double frame, double ran, double waited) {
     const Seat& seat = seats_[size_t(number)];
-    // A shorter frame changes nothing in the game, nor a long one before it is in a room.
-    if (Now() - seat.resumedAt < frame + 1 || frame < Time::kStoppedSeconds || seat.stage < 0) return;
+    // A shorter frame changes nothing in the game.
+    if (Now() - seat.resumedAt < frame + 1 || frame < Time::kStoppedSeconds) return;
     if (waited >= frame / 2) return NoteStarved(number, frame, waited);
+    // Before a room, a long frame only costs the lobby its line, which the menu finds again by itself.
+    if (seat.stage < 0) return;
     throw PlayFailure(
         fmt::format("Seat {} took {:.1f} s over one frame, neither stopped nor starved (it ran "
                     "{:.1f} s and waited {:.1f} s for a core); {}{}",
