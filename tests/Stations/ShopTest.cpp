@@ -152,7 +152,7 @@ TEST_F(ShopTest, ALegendarySouvenirIsBoughtOnASecondTapAndTakesItsSignWithTheLas
   EXPECT_TRUE(shop.soldOutPanel->IsActive());
 }
 
-TEST_F(ShopTest, TheFamiliesButtonShowsAndHidesTheCounters) {
+TEST_F(ShopTest, TheFamiliesButtonShowsAndHidesTheCountersAndEscOrTheirCloseHidesThem) {
   Begin();
   Enter("Echoppe");
   const Ref<SceneObject> counters = Interface().portraitJoueur_Panel->Find("EchoppeInfos_Panel");
@@ -160,6 +160,16 @@ TEST_F(ShopTest, TheFamiliesButtonShowsAndHidesTheCounters) {
     const bool wasShown = counters->IsActive();
     hand.Click("Families_Button");
     EXPECT_NE(counters->IsActive(), wasShown);
+  }
+  for (const bool byEsc : {true, false}) {
+    if (!counters->IsActive()) hand.Click("Families_Button");
+    Run(0.5f);
+    ASSERT_TRUE(counters->IsActive());
+    if (byEsc) hand.Press(Key::Back);
+    if (!byEsc) hand.Click("EchoppeInfos_Panel/Panel/Close_Button");
+    Run(0.5f);
+    EXPECT_FALSE(counters->IsActive()) << (byEsc ? "Esc" : "the close button");
+    EXPECT_FALSE(Interface().quitApplicationPanel->IsActive());
   }
 }
 

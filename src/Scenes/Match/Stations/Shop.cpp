@@ -125,7 +125,9 @@ void AddFamilyCounters(SceneObject& portrait) {
                                                           {"Culture", "families/culture"}};
   SceneObject& root = Ui::AddGroup(portrait, "EchoppeInfos_Panel", Place::TopLeft(16, 184, 232, 240));
   SceneObject& card = Ui::AddCard(root, "Panel", Place::Fill());
-  Ui::AddLabel(card, "Title", Place::TopBand(16, 28, 16), "TextKeys.Shop.Families").face = Face::Bold;
+  Ui::AddLabel(card, "Title", Place::TopBand(16, 28, 40), "TextKeys.Shop.Families").face = Face::Bold;
+  // As the power box: the button that shows the counters hides them, and so does their own close, or Esc.
+  Ui::AddCloseButton(card, [&root] { root.SetActive(false); });
   for (int index = 0; const auto& [family, picture] : families) {
     const int row = index / 2;
     const Place place = Place::TopLeft(24 + 96 * float(index % 2), 48 + 48 * float(row), 44, 44);
