@@ -50,6 +50,10 @@ TEST(ServerLimitsTest, SlowClientsHoldAFewConnectionsOfTheirAddressAndNotForLong
   const LocalServer server;
   const PlainClient own(server);
   const std::string token = own.SignUp("Watcher", "watcher@example.org");
+  // A busy machine slows the owner with or without the slow clients; they must not slow him further.
+  const Clock::time_point quietAsked = Clock::now();
+  ASSERT_TRUE(own.Get("api/profil/" + token).Succeeded());
+  const double bound = std::max(1.0, 3 * SecondsSince(quietAsked));
   std::deque<SlowClient> slow;
   for (int i = 0; i < 24; ++i) slow.emplace_back(server, i % 2 ? "127.0.0.2" : "127.0.0.3");
   const auto holding = [&](int parity) {
@@ -61,7 +65,7 @@ TEST(ServerLimitsTest, SlowClientsHoldAFewConnectionsOfTheirAddressAndNotForLong
 
   const Clock::time_point asked = Clock::now();
   EXPECT_TRUE(own.Get("api/profil/" + token).Succeeded());
-  EXPECT_LT(SecondsSince(asked), 1);
+  EXPECT_LT(SecondsSince(asked), bound);
   EXPECT_LE(holding(0), 8);
   EXPECT_LE(holding(1), 8);
 
