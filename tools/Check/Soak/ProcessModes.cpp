@@ -259,6 +259,7 @@ struct Seat {
   double heardAt = 0;                                  // its last line
   Schedule heardSchedule;                              // when last heard
   double resumedAt = -1e9;                             // from the last stop that this check made
+  size_t resumedFrom = 0;                              // its first event since then
   bool isStarving = false;                             // silent, while waiting for a core
   double starvedAt = -1e9;                             // when it was last found starved
   std::string traveller;                               // its own, once chosen
@@ -629,6 +630,12 @@ class ProcessMatch {
     constexpr const char* kKinds[]{"killed", "stopped", "stopped", "server restarted"};
     history_ += fmt::format("[{:.0f} s: seat {} {} for {} s]", Now(), fault.seat, kKinds[int(fault.kind)],
                             fault.seconds);
+    // One taken again before he had caught up from the last stop never came back, so nobody is told he did.
+    if (seat.resumedAt > 0 && !HasCaughtUp(seat)) {
+      std::erase_if(expectations_, [&](const Expectation& e) {
+        return e.panel == "SomeoneIsBack_Panel" && e.names == seat.traveller;
+      });
+    }
     switch (fault.kind) {
       case Fault::Kind::Kill:
         Tally(fmt::format("killed: {}{}, stage {}", role, doing, seat.stage));
@@ -689,6 +696,7 @@ class ProcessMatch {
     seat.heardSchedule = ReadSchedule(seat.process->Pid());
     seat.trustedFrom = Now() + kTrustedAfterReturn;
     const size_t from = seat.events.size();
+    seat.resumedFrom = from;
     // Whatever it saw before the stop, it takes no move until the room has answered it.
     checks_.push_back([this, number, from] { RequireCatchingUpBeforeMoving(number, from); });
     // Those who saw him away are told that he is back, once he has caught up.
@@ -713,6 +721,12 @@ class ProcessMatch {
         }
       });
     }
+  }
+
+  static bool HasCaughtUp(const Seat& seat) {
+    const std::string closed = fmt::format("closed {}", kReconnecting);
+    return std::find(seat.events.begin() + std::ptrdiff_t(seat.resumedFrom), seat.events.end(), closed) !=
+           seat.events.end();
   }
 
   // Still up from before, as the away notice is while another player is away too.
