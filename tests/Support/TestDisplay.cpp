@@ -146,44 +146,46 @@ void TestDisplay::Manage(std::string name, bool named) {
   XCloseDisplay(display);
 }
 
-void TestDisplay::AskWindowsToClose() const {
-  Display* display = XOpenDisplay(name_.c_str());
+namespace {
+
+// Calls visit with each window at the top of the display's tree, the display open.
+template <class Visit>
+void ForEachTopWindow(const std::string& name, Visit visit) {
+  Display* display = XOpenDisplay(name.c_str());
   if (!display) return;
   ::Window root = 0, parent = 0;
   ::Window* children = nullptr;
   unsigned int count = 0;
   XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-  for (unsigned int i = 0; i < count; ++i) {
-    XEvent ask;
-    ask.xclient = {.type = ClientMessage,
-                   .display = display,
-                   .window = children[i],
-                   .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
-                   .format = 32};
-    ask.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    ask.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, children[i], False, NoEventMask, &ask);
-  }
+  for (unsigned int i = 0; i < count; ++i) visit(display, children[i]);
   if (children) XFree(children);
   XCloseDisplay(display);
 }
 
+}  // namespace
+
+void TestDisplay::AskWindowsToClose() const {
+  ForEachTopWindow(name_, [](Display* display, ::Window window) {
+    XEvent ask;
+    ask.xclient = {.type = ClientMessage,
+                   .display = display,
+                   .window = window,
+                   .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
+                   .format = 32};
+    ask.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    ask.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &ask);
+  });
+}
+
 std::vector<std::pair<glm::ivec2, glm::ivec2>> TestDisplay::ShownWindows() const {
   std::vector<std::pair<glm::ivec2, glm::ivec2>> shown;
-  Display* display = XOpenDisplay(name_.c_str());
-  if (!display) return shown;
-  ::Window root = 0, parent = 0;
-  ::Window* children = nullptr;
-  unsigned int count = 0;
-  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-  for (unsigned int i = 0; i < count; ++i) {
-    XWindowAttributes window;
-    if (!XGetWindowAttributes(display, children[i], &window) || window.map_state != IsViewable) continue;
-    const int rim = window.border_width;
-    shown.emplace_back(glm::ivec2(window.x, window.y),
-                       glm::ivec2(window.width + 2 * rim, window.height + 2 * rim));
-  }
-  if (children) XFree(children);
-  XCloseDisplay(display);
+  ForEachTopWindow(name_, [&](Display* display, ::Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return;
+    const int rim = attributes.border_width;
+    shown.emplace_back(glm::ivec2(attributes.x, attributes.y),
+                       glm::ivec2(attributes.width + 2 * rim, attributes.height + 2 * rim));
+  });
   return shown;
 }
