@@ -1,7 +1,10 @@
 #include "Online/OnlineTest.h"
+#include "Platform/Scene/Device.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiEvents.h"
+#include "Scenes/Widgets/Widgets.h"
+#include "Scripts/_Game/CameraNewControlsScript.h"
 
 namespace {
 
@@ -172,5 +175,49 @@ TEST_F(NoticesTest, TheBannerOfANewTurnComesInUnderANoticeThatIsShown) {
   Run(1);
   EXPECT_FLOAT_EQ(box(*banner->Find("Image")).max.y, ownTop);
 }
+
+// In a close-up the keeper's bubble stands where the notices stand on the board: two players away, whose
+// notice has four lines, must leave every word of it in sight.
+class NoticesInCloseUpsTest : public NoticesTest, public testing::WithParamInterface<const char*> {
+ protected:
+  // The words of every speech bubble to be seen.
+  std::vector<Ref<Text>> Speech() {
+    std::vector<Ref<Text>> words;
+    for (const Ref<Image>& image : GetWorld().Root().GetAllInTree<Image>()) {
+      if (!Ui::IsBubble(*image) || !image->Object().IsActiveInTree()) continue;
+      for (const Ref<Text>& text : image->Object().GetAllInTree<Text>()) {
+        if (!text->text.empty()) words.push_back(text);
+      }
+    }
+    return words;
+  }
+};
+
+TEST_P(NoticesInCloseUpsTest, TheNoticesLeaveTheKeepersWordsInSight) {
+  BeginAsMaster();
+  ASSERT_TRUE(Move(Player(1), StationNamed(GetParam())));
+  ASSERT_TRUE(
+      RunUntil([this] { return CameraNewControlsScript::ccs->isInStationEffect && !Speech().empty(); }, 10));
+  // A power's panel veils the keeper at the opening; the notices keep clear of what is in front.
+  Interface().CloseCharacterPouvoirPanel();
+  room.network.Cut(1);
+  room.network.Cut(2);
+  ASSERT_TRUE(
+      RunUntil([] { return Words(Game().someoneIsDisconnected).find('\n') != std::string::npos; }, 30));
+  Run(1);
+  const Rect notice = UiEvents::ScreenRect(*Game().someoneIsDisconnected).value();
+  for (const Ref<Text>& words : Speech()) {
+    const Rect said = UiEvents::ScreenRect(words->Object()).value();
+    const bool covered = notice.min.x < said.max.x && said.min.x < notice.max.x &&
+                         notice.min.y < said.max.y && said.min.y < notice.max.y;
+    EXPECT_FALSE(covered) << "the notice covers \"" << words->text << '"';
+  }
+  const Rect screen{Vec2(0), Vec2(Service<Device>().screenSize)};
+  EXPECT_GE(notice.min.y, screen.min.y);
+  EXPECT_LE(notice.max.y, screen.max.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseUps, NoticesInCloseUpsTest,
+                         testing::Values("Echoppe", "Temple", "Rencontre", "Relais"));
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "Platform/Animation/Animator.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/Layout.h"
 #include "Scenes/Match/MatchScene.h"
 #include "Scenes/Widgets/Widgets.h"
+#include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/UIManager.h"
@@ -102,6 +109,118 @@ SceneObject& AddAwayNotice(SceneObject& column) {
   return notice;
 }
 
+// In a close-up a notice must not hide what the keeper says, nor a card, plate or button: the close-ups hold
+// their bubbles, and the powers their cards, where the notices stand on the board. There the notices move,
+// as little as clears every surface that words stand on in the other canvases, down first and then aside,
+// and back when those go. Where nothing is clear they stay in their place. On the board nothing
+// lies in their place but what passes under it as the camera moves, which they leave alone.
+class KeepsClearOfWords : public Component {
+ public:
+  explicit KeepsClearOfWords(const Place& home) : home_(home) {}
+
+  void LateUpdate() override {
+    RectTransform& place = *Get<RectTransform>();
+    place.Set(home_);
+    const std::optional<Rect> shown = Shown();
+    if (!shown || !CameraNewControlsScript::ccs || !CameraNewControlsScript::ccs->isInStationEffect) return;
+    const float margin = kMargin * Canvas::ScreenScale();
+    const Rect screen{Screen().min + margin, Screen().max - margin};
+    const std::vector<Rect> obstacles = Obstacles();
+    std::vector<float> drops{0, shown->min.y - screen.min.y}, shifts{0};
+    for (const Rect& obstacle : obstacles) {
+      drops.push_back(shown->max.y - (obstacle.min.y - margin));
+      shifts.push_back(obstacle.max.x + margin - shown->min.x);
+      shifts.push_back(obstacle.min.x - margin - shown->max.x);
+    }
+    std::ranges::sort(drops);
+    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    for (const float drop : drops) {
+      for (const float shift : shifts) {
+        const Rect moved{shown->min + Vec2(shift, -drop), shown->max + Vec2(shift, -drop)};
+        const auto covers = [&](const Rect& obstacle) {
+          return moved.min.x < obstacle.max.x && obstacle.min.x < moved.max.x &&
+                 moved.min.y < obstacle.max.y && obstacle.min.y < moved.max.y;
+        };
+        const bool onScreen = moved.min.x >= screen.min.x - 0.5f && moved.max.x <= screen.max.x + 0.5f &&
+                              moved.min.y >= screen.min.y - 0.5f && moved.max.y <= screen.max.y + 0.5f;
+        if (drop >= 0 && onScreen && std::ranges::none_of(obstacles, covers)) {
+          place.anchoredPosition += Vec2(shift, -drop) / Canvas::ScreenScale();
+          return;
+        }
+      }
+    }
+  }
+
+ private:
+  static constexpr float kMargin = 8;    // units between the notices and what they keep clear of
+  static constexpr float kCardRim = 16;  // units of a card's rim, which holds nothing and may lie under them
+  static constexpr float kVeil = 0.3f;   // as opaque as a veil that puts what is under it out of play
+
+  // Where the notices shown lie, in window pixels from the lower left.
+  std::optional<Rect> Shown() const {
+    const std::optional<Layout::Frame> column = Layout::FrameOf(Object());
+    if (!column) return std::nullopt;
+    std::optional<Rect> shown;
+    for (const Layout::Element& notice : Layout::Children(Object(), *column)) {
+      if (!notice.object->IsActive()) continue;
+      const Rect rect{notice.frame.ToCanvas(notice.frame.rect.min),
+                      notice.frame.ToCanvas(notice.frame.rect.max)};
+      shown = shown ? Rect{glm::min(shown->min, rect.min), glm::max(shown->max, rect.max)} : rect;
+    }
+    return shown;
+  }
+
+  // Every surface of words to be seen on the other canvases, in window pixels from the lower left.
+  std::vector<Rect> Obstacles() const {
+    std::vector<Rect> obstacles;
+    const Ref<Canvas> own = Layout::CanvasOf(Object());
+    for (const Canvas* canvas : Layout::VisibleCanvases()) {
+      if (canvas != own.Pointer())
+        Collect(*canvas, canvas->Object(), Layout::RootFrame(*canvas), 1, obstacles);
+    }
+    return obstacles;
+  }
+
+  // In drawing order. A veil over the whole screen puts what lies under it out of play.
+  static void Collect(const Canvas& canvas, const SceneObject& object, const Layout::Frame& frame,
+                      float alpha, std::vector<Rect>& obstacles) {
+    if (!object.IsActive()) return;
+    if (const CanvasGroup* group = Layout::Enabled<CanvasGroup>(object)) alpha *= group->alpha;
+    if (alpha <= 0) return;
+    if (const Image* image = Layout::Enabled<Image>(object)) {
+      const bool words = Ui::IsSurface(*image);
+      Layout::Frame inside = frame;
+      if (Ui::IsCard(*image)) inside.rect = {frame.rect.min + kCardRim, frame.rect.max - kCardRim};
+      const std::optional<Rect> seen = OnScreen(canvas, inside);
+      if (seen && alpha * image->color.a >= kVeil && Holds(*seen, Screen())) obstacles.clear();
+      if (words) {
+        if (seen) obstacles.push_back(*seen);
+        return;
+      }
+    }
+    for (const Layout::Element& child : Layout::Children(object, frame))
+      Collect(canvas, *child.object, child.frame, alpha, obstacles);
+  }
+
+  static Rect Screen() { return {Vec2(0), Canvas::ScreenSize() * Canvas::ScreenScale()}; }
+  static bool Holds(const Rect& outer, const Rect& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min + 1.f)) &&
+           glm::all(glm::greaterThanEqual(outer.max, inner.max - 1.f));
+  }
+
+  static std::optional<Rect> OnScreen(const Canvas& canvas, const Layout::Frame& frame) {
+    std::optional<Rect> seen;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+      const std::optional<Vec2> point = Layout::CanvasToScreen(canvas, frame.ToCanvas(frame.rect.At(corner)));
+      if (!point) return std::nullopt;
+      seen = seen ? Rect{glm::min(seen->min, *point), glm::max(seen->max, *point)} : Rect{*point, *point};
+    }
+    return seen;
+  }
+
+  Place home_;
+};
+
 }  // namespace
 
 void BuildOnlinePanels(MatchScene& scene) {
@@ -109,7 +228,8 @@ void BuildOnlinePanels(MatchScene& scene) {
   GameManager& game = scene.game;
   scene.ui.startgame_Panel = AddWaitingRoom(canvas, game);
   // One under the other while several are shown, and any alone on top, between the bar and any open card.
-  SceneObject& notices = Ui::AddColumn(canvas, "Notices", Place::Top(0, 104, 520, 208), 8);
+  const Place noticesPlace = Place::Top(0, 104, 520, 208);
+  SceneObject& notices = Ui::AddColumn(canvas, "Notices", noticesPlace, 8);
   game.someoneIsDisconnected = AddAwayNotice(notices);
   game.someoneLeftNotice = AddNotice(notices, "SomeoneLeft_Panel", 16);
   game.someoneIsBackNotice = AddNotice(notices, "SomeoneIsBack_Panel", 16);
@@ -117,6 +237,7 @@ void BuildOnlinePanels(MatchScene& scene) {
   words.away = game.someoneIsDisconnected->Find<Text>("Text");
   words.left = game.someoneLeftNotice->Find<Text>("Text");
   words.back = game.someoneIsBackNotice->Find<Text>("Text");
+  notices.Add<KeepsClearOfWords>(noticesPlace);
   game.reconnectingToServerPanel = AddReconnection(canvas, game);
   scene.ui.kick_Panel =
       AddFarewell(canvas, "Kick_Panel", "TextKeys.Online.TimeIsUp", "TextKeys.Online.Kicked", game);

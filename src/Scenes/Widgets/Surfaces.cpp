@@ -157,6 +157,22 @@ SceneObject& AddBubble(SceneObject& parent, Name name, const Place& place, Name 
   return bubble;
 }
 
+bool IsBubble(const Image& image) {
+  return image.picture.id == kBubbleSkin.picture;
+}
+
+bool IsCard(const Image& image) {
+  return image.picture.id == kCardSkin.picture;
+}
+
+bool IsSurface(const Image& image) {
+  for (const Skin& skin :
+       {kCardSkin, kPlateSkin, kWellSkin, kBannerSkin, kBubbleSkin, kButtonSkin, kFieldSkin}) {
+    if (image.picture.id == skin.picture) return true;
+  }
+  return false;
+}
+
 Image& AddImage(SceneObject& parent, Name name, const Place& place, Name picture, Color color) {
   Image& image = AddGroup(parent, name, place).Add<Image>(Picture{std::string(picture)});
   image.color = color;

@@ -59,6 +59,10 @@ void GrowOnWideScreens(SceneObject& panel, float above);
 // A speech bubble with its "Text". The tail lies outside the rectangle.
 enum class Tail { None, Left, Right, BottomLeft, BottomRight };
 SceneObject& AddBubble(SceneObject& parent, Name name, const Place& place, Name words, Tail tail);
+// Whether the picture is that of a speech bubble; of a card; of any surface of the kit that words stand on.
+bool IsBubble(const Image& image);
+bool IsCard(const Image& image);
+bool IsSurface(const Image& image);
 
 // Words: ink, centred, wrapping and shrinking to fit. Title 36, heading 26, body 20, caption 18 and paler.
 Text& AddTitle(SceneObject& parent, Name name, const Place& place, Name words, Align align = Align::Center);

@@ -13,6 +13,7 @@ struct Chapter {
 void TourMenu(Tour& tour);
 void TourResume(Tour& tour);
 void TourOnline(Tour& tour);
+void TourAwayInCloseUps(Tour& tour);
 void TourAccount(Tour& tour);
 void TourGallery(Tour& tour);
 void TourStudio(Tour& tour);
@@ -36,6 +37,7 @@ inline constexpr Chapter kChapters[] = {
     {"menu", TourMenu},
     {"resume", TourResume},
     {"online", TourOnline},
+    {"away", TourAwayInCloseUps},
     {"account", TourAccount},
     {"gallery", TourGallery},
     {"choice", TourChoice},

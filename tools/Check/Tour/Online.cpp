@@ -3,7 +3,9 @@
 #include "Check/Robot/MenuPath.h"
 #include "Check/Tour.h"
 #include "Check/Tour/Chapters.h"
+#include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
+#include "Scripts/_Game/PlateauManager.h"
 #include "Scripts/_Game/PlayerManager.h"
 #include "Scripts/_Game/UIManager.h"
 
@@ -102,7 +104,36 @@ void BeTurnedAway(Tour& tour) {
   tour.Shot("no-room");
 }
 
+// The host walks into a close-up of that kind, and both his guests lose their connection there: the notice
+// of four lines comes up where the keeper speaks on a wide screen.
+void BeAwayInACloseUp(Tour& tour, const std::string& kind) {
+  PuppetRoom room(tour);
+  room.Host(3, 0);
+  room.Deal();
+  room.ChooseAndBegin();
+  tour.Run(2.5f);
+  PlayerManager& players = *PlayerManager::pmscript;
+  const Ref<PlayerClass> me = players.FindPlayerWithId(1);
+  players.turn.Set(players.turn.Number() + 1, me);
+  players.IndicateWhoIsFirst(players.NameMover(), false);
+  const auto station =
+      std::ranges::find_if(PlateauManager::pm->stations, [&](const Ref<StationClass>& ahead) {
+        return ahead->nom == kind && ahead->id > me->idStationOccupied;
+      });
+  if (station == PlateauManager::pm->stations.end() || !players.DeplacerJoueurSurStation(*station))
+    throw PlayFailure("The host cannot walk to " + kind);
+  Hand(tour).Await(kind, [] { return CameraNewControlsScript::ccs->isInStationEffect; });
+  tour.Run(1);
+  room.network.Cut(1);
+  room.network.Cut(2);
+  tour.Shot("two-away-at-" + kind, 12);
+}
+
 }  // namespace
+
+void TourAwayInCloseUps(Tour& tour) {
+  for (const char* kind : {"Echoppe", "Temple", "Rencontre", "Relais"}) BeAwayInACloseUp(tour, kind);
+}
 
 void TourOnline(Tour& tour) {
   Hand hand(tour);
