@@ -1,6 +1,8 @@
+#include "Check/Robot/Hand.h"
 #include "Online/OnlineTest.h"
 #include "Platform/Scene/Device.h"
 #include "Platform/Ui/Image.h"
+#include "Platform/Ui/Layout.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiEvents.h"
 #include "Scenes/Widgets/Widgets.h"
@@ -174,6 +176,44 @@ TEST_F(NoticesTest, TheBannerOfANewTurnComesInUnderANoticeThatIsShown) {
   PlayerManager::pmscript->ShowYourTurn(Player(1));
   Run(1);
   EXPECT_FLOAT_EQ(box(*banner->Find("Image")).max.y, ownTop);
+}
+
+// A panel that the player opens while a notice is up lies over the notice, which does not hide its words:
+// the collection, whose first heading stands where the notices do, and the settings.
+TEST_F(NoticesTest, APanelThePlayerOpensLiesOverTheNotices) {
+  BeginAsMaster();
+  room.network.Cut(1);
+  room.network.Cut(2);
+  ASSERT_TRUE(
+      RunUntil([] { return Words(Game().someoneIsDisconnected).find('\n') != std::string::npos; }, 30));
+  const auto cards = [this] {
+    std::set<const Canvas*> canvases;
+    for (const Ref<Image>& image : GetWorld().Root().GetAllInTree<Image>()) {
+      if (Ui::IsCard(*image)) canvases.insert(Layout::CanvasOf(image->Object()).Pointer());
+    }
+    return canvases;
+  };
+  const std::set<const Canvas*> before = cards();
+  const auto drawnBefore = [](const Canvas* first, const Canvas* second) {
+    const std::vector<Canvas*> order = Layout::VisibleCanvases();
+    return std::ranges::find(order, first) < std::ranges::find(order, second);
+  };
+  const Canvas* notices = Layout::CanvasOf(*Game().someoneIsDisconnected).Pointer();
+  Hand hand(*this);
+  for (const char* button : {"Collection_Button", "Pause_Button"}) {
+    hand.Click(button);
+    Run(0.5f);
+    int opened = 0;
+    for (const Canvas* panel : cards()) {
+      if (before.contains(panel)) continue;
+      ++opened;
+      EXPECT_TRUE(drawnBefore(notices, panel))
+          << button << ": the notices lie over " << panel->Object().Name();
+    }
+    EXPECT_GT(opened, 0) << button;
+    hand.Press(Key::Back);
+    Run(0.5f);
+  }
 }
 
 // In a close-up the keeper's bubble stands where the notices stand on the board: two players away, whose

@@ -8,6 +8,7 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Layout.h"
 #include "Scenes/Match/MatchScene.h"
+#include "Scenes/Match/Panels/Panels.h"
 #include "Scenes/Widgets/Widgets.h"
 #include "Scripts/_Game/CameraNewControlsScript.h"
 #include "Scripts/_Game/GameManager.h"
@@ -17,8 +18,11 @@
 
 namespace {
 
-// In front of the board's panels, behind the loading screen.
+// The room's dialogs: in front of the board's panels, behind the loading screen.
 constexpr int kSortOrder = 85;
+// The room's notices: over the board and the close-ups, under every panel the player opens, which he came
+// to read and which covers them until it closes.
+constexpr int kNoticesOrder = Panels::kAmuletsOrder - 5;
 
 // It turns about its own middle, inside the place it is given: turned about a pin on a side, it would swing
 // out over the title or the words beside it.
@@ -109,11 +113,11 @@ SceneObject& AddAwayNotice(SceneObject& column) {
   return notice;
 }
 
-// In a close-up a notice must not hide what the keeper says, nor a card, plate or button: the close-ups hold
-// their bubbles, and the powers their cards, where the notices stand on the board. There the notices move,
-// as little as clears every surface that words stand on in the other canvases, down first and then aside,
-// and back when those go. Where nothing is clear they stay in their place. On the board nothing
-// lies in their place but what passes under it as the camera moves, which they leave alone.
+// In a close-up a notice must not hide what the keeper says, nor a plate or button: the close-ups hold their
+// bubbles where the notices stand on the board. There the notices move, as little as clears every surface
+// that words stand on under them, down first and then aside, and back when those go. Where nothing is clear
+// they stay in their place. On the board nothing lies under their place but what passes as the camera moves,
+// which they leave alone; the panels the player opens lie over them.
 class KeepsClearOfWords : public Component {
  public:
   explicit KeepsClearOfWords(const Place& home) : home_(home) {}
@@ -170,13 +174,13 @@ class KeepsClearOfWords : public Component {
     return shown;
   }
 
-  // Every surface of words to be seen on the other canvases, in window pixels from the lower left.
+  // Every surface of words to be seen under the notices, in window pixels from the lower left.
   std::vector<Rect> Obstacles() const {
     std::vector<Rect> obstacles;
     const Ref<Canvas> own = Layout::CanvasOf(Object());
     for (const Canvas* canvas : Layout::VisibleCanvases()) {
-      if (canvas != own.Pointer())
-        Collect(*canvas, canvas->Object(), Layout::RootFrame(*canvas), 1, obstacles);
+      if (canvas == own.Pointer()) break;
+      Collect(*canvas, canvas->Object(), Layout::RootFrame(*canvas), 1, obstacles);
     }
     return obstacles;
   }
@@ -227,9 +231,10 @@ void BuildOnlinePanels(MatchScene& scene) {
   SceneObject& canvas = Ui::AddScreenCanvas(scene.root, "OnlineCanvas", kSortOrder);
   GameManager& game = scene.game;
   scene.ui.startgame_Panel = AddWaitingRoom(canvas, game);
-  // One under the other while several are shown, and any alone on top, between the bar and any open card.
+  // One under the other while several are shown, and any alone on top, below the bar.
   const Place noticesPlace = Place::Top(0, 104, 520, 208);
-  SceneObject& notices = Ui::AddColumn(canvas, "Notices", noticesPlace, 8);
+  SceneObject& notices = Ui::AddColumn(Ui::AddScreenCanvas(scene.root, "NoticesCanvas", kNoticesOrder),
+                                       "Notices", noticesPlace, 8);
   game.someoneIsDisconnected = AddAwayNotice(notices);
   game.someoneLeftNotice = AddNotice(notices, "SomeoneLeft_Panel", 16);
   game.someoneIsBackNotice = AddNotice(notices, "SomeoneIsBack_Panel", 16);

@@ -104,6 +104,25 @@ void BeTurnedAway(Tour& tour) {
   tour.Shot("no-room");
 }
 
+// Both guests lose their connection, and the host opens the panels that lie over the notices.
+void BeAwayOnTheBoard(Tour& tour) {
+  PuppetRoom room(tour);
+  room.Host(3, 0);
+  room.Deal();
+  room.ChooseAndBegin();
+  tour.Run(2.5f);
+  room.network.Cut(1);
+  room.network.Cut(2);
+  tour.Shot("two-away-on-the-board", 12);
+  Hand hand(tour);
+  for (const char* button : {"Collection_Button", "Pause_Button"}) {
+    hand.Click(button);
+    tour.Shot(std::string("two-away-") + button);
+    hand.Press(Key::Back);
+    tour.Run(0.5f);
+  }
+}
+
 // The host walks into a close-up of that kind, and both his guests lose their connection there: the notice
 // of four lines comes up where the keeper speaks on a wide screen.
 void BeAwayInACloseUp(Tour& tour, const std::string& kind) {
@@ -132,6 +151,7 @@ void BeAwayInACloseUp(Tour& tour, const std::string& kind) {
 }  // namespace
 
 void TourAwayInCloseUps(Tour& tour) {
+  BeAwayOnTheBoard(tour);
   for (const char* kind : {"Echoppe", "Temple", "Rencontre", "Relais"}) BeAwayInACloseUp(tour, kind);
 }
 
