@@ -368,6 +368,20 @@ TEST_F(RelayTest, TheLeaveQuestionSaysThatAComputerTakesTheSeatForGood) {
   EXPECT_TRUE(Other().client.FindPlayer(1));
 }
 
+// Once the match is scored nobody walks on: a leaver only leaves the room.
+TEST_F(RelayTest, OnceTheMatchIsScoredTheLeaveQuestionSaysOnlyThatTheRoomIsLeft) {
+  BeginAsGuest();
+  for (const auto& player : Manager().players) Put(player, Manager().endRelais);
+  Other().Say("GameOver");
+  room.Settle();
+  ASSERT_TRUE(RunUntil([] { return Interface().IsScored(); }));
+  Service<Device>().closePressed = true;
+  Step();
+  const SceneObject& question = *Interface().quitApplicationPanel;
+  ASSERT_TRUE(question.IsActive());
+  EXPECT_EQ(question.Find<Text>("Card/Text")->text, Translate("TextKeys.Pause.QuitWarningOver"));
+}
+
 // Before the deal nobody takes a leaver's seat: he only gives up his place in the room.
 TEST_F(RelayTest, TheLeaveQuestionInTheWaitingRoomSaysOnlyThatTheRoomIsLeft) {
   room.Host(3, 0);

@@ -20,16 +20,18 @@ SceneObject& AddSheet(SceneObject& canvas, Name name, float seconds, bool lifts)
 }
 
 // Online nothing is saved. From the deal on, a computer player takes the seat of one who leaves, for good;
-// in the waiting room he only gives up his place.
+// in the waiting room he only gives up his place, and once the match is scored he only leaves the room.
 class SaysWhatLeavingCosts : public Component {
  public:
   void OnEnable() override {
     const Ref<GameManager> game = GameManager::gm;
     if (!game || !game->onlineGame) return;
-    const bool waiting = game->OnlineStage() == GameManager::Stage::Waiting;
+    const GameManager::Stage stage = game->OnlineStage();
     Object()
         .Find<ChangeTextDynamicScript>("Card/Text")
-        ->Show(waiting ? "TextKeys.Pause.QuitWarningRoom" : "TextKeys.Pause.QuitWarningOnline");
+        ->Show(stage == GameManager::Stage::Waiting  ? "TextKeys.Pause.QuitWarningRoom"
+               : stage == GameManager::Stage::Scored ? "TextKeys.Pause.QuitWarningOver"
+                                                     : "TextKeys.Pause.QuitWarningOnline");
   }
 };
 
