@@ -31,6 +31,13 @@
 
 namespace {
 
+// A game that drew nothing while it could run: no busy machine excuses it, as the seconds it is judged on
+// left it a core.
+class HungGame : public PlayFailure {
+ public:
+  using PlayFailure::PlayFailure;
+};
+
 using Clock = std::chrono::steady_clock;
 
 constexpr double kMatchSeconds = 40 * 60;
@@ -256,12 +263,10 @@ struct Seat {
   std::vector<std::string> events;                     // "moved", "panel" and "closed" lines in order
   std::deque<std::string> logTail;                     // the last lines that the game logged
   bool isReturning = false;                            // back from a long stop, and not yet told where
-  double heardAt = 0;                                  // its last line
+  double heardAt = 0;                                  // its last line, or when it was found starved
   Schedule heardSchedule;                              // when last heard
   double resumedAt = -1e9;                             // from the last stop that this check made
   size_t resumedFrom = 0;                              // its first event since then
-  bool isStarving = false;                             // silent, while waiting for a core
-  double starvedAt = -1e9;                             // when it was last found starved
   std::string traveller;                               // its own, once chosen
   std::string ready;                                   // the row of the travellers ready, as it drew it
   std::map<std::string, std::string> texts;            // what each panel that is up says now
@@ -363,7 +368,6 @@ class ProcessMatch {
     for (const std::string& line : lines) Take(number, line);
     if (!lines.empty() && seat.process->IsRunning()) {
       seat.heardSchedule = ReadSchedule(seat.process->Pid());
-      seat.isStarving = false;
     }
     if (!seat.isOut && !seat.process->IsRunning()) {
       throw PlayFailure(fmt::format("Seat {} ended by itself: {}; {}{}", number, seat.process->LastWords(),
@@ -372,19 +376,22 @@ class ProcessMatch {
     if (lines.empty()) WatchSilence(number);
   }
 
-  // A game that draws no frame while it could run has hung; one that waits for a core is only starved.
+  // A game that draws no frame while it could run has hung; one that waits for a core is only starved, and
+  // is judged again on the seconds that follow, as a starved game may hang too.
   void WatchSilence(int number) {
     Seat& seat = seats_[size_t(number)];
     const double silent = Now() - seat.heardAt;
-    if (seat.isOut || seat.resumeAt || seat.stage < 0 || seat.isStarving || silent < kSilentSeconds) return;
+    if (seat.isOut || seat.resumeAt || seat.stage < 0 || silent < kSilentSeconds) return;
     const Schedule now = ReadSchedule(seat.process->Pid());
     const double ran = now.ran - seat.heardSchedule.ran;
     const double waited = WaitedForACore(seat.heardSchedule, now);
     if (WasStarved(seat.heardSchedule, now, silent)) {
-      seat.isStarving = true;
-      return NoteStarved(number, silent, waited);
+      NoteStarved(number, silent, waited);
+      seat.heardAt = Now();
+      seat.heardSchedule = now;
+      return;
     }
-    throw PlayFailure(
+    throw HungGame(
         fmt::format("Seat {} has drawn no frame for {:.0f} s while it could run (it ran {:.1f} s "
                     "and waited {:.1f} s for a core); {}{}",
                     number, silent, ran, waited, Where(), LogTail(seat)));
@@ -407,7 +414,6 @@ class ProcessMatch {
   }
 
   void NoteStarved(int number, double seconds, double waited) {
-    seats_[size_t(number)].starvedAt = Now();
     Tally("a game starved by a busy machine");
     starvation_ +=
         fmt::format("[{:.0f} s: seat {} drew nothing for {:.1f} s, {:.1f} s of it waiting for a core]", Now(),
@@ -857,12 +863,14 @@ class ProcessMatch {
 
 // A match that fails after a busy machine starved one of its games is played again, and said so: a starved
 // game takes its long frame for a stop of its own, which the match did not plan for. One starved on every
-// try is not judged, and said so; it never counts as the game's fault.
+// try is not judged, and said so; it never counts as the game's fault. A hung game fails all the same.
 void SoakOnlineProcesses(uint64_t seed) {
   for (int attempt = 1;; ++attempt) {
     ProcessMatch match(seed);
     try {
       return match.Play();
+    } catch (const HungGame&) {
+      throw;
     } catch (const std::exception& failure) {
       if (match.Starvation().empty()) throw;
       const std::string why = failure.what();
