@@ -130,6 +130,8 @@ void RoomClient::Request(const Protocol::Request& request) {
 
 void RoomClient::RequestRoom(const Protocol::Request& request) {
   if (inRoom_ || entering_) return;
+  // Without a line the request would never be answered, and the player would wait for ever: it is refused
+  // at once, so that he is told the server cannot be reached.
   if (!IsConnected()) {
     pendingCallbacks_.emplace_back([](RoomListener& l) { l.OnRoomRefused(Refusal::NotConnected); });
     return;

@@ -7,6 +7,8 @@
 void ContinentOptimizationScript::Update() {
   Initialize();
   if (!GameManager::gm->gameLaunched) return;
+  // On its own day the region shows wherever the camera looks: left in the state it had when the day began,
+  // one that was out of sight then would stay bare all the day that is played on it.
   const bool shown = PlayerManager::pmscript->idJourney == journeeid || mesh->IsVisible();
   if (shown == journee->IsActive()) return;
   // A boat goes back to rest while its group is active, so that its pose is reset too.

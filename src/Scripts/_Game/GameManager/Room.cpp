@@ -132,6 +132,8 @@ void GameManager::OnRoomRefused(Refusal reason) {
     return ShowNoRoom("TextKeys.Online.ServerStopped");
   if (reason == Refusal::NoSuchRoom && reconnectingToServerPanel->IsActive())
     return ShowNoRoom("TextKeys.Online.PlaceLost");
+  // A way back to a room refused for want of a line is the reconnection's to try again; a room to create or
+  // join, refused so, says that the server cannot be reached rather than wait for an answer that never comes.
   if (reason != Refusal::NotConnected || roomName.empty()) ShowNoRoom(ReasonKey(reason));
 }
 
