@@ -115,9 +115,9 @@ SceneObject& AddAwayNotice(SceneObject& column) {
 
 // In a close-up a notice must not hide what the keeper says, nor a plate or button: the close-ups hold their
 // bubbles where the notices stand on the board. There the notices move, as little as clears every surface
-// that words stand on under them, down first and then aside, and back when those go. Where nothing is clear
-// they stay in their place. On the board nothing lies under their place but what passes as the camera moves,
-// which they leave alone; the panels the player opens lie over them.
+// that words stand on under them: aside at their own height if they can, else lower, and back when those go.
+// Where nothing is clear they stay in their place. On the board nothing lies under their place but what
+// passes as the camera moves, which they leave alone; the panels the player opens lie over them.
 class KeepsClearOfWords : public Component {
  public:
   explicit KeepsClearOfWords(const Place& home) : home_(home) {}
