@@ -263,7 +263,8 @@ struct Seat {
   std::vector<std::string> events;                     // "moved", "panel" and "closed" lines in order
   std::deque<std::string> logTail;                     // the last lines that the game logged
   bool isReturning = false;                            // back from a long stop, and not yet told where
-  double heardAt = 0;                                  // its last line, or when it was found starved
+  double lineAt = 0;                                   // its last line
+  double heardAt = 0;                                  // its last line, or when it was last found starved
   Schedule heardSchedule;                              // when last heard
   double resumedAt = -1e9;                             // from the last stop that this check made
   size_t resumedFrom = 0;                              // its first event since then
@@ -337,7 +338,7 @@ class ProcessMatch {
       const Seat& s = seats_[i];
       where += fmt::format("seat {}: stage {} turn {}{}{}{}, last heard at {:.0f} s, panels {}; ", i, s.stage,
                            s.turn, s.isOut ? " out" : "", s.podium ? " on the podium" : "",
-                           s.resumeAt ? " stopped" : "", s.heardAt, PanelsSince(s, faultAt_));
+                           s.resumeAt ? " stopped" : "", s.lineAt, PanelsSince(s, faultAt_));
     }
     return where + "faults: " + history_;
   }
@@ -391,10 +392,10 @@ class ProcessMatch {
       seat.heardSchedule = now;
       return;
     }
-    throw HungGame(
-        fmt::format("Seat {} has drawn no frame for {:.0f} s while it could run (it ran {:.1f} s "
-                    "and waited {:.1f} s for a core); {}{}",
-                    number, silent, ran, waited, Where(), LogTail(seat)));
+    throw HungGame(fmt::format(
+        "Seat {} has drawn no frame for {:.0f} s, the last {:.0f} s of them while it could run (it "
+        "ran {:.1f} s and waited {:.1f} s for a core); {}{}",
+        number, Now() - seat.lineAt, silent, ran, waited, Where(), LogTail(seat)));
   }
 
   // A long frame is a stop that this check made, a busy machine's doing, or the game's own fault: the game
@@ -427,7 +428,7 @@ class ProcessMatch {
       seat.block.push_back(line.substr(2));
       return;
     }
-    seat.heardAt = Now();
+    seat.heardAt = seat.lineAt = Now();
     std::istringstream words(line);
     std::string kind;
     words >> kind;
