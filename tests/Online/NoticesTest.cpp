@@ -248,9 +248,7 @@ TEST_P(NoticesInCloseUpsTest, TheNoticesLeaveTheKeepersWordsInSight) {
   const Rect notice = UiEvents::ScreenRect(*Game().someoneIsDisconnected).value();
   for (const Ref<Text>& words : Speech()) {
     const Rect said = UiEvents::ScreenRect(words->Object()).value();
-    const bool covered = notice.min.x < said.max.x && said.min.x < notice.max.x &&
-                         notice.min.y < said.max.y && said.min.y < notice.max.y;
-    EXPECT_FALSE(covered) << "the notice covers \"" << words->text << '"';
+    EXPECT_FALSE(notice.Overlaps(said)) << "the notice covers \"" << words->text << '"';
   }
   const Rect screen{Vec2(0), Vec2(Service<Device>().screenSize)};
   EXPECT_GE(notice.min.y, screen.min.y);

@@ -237,4 +237,14 @@ std::optional<Vec2> CanvasToScreen(const Canvas& canvas, Vec2 point) {
   return seen.z > 0 ? std::optional(Vec2(seen)) : std::nullopt;
 }
 
+std::optional<Rect> ScreenRectOf(const Canvas& canvas, const Frame& frame) {
+  std::optional<Rect> box;
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    const std::optional<Vec2> point = CanvasToScreen(canvas, frame.ToCanvas(frame.rect.At(corner)));
+    if (!point) return std::nullopt;
+    box = box ? Rect{glm::min(box->min, *point), glm::max(box->max, *point)} : Rect{*point, *point};
+  }
+  return box;
+}
+
 }  // namespace Layout

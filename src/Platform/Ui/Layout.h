@@ -43,6 +43,9 @@ std::vector<Canvas*> VisibleCanvases();
 Mat4 WorldMatrix(const Canvas& canvas, const Camera& camera);
 std::optional<Vec2> ScreenToCanvas(const Canvas& canvas, Vec2 point);
 std::optional<Vec2> CanvasToScreen(const Canvas& canvas, Vec2 point);
+// Where a frame of the canvas shows on the screen, in window pixels from the lower left; none when a corner
+// lies behind the camera.
+std::optional<Rect> ScreenRectOf(const Canvas& canvas, const Frame& frame);
 
 // The object's component of that kind, if it is enabled.
 template <class T>

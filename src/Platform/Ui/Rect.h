@@ -13,4 +13,8 @@ struct Rect {
   bool Contains(Vec2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
   }
+  // Whether the two share some area; rectangles that only touch do not.
+  bool Overlaps(const Rect& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
 };

@@ -1,6 +1,5 @@
 #include "Platform/Ui/UiEvents.h"
 
-#include <limits>
 #include <ranges>
 
 #include "Platform/Audio/AudioMixer.h"
@@ -68,15 +67,7 @@ Ref<SceneObject> UiEvents::ElementAt(Vec2 point) {
 std::optional<Rect> UiEvents::ScreenRect(const SceneObject& element) {
   const std::optional<Layout::Frame> frame = Layout::FrameOf(element);
   if (!frame) return std::nullopt;
-  const Canvas& canvas = *Layout::CanvasOf(element);
-  constexpr float kFar = std::numeric_limits<float>::max();
-  Rect box{Vec2(kFar), Vec2(-kFar)};
-  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-    const std::optional<Vec2> point = Layout::CanvasToScreen(canvas, frame->ToCanvas(frame->rect.At(corner)));
-    if (!point) return std::nullopt;
-    box = {glm::min(box.min, *point), glm::max(box.max, *point)};
-  }
-  return box;
+  return Layout::ScreenRectOf(*Layout::CanvasOf(element), *frame);
 }
 
 bool UiEvents::Handle(const InputEvent& event) {

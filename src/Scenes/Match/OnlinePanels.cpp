@@ -141,10 +141,7 @@ class KeepsClearOfWords : public Component {
     for (const float drop : drops) {
       for (const float shift : shifts) {
         const Rect moved{shown->min + Vec2(shift, -drop), shown->max + Vec2(shift, -drop)};
-        const auto covers = [&](const Rect& obstacle) {
-          return moved.min.x < obstacle.max.x && obstacle.min.x < moved.max.x &&
-                 moved.min.y < obstacle.max.y && obstacle.min.y < moved.max.y;
-        };
+        const auto covers = [&](const Rect& obstacle) { return moved.Overlaps(obstacle); };
         const bool onScreen = moved.min.x >= screen.min.x - 0.5f && moved.max.x <= screen.max.x + 0.5f &&
                               moved.min.y >= screen.min.y - 0.5f && moved.max.y <= screen.max.y + 0.5f;
         if (drop >= 0 && onScreen && std::ranges::none_of(obstacles, covers)) {
@@ -195,7 +192,7 @@ class KeepsClearOfWords : public Component {
       const bool words = Ui::IsSurface(*image);
       Layout::Frame inside = frame;
       if (Ui::IsCard(*image)) inside.rect = {frame.rect.min + kCardRim, frame.rect.max - kCardRim};
-      const std::optional<Rect> seen = OnScreen(canvas, inside);
+      const std::optional<Rect> seen = Layout::ScreenRectOf(canvas, inside);
       if (seen && alpha * image->color.a >= kVeil && Holds(*seen, Screen())) obstacles.clear();
       if (words) {
         if (seen) obstacles.push_back(*seen);
@@ -210,16 +207,6 @@ class KeepsClearOfWords : public Component {
   static bool Holds(const Rect& outer, const Rect& inner) {
     return glm::all(glm::lessThanEqual(outer.min, inner.min + 1.f)) &&
            glm::all(glm::greaterThanEqual(outer.max, inner.max - 1.f));
-  }
-
-  static std::optional<Rect> OnScreen(const Canvas& canvas, const Layout::Frame& frame) {
-    std::optional<Rect> seen;
-    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-      const std::optional<Vec2> point = Layout::CanvasToScreen(canvas, frame.ToCanvas(frame.rect.At(corner)));
-      if (!point) return std::nullopt;
-      seen = seen ? Rect{glm::min(seen->min, *point), glm::max(seen->max, *point)} : Rect{*point, *point};
-    }
-    return seen;
   }
 
   Place home_;
